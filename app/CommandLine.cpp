@@ -1,0 +1,5 @@
+#include "app/CommandLine.h"
+
+namespace leverleap {
+int RunCommandLine(int, char**) { return 0; }
+}  // namespace leverleap

@@ -1,0 +1,90 @@
+#include "engine/app/FrameLoop.h"
+
+#include <algorithm>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+
+namespace {
+constexpr double kMaxFrameSeconds = 0.1;
+constexpr int kMaxFixedStepsPerFrame = 10;  // a slow frame must not snowball
+
+// Objects are never freed inside a frame (destroys wait for its end), so a list of
+// pointers taken at the start of a step stays valid through it, and objects made during
+// the step wait for the next one.
+std::vector<GameObject*> SnapshotObjects() {
+    std::vector<GameObject*> objects;
+    for (Scene* scene : SceneManager::LoadedScenes())
+        for (auto& o : scene->objects()) objects.push_back(o.get());
+    return objects;
+}
+
+template <class Fn>
+void ForEachComponent(const std::vector<GameObject*>& objects, Fn fn) {
+    for (GameObject* o : objects)
+        for (size_t i = 0; i < o->components().size(); ++i) fn(*o->components()[i]);
+}
+}  // namespace
+
+void FrameLoop::AdvanceTime(double realSeconds) {
+    ++Time::frameCount;
+    Time::realtimeSinceStartup += realSeconds;
+    bool running = !Application::isPaused();
+    double frame = running ? std::clamp(realSeconds, 0.0, kMaxFrameSeconds) : 0.0;
+    Time::unscaledDeltaTime = static_cast<float>(frame);
+    Time::deltaTime = static_cast<float>(frame * Time::timeScale);
+    Time::unscaledTime += frame;
+    Time::time += static_cast<double>(Time::deltaTime);
+}
+
+void FrameLoop::RunFixedSteps() {
+    m_accumulator += static_cast<double>(Time::deltaTime);
+    const double step = static_cast<double>(Time::fixedDeltaTime);
+    int steps = 0;
+    while (m_accumulator + 1e-9 >= step && steps < kMaxFixedStepsPerFrame) {
+        m_accumulator -= step;
+        ++steps;
+        ++m_fixedSteps;
+        if (fixedStep) fixedStep(Time::fixedDeltaTime);
+    }
+    if (steps == kMaxFixedStepsPerFrame) m_accumulator = 0;
+}
+
+void FrameLoop::RunFrame(double realSeconds) {
+    if (m_quit) return;
+    Input::BeginFrame();
+    Application::DeliverEvents();
+    AdvanceTime(realSeconds);
+
+    if (!Application::isPaused()) {
+        RunFixedSteps();
+        auto objects = SnapshotObjects();
+        ForEachComponent(objects, [](Component& c) { c.RunStart(); });
+        ForEachComponent(objects, [](Component& c) {
+            if (c.isActiveAndEnabled() && c.hasStarted()) c.Invoke("Update", [&] { c.Update(); });
+        });
+        ForEachComponent(objects, [](Component& c) { c.TickRoutines(); });
+        tween::Step();
+        ForEachComponent(objects, [](Component& c) {
+            if (c.isActiveAndEnabled() && c.hasStarted())
+                c.Invoke("LateUpdate", [&] { c.LateUpdate(); });
+        });
+    }
+
+    SceneManager::EndOfFrame();
+    if (Application::isQuitRequested()) {
+        Application::SendQuit();
+        m_quit = true;
+        return;
+    }
+    if (render) render();
+}
+
+}  // namespace engine

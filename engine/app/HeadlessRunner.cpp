@@ -1,0 +1,25 @@
+#include "engine/app/HeadlessRunner.h"
+
+#include <cmath>
+
+#include "engine/app/Runtime.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+HeadlessRunner::HeadlessRunner() { ResetRuntime(); }
+HeadlessRunner::~HeadlessRunner() { ResetRuntime(); }
+
+void HeadlessRunner::Step(int frames) {
+    for (int i = 0; i < frames && !m_loop.hasQuit(); ++i) m_loop.RunFrame(kFrameSeconds);
+}
+
+void HeadlessRunner::StepSeconds(double seconds) { Step(FramesFor(seconds)); }
+
+double HeadlessRunner::seconds() const { return Time::realtimeSinceStartup; }
+
+int FramesFor(double seconds) {
+    return static_cast<int>(std::llround(seconds / HeadlessRunner::kFrameSeconds));
+}
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#include "engine/app/Runtime.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+
+void ResetRuntime() {
+    SceneManager::UnloadAll();
+    tween::KillAll();
+    Time::Reset();
+    Input::Reset();
+    Application::Reset();
+    Screen::Reset();
+    Log::logEnabled = true;
+}
+
+}  // namespace engine

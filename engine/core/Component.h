@@ -1,0 +1,116 @@
+#pragma once
+// The base of every behaviour attached to a game object, with the engine's lifecycle hooks.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider2D;
+class Collision2D;
+
+/// Identifies a started routine for StopRoutine; 0 is "none".
+using RoutineId = int;
+
+/// Hooks, all no-ops by default, in the order the engine calls them:
+/// Awake (once, when the object is first active), OnEnable (each time it becomes active and
+/// enabled), Start (once, at the next frame's start step), Update and LateUpdate (each frame
+/// while active and enabled), the physics callbacks (after each physics step), the
+/// application's pause, focus and quit, OnDisable, and OnDestroy (at the end of the frame in
+/// which Destroy was asked for, or when its scene unloads).
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override;
+
+    GameObject& gameObject() const { return *m_gameObject; }
+    Transform& transform() const;
+
+    bool IsEnabled() const { return m_enabled; }
+    /// Enabling and disabling call OnEnable and OnDisable while the object is active.
+    void SetEnabled(bool enabled);
+    /// Enabled, on an active object, and not being destroyed.
+    bool isActiveAndEnabled() const { return m_live; }
+
+    /// Runs the routine now up to its first wait; it then belongs to this component and is
+    /// dropped without resuming when the component is disabled or destroyed, or on
+    /// StopAllRoutines. Starting one on an inactive component logs a warning and drops it.
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
+    /// Routines that have not finished.
+    int runningRoutineCount() const;
+
+    template <class T>
+    T* GetComponent() const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnCollisionEnter2D(Collision2D&) {}
+    virtual void OnCollisionStay2D(Collision2D&) {}
+    virtual void OnCollisionExit2D(Collision2D&) {}
+    virtual void OnTriggerEnter2D(Collider2D&) {}
+    virtual void OnTriggerExit2D(Collider2D&) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    /// The type's name, for log lines.
+    std::string typeName() const;
+
+    // Called by the engine.
+    bool hasStarted() const { return m_started; }
+    bool isDestroying() const { return m_destroying; }
+    /// Calls a hook, turning an exception into an error line so that one failing
+    /// component does not stop the frame for every other.
+    template <class Fn>
+    void Invoke(const char* hook, Fn&& fn);
+    void RunStart();
+    void TickRoutines();
+    /// Brings Awake, OnEnable and OnDisable in line with the enabled flag and the object.
+    void RefreshLifecycle();
+
+private:
+    friend class GameObject;
+    friend class SceneManager;
+    void ReportException(const char* hook, const char* what);
+    void DropFinishedRoutines();
+
+    struct RoutineSlot {
+        Routine routine;
+        RoutineId id = 0;
+        bool cancelled = false;
+    };
+
+    GameObject* m_gameObject = nullptr;
+    bool m_enabled = true;
+    bool m_awoken = false;
+    bool m_awakeDeferred = false;
+    bool m_live = false;
+    bool m_started = false;
+    bool m_destroying = false;
+    int m_routinesRunning = 0;  // routines of this component inside resume right now
+    std::vector<std::unique_ptr<RoutineSlot>> m_routines;
+};
+
+template <class Fn>
+void Component::Invoke(const char* hook, Fn&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        ReportException(hook, e.what());
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+std::vector<Log::Capture*>& Captures() {
+    static std::vector<Log::Capture*> captures;
+    return captures;
+}
+void PrintToStderr(const LogLine& line) {
+    static const char* const prefixes[] = {"", "warning: ", "error: "};
+    std::fprintf(stderr, "%s%s\n", prefixes[static_cast<int>(line.level)], line.text.c_str());
+}
+std::function<void(const LogLine&)>& Sink() {
+    static std::function<void(const LogLine&)> sink = PrintToStderr;
+    return sink;
+}
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view text) {
+    if (!logEnabled && level != LogLevel::Error) return;
+    LogLine line{level, std::string(text)};
+    if (!Captures().empty()) {
+        for (Capture* c : Captures()) c->m_lines.push_back(line);
+        return;
+    }
+    Sink()(line);
+}
+
+void Log::SetSink(std::function<void(const LogLine&)> sink) { Sink() = std::move(sink); }
+void Log::ResetSink() { Sink() = PrintToStderr; }
+
+Log::Capture::Capture() { Captures().push_back(this); }
+Log::Capture::~Capture() { std::erase(Captures(), this); }
+
+bool Log::Capture::Contains(std::string_view text) const {
+    return std::any_of(m_lines.begin(), m_lines.end(),
+                       [&](const LogLine& l) { return l.text.find(text) != std::string::npos; });
+}
+
+bool Log::Capture::Contains(LogLevel level, std::string_view text) const {
+    return std::any_of(m_lines.begin(), m_lines.end(), [&](const LogLine& l) {
+        return l.level == level && l.text.find(text) != std::string::npos;
+    });
+}
+
+int Log::Capture::Count(LogLevel level) const {
+    return static_cast<int>(std::count_if(m_lines.begin(), m_lines.end(),
+                                          [&](const LogLine& l) { return l.level == level; }));
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+// The engine's diagnostic log: info, warning and error lines, a process-wide switch, and a
+// capture that tests use to read what was written.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+struct LogLine {
+    LogLevel level;
+    std::string text;
+};
+
+class Log {
+public:
+    static void Info(std::string_view text) { Write(LogLevel::Info, text); }
+    static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+    static void Error(std::string_view text) { Write(LogLevel::Error, text); }
+    static void Write(LogLevel level, std::string_view text);
+
+    /// The process-wide switch. Off silences info and warning lines; errors always pass,
+    /// so that a damaged file or a failed save is never hidden.
+    static inline bool logEnabled = true;
+    /// Where lines go when nothing captures them; standard error by default.
+    static void SetSink(std::function<void(const LogLine&)> sink);
+    static void ResetSink();
+
+    /// Collects every line written while it lives, instead of printing it. Nested captures
+    /// each see the lines written during their own life.
+    class Capture {
+    public:
+        Capture();
+        ~Capture();
+        Capture(const Capture&) = delete;
+        Capture& operator=(const Capture&) = delete;
+        const std::vector<LogLine>& lines() const { return m_lines; }
+        /// True when some line of this level (any level if omitted) contains the text.
+        bool Contains(std::string_view text) const;
+        bool Contains(LogLevel level, std::string_view text) const;
+        int Count(LogLevel level) const;
+        void Clear() { m_lines.clear(); }
+
+    private:
+        friend class Log;
+        std::vector<LogLine> m_lines;
+    };
+};
+
+}  // namespace engine

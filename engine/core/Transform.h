@@ -1,0 +1,79 @@
+#pragma once
+// Position, rotation and scale of a game object, and its place in the object hierarchy.
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class GameObject;
+
+/// Local values are relative to the parent; world values go through the parent chain. The
+/// transform also holds the hierarchy: a parent and an ordered list of children, so that
+/// "child 2" and "the first child" mean something.
+class Transform : public Object {
+public:
+    explicit Transform(GameObject& owner) : m_gameObject(&owner) {}
+
+    GameObject& gameObject() const { return *m_gameObject; }
+
+    Vec3 localPosition() const { return m_localPosition; }
+    void SetLocalPosition(Vec3 p) { m_localPosition = p; }
+    Quaternion localRotation() const { return m_localRotation; }
+    void SetLocalRotation(Quaternion q) {
+        m_localRotation = q;
+        m_localEuler = q.eulerAngles();
+    }
+    Vec3 localEulerAngles() const { return m_localEuler; }
+    void SetLocalEulerAngles(Vec3 degrees);
+    Vec3 localScale() const { return m_localScale; }
+    void SetLocalScale(Vec3 s) { m_localScale = s; }
+
+    Vec3 position() const;
+    void SetPosition(Vec3 p);
+    Quaternion rotation() const;
+    void SetRotation(Quaternion q);
+    Vec3 eulerAngles() const { return rotation().eulerAngles(); }
+    void SetEulerAngles(Vec3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
+    /// The world scale, exact while no parent combines rotation with uneven scale.
+    Vec3 lossyScale() const;
+
+    /// A point from this transform's local space to world space, and back.
+    Vec3 TransformPoint(Vec3 local) const;
+    Vec3 InverseTransformPoint(Vec3 world) const;
+
+    Transform* parent() const { return m_parent; }
+    /// Moves this transform under another (or to the scene root with nullptr). With
+    /// worldPositionStays the world position, rotation and scale are kept.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform& root();
+    int childCount() const { return static_cast<int>(m_children.size()); }
+    /// The child at an index, or nullptr when there is none.
+    Transform* GetChild(int index) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    /// A descendant by a path of child names, "BackGround/Text"; nullptr when there is none.
+    Transform* Find(std::string_view path) const;
+    bool IsChildOf(const Transform& ancestor) const;
+    const std::vector<Transform*>& children() const { return m_children; }
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    void DetachFromParent();
+
+    GameObject* m_gameObject;
+    Vec3 m_localPosition;
+    Quaternion m_localRotation;
+    Vec3 m_localEuler;  // as last set, so 270 reads back as 270 and not -90
+    Vec3 m_localScale = Vec3::one();
+    Transform* m_parent = nullptr;
+    std::vector<Transform*> m_children;
+};
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "engine/tween/Tween.h"
+
+namespace engine::tween {
+void Step() {}
+void KillAll() {}
+int ActiveCount() { return 0; }
+}  // namespace engine::tween

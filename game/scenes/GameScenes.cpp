@@ -1,0 +1,28 @@
+#include "game/scenes/GameScenes.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+
+namespace leverleap {
+
+using engine::Scene;
+
+// Both scenes hold only their camera and canvas so far; the home screen and the level
+// fill them in.
+static void BuildMainScreen(Scene& scene) {
+    scene.CreateObject("Main Camera").tag = "MainCamera";
+    scene.CreateObject("Canvas");
+}
+
+static void BuildGamePlayScreen(Scene& scene) {
+    scene.CreateObject("Main Camera").tag = "MainCamera";
+    scene.CreateObject("Canvas");
+}
+
+void RegisterGameScenes() {
+    engine::SceneManager::RegisterBuilder(kMainScreen, BuildMainScreen);
+    engine::SceneManager::RegisterBuilder(kGamePlayScreen, BuildGamePlayScreen);
+}
+
+}  // namespace leverleap

@@ -1,0 +1,43 @@
+#pragma once
+// The fixture of engine and game tests: a fresh headless engine stepped at 0.01 s a frame,
+// with the log captured. A test fails if anything logged an error it did not expect.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/app/HeadlessRunner.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+
+namespace leverleap::testing {
+
+class HeadlessTest : public ::testing::Test {
+protected:
+    void TearDown() override;
+
+    void Step(int frames = 1) { runner.Step(frames); }
+    void StepSeconds(double seconds) { runner.StepSeconds(seconds); }
+    engine::Scene& scene() { return engine::SceneManager::GetActiveScene(); }
+    engine::GameObject& Make(std::string name = "Object",
+                             engine::Transform* parent = nullptr) {
+        return engine::GameObject::Create(std::move(name), parent);
+    }
+    /// The primary pointer goes down (or up) at a screen point at the next frame.
+    void PointerDown(engine::Vec2 at) { engine::Input::QueuePointerDown(at); }
+    void PointerUp() { engine::Input::QueuePointerUp(); }
+    void Key(engine::KeyCode key, bool down) { engine::Input::QueueKey(key, down); }
+    /// Lets this test log errors on purpose; TearDown then leaves them alone.
+    void ExpectErrors() { m_errorsExpected = true; }
+
+    engine::Log::Capture log;  // declared first: it outlives the runner's teardown
+    engine::HeadlessRunner runner;
+
+private:
+    bool m_errorsExpected = false;
+};
+
+}  // namespace leverleap::testing
