@@ -1,5 +1,108 @@
 #include "app/CommandLine.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/HeadlessRun.h"
+#include "app/Options.h"
+#include "engine/core/SceneManager.h"
+#include "game/scenes/GameScenes.h"
+
 namespace leverleap {
-int RunCommandLine(int, char**) { return 0; }
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "leverleap: %s\n", message.c_str());
+    return 2;
+}
+
+fs::path ProgramDir(const char* argv0) {
+    std::error_code ec;
+    fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) self = fs::absolute(argv0, ec);
+    return self.parent_path();
+}
+
+// The content shipped beside the program, else the source tree it was built from.
+fs::path DefaultContentDir(const char* argv0) {
+    fs::path dir = ProgramDir(argv0);
+    for (const fs::path& candidate : {dir / "content", dir.parent_path() / "content"}) {
+        std::error_code ec;
+        if (fs::is_directory(candidate, ec)) return candidate;
+    }
+#ifdef LEVERLEAP_SOURCE_CONTENT_DIR
+    return LEVERLEAP_SOURCE_CONTENT_DIR;
+#else
+    return dir / "content";
+#endif
+}
+
+// Where the player's profile lives when --profile does not say.
+fs::path DefaultProfileDir() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+        return fs::path(data) / "leverleap";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return fs::path(home) / ".local" / "share" / "leverleap";
+    return fs::current_path() / "leverleap-profile";
+}
+
+}  // namespace
+
+int RunCommandLine(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    UsageError usage;
+    auto options = ParseOptions(args, usage);
+    if (!options) return Fail(usage.message);
+    if (options->help) {
+        std::fputs(UsageText().c_str(), stdout);
+        return 0;
+    }
+
+    RunSettings run;
+    run.options = *options;
+    std::error_code ec;
+    if (options->contentDir.empty()) {
+        run.contentDir = DefaultContentDir(argc > 0 ? argv[0] : "leverleap");
+    } else {
+        run.contentDir = options->contentDir;
+        if (!fs::is_directory(run.contentDir, ec))
+            return Fail("--content '" + options->contentDir + "' is not a folder");
+    }
+    if (!options->dumpStateFile.empty()) {
+        fs::path parent = fs::absolute(options->dumpStateFile, ec).parent_path();
+        if (!fs::is_directory(parent, ec))
+            return Fail("--dump-state '" + options->dumpStateFile + "': no folder " +
+                        parent.string());
+    }
+    if (!options->scriptFile.empty()) {
+        std::string error;
+        run.script = LoadScript(options->scriptFile, error);
+        if (!run.script) return Fail(error);
+    }
+    RegisterGameScenes();
+    if (!engine::SceneManager::HasBuilder(options->scene))
+        return Fail("--scene '" + options->scene + "' is not a scene (MainScreen, GamePlayScreen)");
+    // Everything is checked; only now is anything made.
+    run.profileDir = options->profileDir.empty() ? DefaultProfileDir() : fs::path(options->profileDir);
+    fs::create_directories(run.profileDir, ec);
+    if (!fs::is_directory(run.profileDir, ec))
+        return Fail("--profile '" + run.profileDir.string() + "' cannot be made a folder");
+    if (!options->headless) {
+        std::fputs("leverleap: this build has no window yet; playing headless\n", stderr);
+    }
+
+    try {
+        return RunHeadless(run);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "leverleap: internal error: %s\n", e.what());
+        return 1;
+    }
+}
+
 }  // namespace leverleap

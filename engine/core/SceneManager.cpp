@@ -157,6 +157,7 @@ void SceneManager::UnloadAll() {
     World().active->RemoveDestroyed();
     World().active = std::make_unique<Scene>("Untitled");
     World().deferredAwake.clear();
+    World().loads = 0;
 }
 
 }  // namespace engine

@@ -51,8 +51,8 @@ public:
 
     /// Runs the destroys asked for this frame, then a pending scene load.
     static void EndOfFrame();
-    /// Destroys every object of every scene, with their OnDisable and OnDestroy, and forgets
-    /// a pending load. Builders stay registered.
+    /// Destroys every object of every scene, with their OnDisable and OnDestroy, forgets a
+    /// pending load and the load count. Builders stay registered.
     static void UnloadAll();
 
     // Called by GameObject and Component.

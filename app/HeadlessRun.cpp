@@ -1,0 +1,55 @@
+#include "app/HeadlessRun.h"
+
+#include <cstdio>
+
+#include "app/ScriptPlayer.h"
+#include "app/StateDump.h"
+#include "engine/app/HeadlessRunner.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+
+namespace leverleap {
+
+namespace {
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "leverleap: %s\n", message.c_str());
+    return 2;
+}
+}  // namespace
+
+int RunHeadless(const RunSettings& run) {
+    const Options& o = run.options;
+    engine::HeadlessRunner runner;
+    engine::Resources::SetRoot(run.contentDir);
+    engine::Random::InitState(o.seed.value_or(0));
+    // The clock starts at the given moment, or at the real one, and then runs with the
+    // simulated time, so a run never depends on how fast the machine is.
+    engine::Clock::SetNow(o.clock.value_or(engine::Clock::Now()));
+
+    ScriptPlayer script(run.script.value_or(Script{}), StateDump::Write);
+    int frames = o.frames ? *o.frames : engine::FramesFor(o.seconds.value_or(kDefaultRunSeconds));
+
+    engine::SceneManager::LoadSceneNow(o.scene);
+    for (int frame = 1; frame <= frames && !runner.loop().hasQuit(); ++frame) {
+        std::string error;
+        if (!script.ApplyDue(frame * engine::HeadlessRunner::kFrameSeconds, error))
+            return Fail(error);
+        runner.Step();
+    }
+    if (const ScriptAction* next = script.nextAction(); next && !runner.loop().hasQuit())
+        engine::Log::Warning("the run ended before script line " + std::to_string(next->line) +
+                             " (at " + std::to_string(next->at) + " s); " +
+                             std::to_string(script.pendingCount()) + " actions not run");
+
+    if (!o.dumpStateFile.empty()) {
+        std::string error;
+        if (!StateDump::Write(o.dumpStateFile, error)) return Fail(error);
+    }
+    return 0;
+}
+
+}  // namespace leverleap

@@ -1,0 +1,27 @@
+#pragma once
+// A run of the game without a window, as the command line set it up.
+
+#include <filesystem>
+#include <optional>
+
+#include "app/Options.h"
+#include "app/Script.h"
+
+namespace leverleap {
+
+struct RunSettings {
+    Options options;
+    std::filesystem::path contentDir;
+    std::filesystem::path profileDir;
+    std::optional<Script> script;
+};
+
+/// How long a run lasts when neither --frames nor --seconds says.
+inline constexpr double kDefaultRunSeconds = 10.0;
+
+/// Runs the game headless from a checked command line (the scenes registered) and returns
+/// the exit status: 0, or 2 when a script action fails or the state cannot be written (one
+/// line on standard error).
+int RunHeadless(const RunSettings& run);
+
+}  // namespace leverleap

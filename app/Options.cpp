@@ -1,0 +1,112 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace leverleap {
+
+namespace {
+
+template <class T>
+std::optional<T> ParseNumber(const std::string& text) {
+    T value{};
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::string UsageText() {
+    return R"(usage: leverleap [options]
+
+Plays Lever Leap. With --headless it runs without a window, 100 frames a second of
+simulated time, the same way every time.
+
+  --headless            run without a window
+  --frames N            run N frames, then stop
+  --seconds S           run S seconds of game time, then stop
+  --scene NAME          start in this scene (MainScreen, GamePlayScreen)
+  --seed N              seed of the game's random numbers (headless default 0)
+  --clock DATETIME      the local wall clock at the start, as 2026-12-23T10:00:00;
+                        it then runs with the simulated time
+  --profile DIR         keep the player's profile in DIR
+  --content DIR         read the game's content from DIR
+  --script FILE         timed input, one JSON action per line (see README)
+  --dump-state FILE     write the stored settings and a summary of the scene as JSON
+                        at the end of the run
+  --help                show this text
+)";
+}
+
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, UsageError& error) {
+    Options o;
+    auto fail = [&](std::string message) -> std::optional<Options> {
+        error.message = std::move(message);
+        return std::nullopt;
+    };
+    using Setter = std::function<bool(const std::string&, std::string&)>;
+    const std::map<std::string, Setter> withValue = {
+        {"--frames",
+         [&](const std::string& v, std::string& why) {
+             auto n = ParseNumber<int>(v);
+             if (!n || *n <= 0) return why = "a whole number of frames above 0", false;
+             o.frames = n;
+             return true;
+         }},
+        {"--seconds",
+         [&](const std::string& v, std::string& why) {
+             auto s = ParseNumber<double>(v);
+             if (!s || !std::isfinite(*s) || *s <= 0)
+                 return why = "a number of seconds above 0", false;
+             o.seconds = s;
+             return true;
+         }},
+        {"--scene", [&](const std::string& v, std::string&) { return o.scene = v, true; }},
+        {"--seed",
+         [&](const std::string& v, std::string& why) {
+             auto n = ParseNumber<uint64_t>(v);
+             if (!n) return why = "a whole number from 0", false;
+             o.seed = n;
+             return true;
+         }},
+        {"--clock",
+         [&](const std::string& v, std::string& why) {
+             o.clock = engine::DateTime::Parse(v);
+             if (!o.clock) return why = "a local date-time such as 2026-12-23T10:00:00", false;
+             return true;
+         }},
+        {"--profile", [&](const std::string& v, std::string&) { return o.profileDir = v, true; }},
+        {"--content", [&](const std::string& v, std::string&) { return o.contentDir = v, true; }},
+        {"--dump-state",
+         [&](const std::string& v, std::string&) { return o.dumpStateFile = v, true; }},
+        {"--script", [&](const std::string& v, std::string&) { return o.scriptFile = v, true; }},
+    };
+
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+            continue;
+        }
+        if (arg == "--headless") {
+            o.headless = true;
+            continue;
+        }
+        auto it = withValue.find(arg);
+        if (it == withValue.end()) return fail("unknown argument '" + arg + "' (see --help)");
+        if (i + 1 >= args.size() || args[i + 1].empty())
+            return fail(arg + " needs a value (see --help)");
+        const std::string& value = args[++i];
+        std::string why;
+        if (!it->second(value, why))
+            return fail(arg + " '" + value + "' is not " + why);
+    }
+    if (o.frames && o.seconds) return fail("--frames and --seconds cannot both be given");
+    return o;
+}
+
+}  // namespace leverleap

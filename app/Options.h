@@ -1,0 +1,38 @@
+#pragma once
+// The command line of leverleap, parsed and checked before anything runs.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/DateTime.h"
+
+namespace leverleap {
+
+struct Options {
+    bool help = false;
+    bool headless = false;
+    std::optional<int> frames;
+    std::optional<double> seconds;
+    std::string scene = "MainScreen";
+    std::optional<uint64_t> seed;
+    std::optional<engine::DateTime> clock;
+    std::string profileDir;  // empty: the user's data folder
+    std::string contentDir;  // empty: the content folder found next to the program
+    std::string dumpStateFile;
+    std::string scriptFile;
+};
+
+/// What went wrong with the arguments, as the one line to print.
+struct UsageError {
+    std::string message;
+};
+
+/// Parses argv[1..]; every value is checked here (numbers, the date-time), files later.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, UsageError& error);
+
+/// The text --help prints.
+std::string UsageText();
+
+}  // namespace leverleap

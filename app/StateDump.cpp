@@ -1,0 +1,38 @@
+#include "app/StateDump.h"
+
+#include <fstream>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+
+namespace leverleap {
+
+nlohmann::json StateDump::Build() {
+    nlohmann::json objects = nlohmann::json::array();
+    for (engine::Scene* scene : engine::SceneManager::LoadedScenes())
+        for (auto& object : scene->objects())
+            objects.push_back({{"path", object->path()},
+                               {"tag", object->tag},
+                               {"active", object->activeInHierarchy()}});
+    return {
+        {"scene", engine::SceneManager::GetActiveScene().name()},
+        {"frame", engine::Time::frameCount},
+        {"timeScale", engine::Time::timeScale},
+        {"store", storeProvider ? storeProvider() : nlohmann::json::object()},
+        {"objects", std::move(objects)},
+    };
+}
+
+bool StateDump::Write(const std::string& file, std::string& error) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (out) out << Build().dump(2) << '\n';
+    if (!out) {
+        error = file + ": cannot be written";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace leverleap

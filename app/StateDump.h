@@ -1,0 +1,22 @@
+#pragma once
+// The state of a run as JSON: the scene, the frame, the stored settings and every object.
+
+#include <functional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace leverleap {
+
+struct StateDump {
+    /// The stored settings as a JSON object; the store installs it. Without one, "store"
+    /// is an empty object.
+    static inline std::function<nlohmann::json()> storeProvider;
+
+    /// {"scene", "frame", "timeScale", "store", "objects": [{"path", "tag", "active"}]}
+    static nlohmann::json Build();
+    /// Writes Build() to a file; false with error set when the file cannot be written.
+    static bool Write(const std::string& file, std::string& error);
+};
+
+}  // namespace leverleap

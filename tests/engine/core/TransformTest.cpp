@@ -1,0 +1,87 @@
+// World and local values through the parent chain, and child order.
+
+#include <gmock/gmock.h>
+
+#include "support/HeadlessTest.h"
+
+namespace leverleap::testing {
+namespace {
+
+using engine::Quaternion;
+using engine::Vec3;
+
+MATCHER_P(Near, expected, "") {
+    return std::fabs(arg.x - expected.x) < 1e-4f && std::fabs(arg.y - expected.y) < 1e-4f &&
+           std::fabs(arg.z - expected.z) < 1e-4f;
+}
+
+class TransformTest : public HeadlessTest {};
+
+TEST_F(TransformTest, AChildFollowsItsParentsPositionRotationAndScale) {
+    auto& parent = Make("parent").transform();
+    auto& child = Make("child", &parent).transform();
+    parent.SetPosition({10, 0, 0});
+    parent.SetEulerAngles({0, 0, 90});
+    parent.SetLocalScale({2, 2, 1});
+    child.SetLocalPosition({1, 0, 0});
+    EXPECT_THAT(child.position(), Near(Vec3(10, 2, 0)));
+    EXPECT_NEAR(child.eulerAngles().z, 90, 1e-3);
+
+    child.SetPosition({10, -4, 0});
+    EXPECT_THAT(child.localPosition(), Near(Vec3(-2, 0, 0)));
+    EXPECT_THAT(parent.InverseTransformPoint(child.position()), Near(child.localPosition()));
+}
+
+TEST_F(TransformTest, ReparentingKeepsTheWorldPlaceUnlessAskedNotTo) {
+    auto& a = Make("a").transform();
+    auto& b = Make("b").transform();
+    a.SetPosition({3, 4, 0});
+    b.SetPosition({1, 1, 0});
+    b.SetParent(&a);
+    EXPECT_THAT(b.position(), Near(Vec3(1, 1, 0)));
+    EXPECT_THAT(b.localPosition(), Near(Vec3(-2, -3, 0)));
+    b.SetParent(nullptr, false);
+    EXPECT_THAT(b.position(), Near(Vec3(-2, -3, 0)));
+}
+
+TEST_F(TransformTest, EulerAnglesRoundTripInEveryQuadrant) {
+    const Vec3 angles[] = {{0, 0, 0},   {0, 0, 45},  {0, 0, 280}, {30, 0, 0},
+                           {0, 180, 0}, {10, 20, 30}, {350, 100, 5}};
+    for (Vec3 a : angles) {
+        Vec3 back = Quaternion::Euler(a).eulerAngles();
+        Quaternion q1 = Quaternion::Euler(a), q2 = Quaternion::Euler(back);
+        // Different triples may name one rotation; compare what they do to a vector.
+        EXPECT_THAT(q1 * Vec3(1, 2, 3), Near(q2 * Vec3(1, 2, 3)))
+            << a.x << "," << a.y << "," << a.z;
+    }
+    EXPECT_NEAR(Quaternion::Euler({0, 0, 280}).eulerAngles().z, 280, 1e-3);
+    EXPECT_NEAR(Quaternion::Euler({0, 0, -80}).eulerAngles().z, 280, 1e-3);
+}
+
+TEST_F(TransformTest, ChildrenKeepTheirOrderAndCanBeMoved) {
+    auto& root = Make("root").transform();
+    for (const char* name : {"a", "b", "c"}) Make(name, &root);
+    auto names = [&] {
+        std::string s;
+        for (int i = 0; i < root.childCount(); ++i) s += root.GetChild(i)->gameObject().name;
+        return s;
+    };
+    EXPECT_EQ(names(), "abc");
+    root.GetChild(2)->SetAsFirstSibling();
+    EXPECT_EQ(names(), "cab");
+    EXPECT_EQ(root.GetChild(3), nullptr);
+    EXPECT_EQ(root.Find("b")->GetSiblingIndex(), 2);
+    root.GetChild(0)->SetParent(nullptr);
+    EXPECT_EQ(names(), "ab");
+}
+
+TEST_F(TransformTest, AParentCannotBecomeItsOwnDescendant) {
+    auto& a = Make("a").transform();
+    auto& b = Make("b", &a).transform();
+    a.SetParent(&b);
+    EXPECT_EQ(a.parent(), nullptr);
+    EXPECT_EQ(b.parent(), &a);
+}
+
+}  // namespace
+}  // namespace leverleap::testing
