@@ -9,18 +9,18 @@
 
 namespace leverleap {
 
-nlohmann::json StateDump::Build() {
-    nlohmann::json objects = nlohmann::json::array();
+nlohmann::ordered_json StateDump::Build() {
+    nlohmann::ordered_json objects = nlohmann::ordered_json::array();
     for (engine::Scene* scene : engine::SceneManager::LoadedScenes())
         for (auto& object : scene->objects())
             objects.push_back({{"path", object->path()},
                                {"tag", object->tag},
                                {"active", object->activeInHierarchy()}});
-    return {
+    return nlohmann::ordered_json{
         {"scene", engine::SceneManager::GetActiveScene().name()},
         {"frame", engine::Time::frameCount},
         {"timeScale", engine::Time::timeScale},
-        {"store", storeProvider ? storeProvider() : nlohmann::json::object()},
+        {"store", storeProvider ? nlohmann::ordered_json(storeProvider()) : nlohmann::ordered_json::object()},
         {"objects", std::move(objects)},
     };
 }

@@ -13,8 +13,9 @@ struct StateDump {
     /// is an empty object.
     static inline std::function<nlohmann::json()> storeProvider;
 
-    /// {"scene", "frame", "timeScale", "store", "objects": [{"path", "tag", "active"}]}
-    static nlohmann::json Build();
+    /// {"scene", "frame", "timeScale", "store", "objects": [{"path", "tag", "active"}]},
+    /// in that order.
+    static nlohmann::ordered_json Build();
     /// Writes Build() to a file; false with error set when the file cannot be written.
     static bool Write(const std::string& file, std::string& error);
 };

@@ -38,14 +38,17 @@ void FrameLoop::AdvanceTime(double realSeconds) {
     Time::realtimeSinceStartup += realSeconds;
     bool running = !Application::isPaused();
     double frame = running ? std::clamp(realSeconds, 0.0, kMaxFrameSeconds) : 0.0;
+    // The clocks add up in double: summing the float deltaTime would drift a frame late
+    // over a long wait.
+    double scaled = frame * static_cast<double>(Time::timeScale);
     Time::unscaledDeltaTime = static_cast<float>(frame);
-    Time::deltaTime = static_cast<float>(frame * Time::timeScale);
+    Time::deltaTime = static_cast<float>(scaled);
     Time::unscaledTime += frame;
-    Time::time += static_cast<double>(Time::deltaTime);
+    Time::time += scaled;
 }
 
 void FrameLoop::RunFixedSteps() {
-    m_accumulator += static_cast<double>(Time::deltaTime);
+    m_accumulator += static_cast<double>(Time::unscaledDeltaTime) * static_cast<double>(Time::timeScale);
     const double step = static_cast<double>(Time::fixedDeltaTime);
     int steps = 0;
     while (m_accumulator + 1e-9 >= step && steps < kMaxFixedStepsPerFrame) {

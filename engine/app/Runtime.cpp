@@ -1,7 +1,9 @@
 #include "engine/app/Runtime.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -17,6 +19,8 @@ void ResetRuntime() {
     Input::Reset();
     Application::Reset();
     Screen::Reset();
+    Clock::Reset();
+    Random::InitState(0);
     Log::logEnabled = true;
 }
 

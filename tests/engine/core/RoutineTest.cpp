@@ -80,6 +80,17 @@ TEST_F(RoutineTest, ADelayedActionRunsOnceAfterItsDelay) {
     EXPECT_EQ(runs, 1);
 }
 
+TEST_F(RoutineTest, ALongWaitEndsOnItsFrameNotOneLate) {
+    int resumedAt = 0;
+    auto wait = [&]() -> Routine {
+        co_await WaitForSeconds(100.0f);
+        resumedAt = Time::frameCount;
+    };
+    owner.StartRoutine(wait());
+    Step(10001);
+    EXPECT_EQ(resumedAt, 10000);
+}
+
 TEST_F(RoutineTest, TimeScaleZeroFreezesScaledWaitsButNotRealtimeOnes) {
     bool scaledDone = false, realDone = false;
     auto scaled = [&]() -> Routine {
