@@ -89,7 +89,8 @@ int RunCommandLine(int argc, char** argv) {
     if (!engine::SceneManager::HasBuilder(options->scene))
         return Fail("--scene '" + options->scene + "' is not a scene (MainScreen, GamePlayScreen)");
     // Everything is checked; only now is anything made.
-    run.profileDir = options->profileDir.empty() ? DefaultProfileDir() : fs::path(options->profileDir);
+    run.profileDir =
+        options->profileDir.empty() ? DefaultProfileDir() : fs::path(options->profileDir);
     fs::create_directories(run.profileDir, ec);
     if (!fs::is_directory(run.profileDir, ec))
         return Fail("--profile '" + run.profileDir.string() + "' cannot be made a folder");

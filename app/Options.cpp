@@ -102,8 +102,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, UsageE
             return fail(arg + " needs a value (see --help)");
         const std::string& value = args[++i];
         std::string why;
-        if (!it->second(value, why))
-            return fail(arg + " '" + value + "' is not " + why);
+        if (!it->second(value, why)) return fail(arg + " '" + value + "' is not " + why);
     }
     if (o.frames && o.seconds) return fail("--frames and --seconds cannot both be given");
     return o;

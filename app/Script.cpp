@@ -16,10 +16,10 @@ using Json = nlohmann::json;
 
 const std::map<std::string, engine::KeyCode>& KeyNames() {
     static const std::map<std::string, engine::KeyCode> names = {
-        {"Escape", engine::KeyCode::Escape},         {"Space", engine::KeyCode::Space},
-        {"Return", engine::KeyCode::Return},         {"Backspace", engine::KeyCode::Backspace},
-        {"LeftArrow", engine::KeyCode::LeftArrow},   {"RightArrow", engine::KeyCode::RightArrow},
-        {"UpArrow", engine::KeyCode::UpArrow},       {"DownArrow", engine::KeyCode::DownArrow},
+        {"Escape", engine::KeyCode::Escape},       {"Space", engine::KeyCode::Space},
+        {"Return", engine::KeyCode::Return},       {"Backspace", engine::KeyCode::Backspace},
+        {"LeftArrow", engine::KeyCode::LeftArrow}, {"RightArrow", engine::KeyCode::RightArrow},
+        {"UpArrow", engine::KeyCode::UpArrow},     {"DownArrow", engine::KeyCode::DownArrow},
     };
     return names;
 }
@@ -27,8 +27,11 @@ const std::map<std::string, engine::KeyCode>& KeyNames() {
 const std::map<std::string, ScriptAction::AppEvent>& AppNames() {
     using E = ScriptAction::AppEvent;
     static const std::map<std::string, E> names = {
-        {"pause", E::Pause},          {"resume", E::Resume}, {"focus-lost", E::FocusLost},
-        {"focus-gained", E::FocusGained}, {"quit", E::Quit},
+        {"pause", E::Pause},
+        {"resume", E::Resume},
+        {"focus-lost", E::FocusLost},
+        {"focus-gained", E::FocusGained},
+        {"quit", E::Quit},
     };
     return names;
 }
@@ -93,7 +96,8 @@ ScriptAction ReadAction(const Json& json) {
     std::string kind;
     for (const char* k : kinds)
         if (json.contains(k)) {
-            if (!kind.empty()) throw "one action per line, found \"" + kind + "\" and \"" + k + "\"";
+            if (!kind.empty())
+                throw "one action per line, found \"" + kind + "\" and \"" + k + "\"";
             kind = k;
         }
     if (kind.empty())
@@ -126,7 +130,8 @@ ScriptAction ReadAction(const Json& json) {
         std::string name = r.String("app");
         auto it = AppNames().find(name);
         if (it == AppNames().end())
-            throw "\"app\" is pause, resume, focus-lost, focus-gained or quit, not \"" + name + "\"";
+            throw "\"app\" is pause, resume, focus-lost, focus-gained or quit, not \"" + name +
+                "\"";
         a.app = it->second;
     } else if (kind == "clock") {
         r.OnlyKeys({"at", "clock"});

@@ -89,11 +89,21 @@ bool ScriptPlayer::Apply(const ScriptAction& a, std::string& why) {
             return true;
         case Kind::App:
             switch (a.app) {
-                case App::Pause: engine::Application::QueuePause(true); break;
-                case App::Resume: engine::Application::QueuePause(false); break;
-                case App::FocusLost: engine::Application::QueueFocus(false); break;
-                case App::FocusGained: engine::Application::QueueFocus(true); break;
-                case App::Quit: engine::Application::QueueQuit(); break;
+                case App::Pause:
+                    engine::Application::QueuePause(true);
+                    break;
+                case App::Resume:
+                    engine::Application::QueuePause(false);
+                    break;
+                case App::FocusLost:
+                    engine::Application::QueueFocus(false);
+                    break;
+                case App::FocusGained:
+                    engine::Application::QueueFocus(true);
+                    break;
+                case App::Quit:
+                    engine::Application::QueueQuit();
+                    break;
             }
             return true;
         case Kind::ClockShift:

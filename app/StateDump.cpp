@@ -20,7 +20,8 @@ nlohmann::ordered_json StateDump::Build() {
         {"scene", engine::SceneManager::GetActiveScene().name()},
         {"frame", engine::Time::frameCount},
         {"timeScale", engine::Time::timeScale},
-        {"store", storeProvider ? nlohmann::ordered_json(storeProvider()) : nlohmann::ordered_json::object()},
+        {"store", storeProvider ? nlohmann::ordered_json(storeProvider())
+                                : nlohmann::ordered_json::object()},
         {"objects", std::move(objects)},
     };
 }

@@ -48,7 +48,8 @@ void FrameLoop::AdvanceTime(double realSeconds) {
 }
 
 void FrameLoop::RunFixedSteps() {
-    m_accumulator += static_cast<double>(Time::unscaledDeltaTime) * static_cast<double>(Time::timeScale);
+    m_accumulator +=
+        static_cast<double>(Time::unscaledDeltaTime) * static_cast<double>(Time::timeScale);
     const double step = static_cast<double>(Time::fixedDeltaTime);
     int steps = 0;
     while (m_accumulator + 1e-9 >= step && steps < kMaxFixedStepsPerFrame) {

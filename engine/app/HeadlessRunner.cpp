@@ -7,16 +7,24 @@
 
 namespace engine {
 
-HeadlessRunner::HeadlessRunner() { ResetRuntime(); }
-HeadlessRunner::~HeadlessRunner() { ResetRuntime(); }
+HeadlessRunner::HeadlessRunner() {
+    ResetRuntime();
+}
+HeadlessRunner::~HeadlessRunner() {
+    ResetRuntime();
+}
 
 void HeadlessRunner::Step(int frames) {
     for (int i = 0; i < frames && !m_loop.hasQuit(); ++i) m_loop.RunFrame(kFrameSeconds);
 }
 
-void HeadlessRunner::StepSeconds(double seconds) { Step(FramesFor(seconds)); }
+void HeadlessRunner::StepSeconds(double seconds) {
+    Step(FramesFor(seconds));
+}
 
-double HeadlessRunner::seconds() const { return Time::realtimeSinceStartup; }
+double HeadlessRunner::seconds() const {
+    return Time::realtimeSinceStartup;
+}
 
 int FramesFor(double seconds) {
     return static_cast<int>(std::llround(seconds / HeadlessRunner::kFrameSeconds));

@@ -32,17 +32,17 @@ void Application::OpenURL(const std::string& uri) {
 
 std::string Application::LanguageOfLocale(const std::string& locale) {
     static const std::map<std::string, std::string> names = {
-        {"af", "Afrikaans"}, {"ar", "Arabic"},     {"eu", "Basque"},     {"be", "Belarusian"},
-        {"bg", "Bulgarian"}, {"ca", "Catalan"},    {"zh", "Chinese"},    {"cs", "Czech"},
-        {"da", "Danish"},    {"nl", "Dutch"},      {"en", "English"},    {"et", "Estonian"},
-        {"fo", "Faroese"},   {"fi", "Finnish"},    {"fr", "French"},     {"de", "German"},
-        {"el", "Greek"},     {"he", "Hebrew"},     {"hu", "Hungarian"},  {"is", "Icelandic"},
-        {"id", "Indonesian"}, {"it", "Italian"},   {"ja", "Japanese"},   {"ko", "Korean"},
-        {"lv", "Latvian"},   {"lt", "Lithuanian"}, {"nb", "Norwegian"},  {"no", "Norwegian"},
-        {"pl", "Polish"},    {"pt", "Portuguese"}, {"ro", "Romanian"},   {"ru", "Russian"},
-        {"sr", "SerboCroatian"}, {"sk", "Slovak"}, {"sl", "Slovenian"},  {"es", "Spanish"},
-        {"sv", "Swedish"},   {"th", "Thai"},       {"tr", "Turkish"},    {"uk", "Ukrainian"},
-        {"vi", "Vietnamese"}, {"hi", "Hindi"},     {"ms", "Malay"},      {"fil", "Filipino"},
+        {"af", "Afrikaans"},     {"ar", "Arabic"},     {"eu", "Basque"},    {"be", "Belarusian"},
+        {"bg", "Bulgarian"},     {"ca", "Catalan"},    {"zh", "Chinese"},   {"cs", "Czech"},
+        {"da", "Danish"},        {"nl", "Dutch"},      {"en", "English"},   {"et", "Estonian"},
+        {"fo", "Faroese"},       {"fi", "Finnish"},    {"fr", "French"},    {"de", "German"},
+        {"el", "Greek"},         {"he", "Hebrew"},     {"hu", "Hungarian"}, {"is", "Icelandic"},
+        {"id", "Indonesian"},    {"it", "Italian"},    {"ja", "Japanese"},  {"ko", "Korean"},
+        {"lv", "Latvian"},       {"lt", "Lithuanian"}, {"nb", "Norwegian"}, {"no", "Norwegian"},
+        {"pl", "Polish"},        {"pt", "Portuguese"}, {"ro", "Romanian"},  {"ru", "Russian"},
+        {"sr", "SerboCroatian"}, {"sk", "Slovak"},     {"sl", "Slovenian"}, {"es", "Spanish"},
+        {"sv", "Swedish"},       {"th", "Thai"},       {"tr", "Turkish"},   {"uk", "Ukrainian"},
+        {"vi", "Vietnamese"},    {"hi", "Hindi"},      {"ms", "Malay"},     {"fil", "Filipino"},
     };
     std::string code;
     for (char ch : locale) {
@@ -56,13 +56,16 @@ std::string Application::LanguageOfLocale(const std::string& locale) {
 std::string Application::systemLanguage() {
     if (!s_language.empty()) return s_language;
     for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"})
-        if (const char* value = std::getenv(var); value && *value)
-            return LanguageOfLocale(value);
+        if (const char* value = std::getenv(var); value && *value) return LanguageOfLocale(value);
     return "English";
 }
 
-void Application::QueuePause(bool paused) { s_events.push_back({true, paused}); }
-void Application::QueueFocus(bool focused) { s_events.push_back({false, focused}); }
+void Application::QueuePause(bool paused) {
+    s_events.push_back({true, paused});
+}
+void Application::QueueFocus(bool focused) {
+    s_events.push_back({false, focused});
+}
 
 void Application::DeliverEvents() {
     auto events = std::move(s_events);

@@ -8,7 +8,11 @@
 
 namespace engine {
 
-enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+enum class NetworkReachability {
+    NotReachable,
+    ReachableViaCarrierDataNetwork,
+    ReachableViaLocalAreaNetwork
+};
 
 class Application {
 public:
@@ -57,7 +61,8 @@ private:
     static inline bool s_paused = false;
     static inline bool s_focused = true;
     static inline std::string s_language;
-    static inline NetworkReachability s_reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    static inline NetworkReachability s_reachability =
+        NetworkReachability::ReachableViaLocalAreaNetwork;
     static inline std::vector<Event> s_events;
 };
 

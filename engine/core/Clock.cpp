@@ -62,7 +62,9 @@ DateTime Clock::Now() {
     return s.pinnedAt.AddSeconds(realtime - s.pinRealtime + s.offsetSeconds);
 }
 
-DateTime Clock::Today() { return Now().Date(); }
+DateTime Clock::Today() {
+    return Now().Date();
+}
 
 void Clock::SetNow(const DateTime& t) {
     ClockState& s = State();
@@ -76,10 +78,16 @@ void Clock::Advance(double seconds) {
     if (std::isfinite(seconds)) State().offsetSeconds += seconds;
 }
 
-void Clock::UseSystemClock() { State().pinned = false; }
+void Clock::UseSystemClock() {
+    State().pinned = false;
+}
 
-bool Clock::isPinned() { return State().pinned; }
+bool Clock::isPinned() {
+    return State().pinned;
+}
 
-void Clock::Reset() { State() = ClockState{}; }
+void Clock::Reset() {
+    State() = ClockState{};
+}
 
 }  // namespace engine

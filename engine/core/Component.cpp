@@ -11,7 +11,9 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return m_gameObject->transform(); }
+Transform& Component::transform() const {
+    return m_gameObject->transform();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (m_enabled == enabled) return;

@@ -31,7 +31,9 @@ int64_t SaturatingAdd(int64_t a, int64_t b) {
     return a + b;
 }
 
-bool IsLeapYear(int64_t y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool IsLeapYear(int64_t y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 int DaysInMonth(int year, int month) {
     static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -45,9 +47,9 @@ int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
     m = m - 12 * FloorDiv(m - 1, 12);
     y -= m <= 2;
     const int64_t era = FloorDiv(y, 400);
-    const int64_t yoe = y - era * 400;                                    // [0, 399]
-    const int64_t doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5;          // [0, 365]
-    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;            // [0, 146096]
+    const int64_t yoe = y - era * 400;                            // [0, 399]
+    const int64_t doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5;  // [0, 365]
+    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;    // [0, 146096]
     return era * 146097 + doe - 719468 + (d - 1);
 }
 
@@ -74,7 +76,9 @@ int64_t DaysOf(const DateTime& t) {
 }
 
 // Not std::isdigit: that one answers according to the C locale.
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 bool ReadDigits(std::string_view text, size_t at, size_t count, int& out) {
     out = 0;
@@ -92,12 +96,11 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
     constexpr size_t kLayoutLength = 19;
     if (text.size() < kLayoutLength) return std::nullopt;
     DateTime t;
-    const bool layout = ReadDigits(text, 0, 4, t.year) && text[4] == '-' &&
-                        ReadDigits(text, 5, 2, t.month) && text[7] == '-' &&
-                        ReadDigits(text, 8, 2, t.day) && (text[10] == 'T' || text[10] == ' ') &&
-                        ReadDigits(text, 11, 2, t.hour) && text[13] == ':' &&
-                        ReadDigits(text, 14, 2, t.minute) && text[16] == ':' &&
-                        ReadDigits(text, 17, 2, t.second);
+    const bool layout =
+        ReadDigits(text, 0, 4, t.year) && text[4] == '-' && ReadDigits(text, 5, 2, t.month) &&
+        text[7] == '-' && ReadDigits(text, 8, 2, t.day) && (text[10] == 'T' || text[10] == ' ') &&
+        ReadDigits(text, 11, 2, t.hour) && text[13] == ':' && ReadDigits(text, 14, 2, t.minute) &&
+        text[16] == ':' && ReadDigits(text, 17, 2, t.second);
     if (!layout) return std::nullopt;
 
     size_t at = kLayoutLength;
@@ -143,7 +146,7 @@ DateTime DateTime::FromUnixMilliseconds(int64_t ms) {
 
 DateTime DateTime::AddSeconds(double seconds) const {
     if (std::isnan(seconds)) return *this;
-    const double clamped = seconds > kMaxSeconds ? kMaxSeconds
+    const double clamped = seconds > kMaxSeconds    ? kMaxSeconds
                            : seconds < -kMaxSeconds ? -kMaxSeconds
                                                     : seconds;
     const int64_t delta = std::llround(clamped * static_cast<double>(kMsPerSecond));

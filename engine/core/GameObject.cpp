@@ -88,8 +88,12 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
     return found;
 }
 
-void Destroy(GameObject& object) { SceneManager::QueueDestroy(object); }
-void Destroy(Component& component) { SceneManager::QueueDestroy(component); }
+void Destroy(GameObject& object) {
+    SceneManager::QueueDestroy(object);
+}
+void Destroy(Component& component) {
+    SceneManager::QueueDestroy(component);
+}
 
 void DontDestroyOnLoad(GameObject& object) {
     if (object.transform().parent()) {

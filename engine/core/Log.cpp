@@ -30,11 +30,19 @@ void Log::Write(LogLevel level, std::string_view text) {
     Sink()(line);
 }
 
-void Log::SetSink(std::function<void(const LogLine&)> sink) { Sink() = std::move(sink); }
-void Log::ResetSink() { Sink() = PrintToStderr; }
+void Log::SetSink(std::function<void(const LogLine&)> sink) {
+    Sink() = std::move(sink);
+}
+void Log::ResetSink() {
+    Sink() = PrintToStderr;
+}
 
-Log::Capture::Capture() { Captures().push_back(this); }
-Log::Capture::~Capture() { std::erase(Captures(), this); }
+Log::Capture::Capture() {
+    Captures().push_back(this);
+}
+Log::Capture::~Capture() {
+    std::erase(Captures(), this);
+}
 
 bool Log::Capture::Contains(std::string_view text) const {
     return std::any_of(m_lines.begin(), m_lines.end(),

@@ -43,8 +43,7 @@ public:
     Ref(T* target) : m_ptr(target), m_alive(target ? target->Object::m_alive : nullptr) {}
     Ref(T& target) : Ref(&target) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}
 
     /// The target, or nullptr once it is destroyed.
     T* get() const { return m_alive && *m_alive ? m_ptr : nullptr; }

@@ -36,9 +36,13 @@ RandomState& State() {
 
 }  // namespace
 
-void Random::InitState(uint64_t seed) { State() = RandomState{seed, Pcg32(seed, kStream)}; }
+void Random::InitState(uint64_t seed) {
+    State() = RandomState{seed, Pcg32(seed, kStream)};
+}
 
-uint64_t Random::seed() { return State().seed; }
+uint64_t Random::seed() {
+    return State().seed;
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;

@@ -52,9 +52,13 @@ std::optional<std::filesystem::path> Find(std::string_view path) {
 
 }  // namespace
 
-void Resources::SetRoot(std::filesystem::path root) { Root() = std::move(root); }
+void Resources::SetRoot(std::filesystem::path root) {
+    Root() = std::move(root);
+}
 
-const std::filesystem::path& Resources::root() { return Root(); }
+const std::filesystem::path& Resources::root() {
+    return Root();
+}
 
 std::optional<std::string> Resources::LoadText(std::string_view path, std::string* error) {
     if (const char* refusal = Refusal(path)) {
@@ -78,6 +82,8 @@ std::optional<nlohmann::json> Resources::LoadJson(std::string_view path, std::st
     return value;
 }
 
-bool Resources::Exists(std::string_view path) { return !Refusal(path) && Find(path); }
+bool Resources::Exists(std::string_view path) {
+    return !Refusal(path) && Find(path);
+}
 
 }  // namespace engine

@@ -29,7 +29,9 @@ bool Routine::Resume() {
     return m_handle.done();
 }
 
-bool Routine::Begin() { return done() || Resume(); }
+bool Routine::Begin() {
+    return done() || Resume();
+}
 
 bool Routine::Tick() {
     if (done()) return true;
@@ -44,8 +46,7 @@ bool Routine::Tick() {
                 return false;
             break;
         case Wait::Realtime:
-            if (Time::frameCount <= p.suspendedFrame ||
-                Time::unscaledTime + kTimeSlack < p.until)
+            if (Time::frameCount <= p.suspendedFrame || Time::unscaledTime + kTimeSlack < p.until)
                 return false;
             break;
         case Wait::NextFrame:
@@ -97,6 +98,8 @@ bool Routine::promise_type::ChildAwaiter::await_ready() {
     return false;
 }
 
-void Routine::promise_type::ChildAwaiter::await_resume() { parent->child = nullptr; }
+void Routine::promise_type::ChildAwaiter::await_resume() {
+    parent->child = nullptr;
+}
 
 }  // namespace engine

@@ -27,7 +27,9 @@ SceneWorld& World() {
 }
 }  // namespace
 
-AwakeBatch::AwakeBatch() { ++World().batchDepth; }
+AwakeBatch::AwakeBatch() {
+    ++World().batchDepth;
+}
 AwakeBatch::~AwakeBatch() {
     if (--World().batchDepth == 0) SceneManager::EndBatch();
 }
@@ -53,7 +55,9 @@ void SceneManager::RegisterBuilder(const std::string& name, Builder builder) {
     World().builders[name] = std::move(builder);
 }
 
-bool SceneManager::HasBuilder(const std::string& name) { return World().builders.count(name) > 0; }
+bool SceneManager::HasBuilder(const std::string& name) {
+    return World().builders.count(name) > 0;
+}
 
 std::vector<std::string> SceneManager::BuilderNames() {
     std::vector<std::string> names;
@@ -69,7 +73,9 @@ void SceneManager::LoadScene(const std::string& name) {
     World().pendingLoad = name;
 }
 
-bool SceneManager::isLoadPending() { return !World().pendingLoad.empty(); }
+bool SceneManager::isLoadPending() {
+    return !World().pendingLoad.empty();
+}
 
 bool SceneManager::LoadSceneNow(const std::string& name) {
     auto it = World().builders.find(name);
@@ -90,14 +96,22 @@ bool SceneManager::LoadSceneNow(const std::string& name) {
     return true;
 }
 
-Scene& SceneManager::GetActiveScene() { return *World().active; }
-Scene& SceneManager::PersistentScene() { return *World().persistent; }
+Scene& SceneManager::GetActiveScene() {
+    return *World().active;
+}
+Scene& SceneManager::PersistentScene() {
+    return *World().persistent;
+}
 std::vector<Scene*> SceneManager::LoadedScenes() {
     return {World().persistent.get(), World().active.get()};
 }
-int SceneManager::loadCount() { return World().loads; }
+int SceneManager::loadCount() {
+    return World().loads;
+}
 
-void SceneManager::QueueDestroy(GameObject& object) { World().objectsToDestroy.emplace_back(&object); }
+void SceneManager::QueueDestroy(GameObject& object) {
+    World().objectsToDestroy.emplace_back(&object);
+}
 void SceneManager::QueueDestroy(Component& component) {
     World().componentsToDestroy.emplace_back(&component);
 }

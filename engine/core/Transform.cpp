@@ -26,7 +26,9 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     return {p.x * inv(m_localScale.x), p.y * inv(m_localScale.y), p.z * inv(m_localScale.z)};
 }
 
-Vec3 Transform::position() const { return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition; }
+Vec3 Transform::position() const {
+    return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition;
+}
 
 void Transform::SetPosition(Vec3 p) {
     m_localPosition = m_parent ? m_parent->InverseTransformPoint(p) : p;

@@ -2,16 +2,34 @@
 
 namespace engine {
 
-bool Input::GetMouseButtonDown(int button) { return button == 0 && s_state.down; }
-bool Input::GetMouseButton(int button) { return button == 0 && s_state.held; }
-bool Input::GetMouseButtonUp(int button) { return button == 0 && s_state.up; }
-bool Input::GetKeyDown(KeyCode key) { return s_state.keyDown[static_cast<int>(key)]; }
-bool Input::GetKey(KeyCode key) { return s_state.keyHeld[static_cast<int>(key)]; }
-bool Input::GetKeyUp(KeyCode key) { return s_state.keyUp[static_cast<int>(key)]; }
+bool Input::GetMouseButtonDown(int button) {
+    return button == 0 && s_state.down;
+}
+bool Input::GetMouseButton(int button) {
+    return button == 0 && s_state.held;
+}
+bool Input::GetMouseButtonUp(int button) {
+    return button == 0 && s_state.up;
+}
+bool Input::GetKeyDown(KeyCode key) {
+    return s_state.keyDown[static_cast<int>(key)];
+}
+bool Input::GetKey(KeyCode key) {
+    return s_state.keyHeld[static_cast<int>(key)];
+}
+bool Input::GetKeyUp(KeyCode key) {
+    return s_state.keyUp[static_cast<int>(key)];
+}
 
-void Input::QueuePointerDown(Vec2 p) { s_queue.push_back({Kind::PointerDown, p}); }
-void Input::QueuePointerUp(Vec2 p) { s_queue.push_back({Kind::PointerUp, p}); }
-void Input::QueuePointerMove(Vec2 p) { s_queue.push_back({Kind::PointerMove, p}); }
+void Input::QueuePointerDown(Vec2 p) {
+    s_queue.push_back({Kind::PointerDown, p});
+}
+void Input::QueuePointerUp(Vec2 p) {
+    s_queue.push_back({Kind::PointerUp, p});
+}
+void Input::QueuePointerMove(Vec2 p) {
+    s_queue.push_back({Kind::PointerMove, p});
+}
 void Input::QueueKey(KeyCode key, bool down) {
     s_queue.push_back({down ? Kind::KeyDown : Kind::KeyUp, {}, key});
 }

@@ -14,10 +14,16 @@ namespace engine::tween {
 
 namespace {
 // Unclamped, unlike Mathf::Lerp and Vec3::Lerp: the back curves overshoot on purpose.
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
-Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+Vec3 Lerp(Vec3 a, Vec3 b, float t) {
+    return a + (b - a) * t;
+}
 
-float& Axis(Vec3& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
+float& Axis(Vec3& v, int axis) {
+    return axis == 0 ? v.x : axis == 1 ? v.y : v.z;
+}
 
 // Some axes of a transform's world position, local position or local scale. The axes left
 // out are read afresh each frame, so a MoveX and a MoveY on one object run side by side.

@@ -17,7 +17,9 @@ nlohmann::json ReadJson(const std::string& file) {
     return nlohmann::json::parse(in);  // throws, failing the test, if not JSON
 }
 
-int Lines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+int Lines(const std::string& text) {
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
 
 class CommandLineTest : public ::testing::Test {
 protected:
@@ -43,7 +45,9 @@ TEST_F(CommandLineTest, AHeadlessRunDumpsItsStateAsJson) {
 }
 
 TEST_F(CommandLineTest, WrongArgumentsAndBadFilesGetOneLineAndStatusTwo) {
-    const std::string script = dir.Write("bad.jsonl", "{\"at\": 1, \"pointer\": \"down\", \"x\": 5, \"y\": 5}\n{\"at\": \"soon\", \"key\": \"Escape\"}\n");
+    const std::string script = dir.Write("bad.jsonl",
+                                         "{\"at\": 1, \"pointer\": \"down\", \"x\": 5, \"y\": "
+                                         "5}\n{\"at\": \"soon\", \"key\": \"Escape\"}\n");
     const std::string broken = dir.Write("broken.jsonl", "{\"at\": 1, \"key\": \n");
     struct Case {
         std::string args;
@@ -84,17 +88,19 @@ TEST_F(CommandLineTest, HelpDescribesEveryOption) {
 }
 
 TEST_F(CommandLineTest, AScriptDumpsMidRunAndCanQuitTheGame) {
-    const std::string script = dir.Write("run.jsonl",
-        "{\"at\": 0.5, \"dump\": \"" + (dir / "mid.json") + "\"}\n"
-        "\n"
-        "{\"at\": 0.6, \"pointer\": \"down\", \"x\": 640, \"y\": 600}\n"
-        "{\"at\": 0.7, \"pointer\": \"up\"}\n"
-        "{\"at\": 0.8, \"key\": \"Escape\"}\n"
-        "{\"at\": 0.9, \"app\": \"pause\"}\n"
-        "{\"at\": 0.95, \"app\": \"resume\"}\n"
-        "{\"at\": 1.0, \"clock\": \"+600\"}\n"
-        "{\"at\": 1.2, \"app\": \"quit\"}\n"
-        "{\"at\": 5.0, \"dump\": \"" + (dir / "never.json") + "\"}\n");
+    const std::string script =
+        dir.Write("run.jsonl", "{\"at\": 0.5, \"dump\": \"" + (dir / "mid.json") +
+                                   "\"}\n"
+                                   "\n"
+                                   "{\"at\": 0.6, \"pointer\": \"down\", \"x\": 640, \"y\": 600}\n"
+                                   "{\"at\": 0.7, \"pointer\": \"up\"}\n"
+                                   "{\"at\": 0.8, \"key\": \"Escape\"}\n"
+                                   "{\"at\": 0.9, \"app\": \"pause\"}\n"
+                                   "{\"at\": 0.95, \"app\": \"resume\"}\n"
+                                   "{\"at\": 1.0, \"clock\": \"+600\"}\n"
+                                   "{\"at\": 1.2, \"app\": \"quit\"}\n"
+                                   "{\"at\": 5.0, \"dump\": \"" +
+                                   (dir / "never.json") + "\"}\n");
     auto run = RunLeverleap(Common() + "--seconds 3 --script '" + script + "' --dump-state '" +
                             (dir / "end.json") + "'");
     ASSERT_EQ(run.status, 0) << run.err;

@@ -76,7 +76,8 @@ TEST(ScriptParse, ABadLineIsNamedWithItsReason) {
     };
     for (const Case& c : cases) {
         std::string error;
-        auto script = Parse(std::string("{\"at\": 0, \"key\": \"Space\"}\n") + c.line + "\n", error);
+        auto script =
+            Parse(std::string("{\"at\": 0, \"key\": \"Space\"}\n") + c.line + "\n", error);
         EXPECT_FALSE(script) << c.line;
         EXPECT_EQ(error.rfind("s.jsonl:2: ", 0), 0u) << error;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.line << " -> " << error;
@@ -118,11 +119,12 @@ TEST_F(ScriptPlayTest, PointerPressesArriveInTheFrameOfTheirTime) {
         }
     };
     auto& watch = Make().AddComponent<Watch>();
-    Play("{\"at\": 0.05, \"pointer\": \"down\", \"x\": 640, \"y\": 600}\n"
-         "{\"at\": 0.1, \"pointer\": \"up\"}\n"
-         "{\"at\": 0.1, \"key\": \"Escape\"}\n"
-         "{\"at\": 0.2, \"dump\": \"a.json\"}\n",
-         30);
+    Play(
+        "{\"at\": 0.05, \"pointer\": \"down\", \"x\": 640, \"y\": 600}\n"
+        "{\"at\": 0.1, \"pointer\": \"up\"}\n"
+        "{\"at\": 0.1, \"key\": \"Escape\"}\n"
+        "{\"at\": 0.2, \"dump\": \"a.json\"}\n",
+        30);
     EXPECT_EQ(watch.seen,
               (std::vector<std::string>{"down 5 640,600", "up 10", "esc 10", "esc up 11"}));
     EXPECT_EQ(dumps, (std::vector<std::string>{"a.json@19"}));
@@ -130,9 +132,10 @@ TEST_F(ScriptPlayTest, PointerPressesArriveInTheFrameOfTheirTime) {
 
 TEST_F(ScriptPlayTest, ClockJumpsAndApplicationEvents) {
     engine::Clock::SetNow(*engine::DateTime::Parse("2026-12-23T10:00:00"));
-    Play("{\"at\": 0.5, \"clock\": \"+600\"}\n"
-         "{\"at\": 0.5, \"app\": \"pause\"}\n",
-         100);
+    Play(
+        "{\"at\": 0.5, \"clock\": \"+600\"}\n"
+        "{\"at\": 0.5, \"app\": \"pause\"}\n",
+        100);
     EXPECT_EQ(engine::Clock::Now().ToIso(), "2026-12-23T10:10:01")
         << "one simulated second plus the ten-minute jump";
     EXPECT_TRUE(engine::Application::isPaused());

@@ -22,8 +22,7 @@ protected:
     void Step(int frames = 1) { runner.Step(frames); }
     void StepSeconds(double seconds) { runner.StepSeconds(seconds); }
     engine::Scene& scene() { return engine::SceneManager::GetActiveScene(); }
-    engine::GameObject& Make(std::string name = "Object",
-                             engine::Transform* parent = nullptr) {
+    engine::GameObject& Make(std::string name = "Object", engine::Transform* parent = nullptr) {
         return engine::GameObject::Create(std::move(name), parent);
     }
     /// The primary pointer goes down (or up) at a screen point at the next frame.

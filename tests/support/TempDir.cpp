@@ -39,8 +39,8 @@ static std::string Slurp(const fs::path& file) {
 
 ProgramRun RunLeverleap(const std::string& args) {
     TempDir io;
-    std::string command = std::string("'") + LEVERLEAP_BINARY + "' " + args + " >'" +
-                          (io / "out") + "' 2>'" + (io / "err") + "' </dev/null";
+    std::string command = std::string("'") + LEVERLEAP_BINARY + "' " + args + " >'" + (io / "out") +
+                          "' 2>'" + (io / "err") + "' </dev/null";
     int raw = std::system(command.c_str());
     ProgramRun run;
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

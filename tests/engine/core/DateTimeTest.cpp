@@ -27,7 +27,9 @@ using engine::SecondsBetween;
 
 constexpr int64_t kMsPerDay = 86'400'000;
 
-bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool IsLeap(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 int DaysIn(int y, int m) {
     if (m == 2) return IsLeap(y) ? 29 : 28;
     return m == 4 || m == 6 || m == 9 || m == 11 ? 30 : 31;
@@ -71,7 +73,7 @@ TEST(DateTimeText, ParseRefusesAnythingElse) {
         "0000-01-01T00:00:00",
         "2026-12-23T24:00:00",
         "2026-12-23T14:60:00",
-        "2026-12-23T14:05:60",  // no leap seconds
+        "2026-12-23T14:05:60",   // no leap seconds
         "2026-12-23T14:05:09x",  // trailing junk
         "2026-12-23T14:05:09 ",
         std::string("2026-12-23T14:05:09\0", 20),
@@ -100,8 +102,8 @@ TEST(DateTimeText, ParseRefusesAnythingElse) {
 
 TEST(DateTimeText, ToIsoParsesBackToTheSameSecond) {
     const DateTime moments[] = {
-        {2026, 12, 23, 14, 5, 9, 0},   {1, 1, 1, 0, 0, 0, 0},        {9999, 12, 31, 23, 59, 59, 0},
-        {2024, 2, 29, 7, 8, 9, 999},   {1969, 12, 31, 23, 59, 59, 1}, {987, 6, 5, 4, 3, 2, 500},
+        {2026, 12, 23, 14, 5, 9, 0}, {1, 1, 1, 0, 0, 0, 0},         {9999, 12, 31, 23, 59, 59, 0},
+        {2024, 2, 29, 7, 8, 9, 999}, {1969, 12, 31, 23, 59, 59, 1}, {987, 6, 5, 4, 3, 2, 500},
     };
     for (const DateTime& t : moments) {
         const std::string text = t.ToIso();
@@ -182,13 +184,11 @@ TEST(DateTimeCalendar, DayOfWeekOfKnownDates) {
         int weekday;
     };
     const Case cases[] = {
-        {{2026, 12, 23, 14, 5, 9, 0}, 3},  // a Wednesday
-        {{1970, 1, 1, 0, 0, 0, 0}, 4},     // Thursday
-        {{1969, 12, 31, 23, 59, 59, 0}, 3},
-        {{2000, 1, 1, 0, 0, 0, 0}, 6},     // Saturday
-        {{2024, 2, 29, 0, 0, 0, 0}, 4},
-        {{2026, 12, 27, 0, 0, 0, 0}, 0},   // Sunday
-        {{1, 1, 1, 0, 0, 0, 0}, 1},        // Monday
+        {{2026, 12, 23, 14, 5, 9, 0}, 3},                                     // a Wednesday
+        {{1970, 1, 1, 0, 0, 0, 0}, 4},                                        // Thursday
+        {{1969, 12, 31, 23, 59, 59, 0}, 3}, {{2000, 1, 1, 0, 0, 0, 0}, 6},    // Saturday
+        {{2024, 2, 29, 0, 0, 0, 0}, 4},     {{2026, 12, 27, 0, 0, 0, 0}, 0},  // Sunday
+        {{1, 1, 1, 0, 0, 0, 0}, 1},                                           // Monday
     };
     for (const Case& c : cases) EXPECT_EQ(c.date.DayOfWeek(), c.weekday) << c.date.ToIso();
 }
@@ -258,11 +258,11 @@ TEST(DateTimeCalendar, AddDaysKeepsTheTimeOfDay) {
 TEST(DateTimeCalendar, IsValidChecksEveryField) {
     EXPECT_TRUE(DateTime{}.IsValid());  // 0001-01-01T00:00:00.000
     const DateTime invalid[] = {
-        {0, 1, 1, 0, 0, 0, 0},      {10000, 1, 1, 0, 0, 0, 0},  {2026, 0, 1, 0, 0, 0, 0},
-        {2026, 13, 1, 0, 0, 0, 0},  {2026, 2, 29, 0, 0, 0, 0},  {2026, 6, 31, 0, 0, 0, 0},
-        {2026, 1, 0, 0, 0, 0, 0},   {2026, 1, 1, -1, 0, 0, 0},  {2026, 1, 1, 24, 0, 0, 0},
-        {2026, 1, 1, 0, -1, 0, 0},  {2026, 1, 1, 0, 60, 0, 0},  {2026, 1, 1, 0, 0, -1, 0},
-        {2026, 1, 1, 0, 0, 60, 0},  {2026, 1, 1, 0, 0, 0, -1},  {2026, 1, 1, 0, 0, 0, 1000},
+        {0, 1, 1, 0, 0, 0, 0},     {10000, 1, 1, 0, 0, 0, 0}, {2026, 0, 1, 0, 0, 0, 0},
+        {2026, 13, 1, 0, 0, 0, 0}, {2026, 2, 29, 0, 0, 0, 0}, {2026, 6, 31, 0, 0, 0, 0},
+        {2026, 1, 0, 0, 0, 0, 0},  {2026, 1, 1, -1, 0, 0, 0}, {2026, 1, 1, 24, 0, 0, 0},
+        {2026, 1, 1, 0, -1, 0, 0}, {2026, 1, 1, 0, 60, 0, 0}, {2026, 1, 1, 0, 0, -1, 0},
+        {2026, 1, 1, 0, 0, 60, 0}, {2026, 1, 1, 0, 0, 0, -1}, {2026, 1, 1, 0, 0, 0, 1000},
     };
     for (const DateTime& t : invalid) EXPECT_FALSE(t.IsValid()) << ::testing::PrintToString(t);
 }

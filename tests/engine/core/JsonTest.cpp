@@ -22,7 +22,9 @@ using engine::ReadTextFile;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
-std::string Nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+std::string Nested(int depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+}
 
 // A failed parse leaves a reason fit for one line of a log or of standard error.
 MATCHER(IsOneLineReason, "") {
@@ -51,10 +53,10 @@ TEST(ParseJson, BrokenTextGivesOneLineWithAPlace) {
         "tru",
         "[1] 2",
         "[\"unterminated",
-        "\"\xff\"",            // not UTF-8
-        "\"a\nb\"",            // a raw line break inside a string
+        "\"\xff\"",  // not UTF-8
+        "\"a\nb\"",  // a raw line break inside a string
         "// comment\n{}",
-        "[1e400]",             // too large for a double
+        "[1e400]",  // too large for a double
         "{\"a\":\n\n  nope}",
         std::string("[1,\0 2]", 7),
     };
@@ -82,9 +84,9 @@ TEST(ParseJson, RefusesNestingDeeperThanTheLimit) {
         {"[[[]]]", 2, false},
         {R"({"a": {"b": []}})", 3, true},
         {R"({"a": {"b": []}})", 2, false},
-        {R"(["[[[[[[{{{{"])", 1, true},         // brackets inside a string are text
-        {R"(["\"[[[[{{{{"])", 1, true},         // an escaped quote does not end the string
-        {R"(["\\", [[[]]]])", 3, false},        // an escaped backslash does not escape the quote
+        {R"(["[[[[[[{{{{"])", 1, true},   // brackets inside a string are text
+        {R"(["\"[[[[{{{{"])", 1, true},   // an escaped quote does not end the string
+        {R"(["\\", [[[]]]])", 3, false},  // an escaped backslash does not escape the quote
         {R"(["\\", [[[]]]])", 4, true},
         {"[" + std::string(2000, ' ') + "[],[],[],[]]", 2, true},  // closers count back down
         {Nested(64), 64, true},

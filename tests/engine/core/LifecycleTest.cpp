@@ -131,9 +131,9 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrameChildrenFirst) {
     engine::Ref<GameObject> ref(parent);
     Calls();
     Step();
-    EXPECT_EQ(Calls(), (Hooks{"p.Start", "c.Start", "p.Update", "c.Update", "p.LateUpdate",
-                              "c.LateUpdate", "c.OnDisable", "c.OnDestroy", "p.OnDisable",
-                              "p.OnDestroy"}))
+    EXPECT_EQ(Calls(),
+              (Hooks{"p.Start", "c.Start", "p.Update", "c.Update", "p.LateUpdate", "c.LateUpdate",
+                     "c.OnDisable", "c.OnDestroy", "p.OnDisable", "p.OnDestroy"}))
         << "the destroyed objects still finish the frame they were destroyed in";
     EXPECT_FALSE(ref);
     EXPECT_EQ(engine::GameObject::Find("child"), nullptr);

@@ -54,8 +54,13 @@ TEST_F(RandomTest, IntegerRangesExcludeTheUpperBound) {
     struct Case {
         int min, max;
     };
-    const Case cases[] = {{0, 5},         {-3, 3},       {7, 8},          {-10, -7},
-                          {INT_MIN, INT_MAX}, {INT_MAX - 2, INT_MAX}, {INT_MIN, INT_MIN + 3}};
+    const Case cases[] = {{0, 5},
+                          {-3, 3},
+                          {7, 8},
+                          {-10, -7},
+                          {INT_MIN, INT_MAX},
+                          {INT_MAX - 2, INT_MAX},
+                          {INT_MIN, INT_MIN + 3}};
     Random::InitState(99);
     for (const Case& c : cases) {
         const int64_t span = int64_t{c.max} - c.min;
@@ -109,8 +114,14 @@ TEST_F(RandomTest, FloatRangesIncludeBothBoundsInEitherOrder) {
     struct Case {
         float a, b;
     };
-    const Case cases[] = {{0, 1},    {-1, 3},   {3, -1},         {2.5f, 2.5f},
-                          {-0.001f, 0.001f}, {1e-30f, 2e-30f}, {-FLT_MAX, FLT_MAX}, {FLT_MAX, 0}};
+    const Case cases[] = {{0, 1},
+                          {-1, 3},
+                          {3, -1},
+                          {2.5f, 2.5f},
+                          {-0.001f, 0.001f},
+                          {1e-30f, 2e-30f},
+                          {-FLT_MAX, FLT_MAX},
+                          {FLT_MAX, 0}};
     Random::InitState(11);
     for (const Case& c : cases) {
         const float lo = std::min(c.a, c.b), hi = std::max(c.a, c.b);

@@ -45,7 +45,7 @@ TEST_F(TransformTest, ReparentingKeepsTheWorldPlaceUnlessAskedNotTo) {
 }
 
 TEST_F(TransformTest, EulerAnglesRoundTripInEveryQuadrant) {
-    const Vec3 angles[] = {{0, 0, 0},   {0, 0, 45},  {0, 0, 280}, {30, 0, 0},
+    const Vec3 angles[] = {{0, 0, 0},   {0, 0, 45},   {0, 0, 280},  {30, 0, 0},
                            {0, 180, 0}, {10, 20, 30}, {350, 100, 5}};
     for (Vec3 a : angles) {
         Vec3 back = Quaternion::Euler(a).eulerAngles();
