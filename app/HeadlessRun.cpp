@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/RunServices.h"
 #include "app/ScriptPlayer.h"
 #include "app/StateDump.h"
 #include "engine/app/HeadlessRunner.h"
@@ -32,6 +33,12 @@ int RunHeadless(const RunSettings& run) {
 
     ScriptPlayer script(run.script.value_or(Script{}), StateDump::Write);
     int frames = o.frames ? *o.frames : engine::FramesFor(o.seconds.value_or(kDefaultRunSeconds));
+
+    std::string serviceError;
+    if (!OpenRunServices(run, serviceError)) return Fail(serviceError);
+    struct Closer {
+        ~Closer() { CloseRunServices(); }
+    } closeServices;
 
     engine::SceneManager::LoadSceneNow(o.scene);
     for (int frame = 1; frame <= frames && !runner.loop().hasQuit(); ++frame) {

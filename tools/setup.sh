@@ -8,6 +8,13 @@ packages=(
     cmake
     pkg-config
     nlohmann-json3-dev
+    libbox2d-dev
+    libsqlite3-dev
+    libsdl2-dev
+    libsdl2-ttf-dev
+    libsdl2-mixer-dev
+    libsdl2-image-dev
+    fonts-dejavu-core
     libgtest-dev
     libgmock-dev
     libbenchmark-dev
