@@ -72,7 +72,7 @@ RoutineId Component::StartRoutine(Routine routine) {
     --m_routinesRunning;
     RoutineId id = s.id;
     if (s.routine.done()) s.cancelled = true;
-    DropFinishedRoutines();
+    if (s.cancelled) DropFinishedRoutines();  // a sweep per start would make starts quadratic
     return id;
 }
 
