@@ -4,6 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MainThread.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -65,6 +66,7 @@ void FrameLoop::RunFrame(double realSeconds) {
     if (m_quit) return;
     Input::BeginFrame();
     Application::DeliverEvents();
+    MainThread::Drain();
     AdvanceTime(realSeconds);
 
     if (!Application::isPaused()) {

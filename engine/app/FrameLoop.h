@@ -1,7 +1,8 @@
 #pragma once
 // One frame of the game, in one fixed order:
 //   1. input: queued platform events become this frame's pointer and key state, then the
-//      application's pause and focus events are delivered;
+//      application's pause and focus events are delivered, then work that worker threads
+//      handed to the main thread runs;
 //   2. time: deltaTime = real frame time (at most 0.1 s) x timeScale;
 //   3. fixed steps: scaled time accumulates; each fixedDeltaTime runs one physics step
 //      (which dispatches its contacts);

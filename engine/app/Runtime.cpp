@@ -3,11 +3,13 @@
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/services/Services.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -22,6 +24,8 @@ void ResetRuntime() {
     Clock::Reset();
     Random::InitState(0);
     Log::logEnabled = true;
+    Services::Reset();  // joins fetches still reading, before their results are dropped
+    MainThread::Reset();
 }
 
 }  // namespace engine

@@ -1,0 +1,187 @@
+#include "engine/services/LocalRemoteConfig.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
+
+namespace engine {
+
+namespace {
+
+double NowSeconds() {
+    return static_cast<double>(Clock::Now().ToUnixMilliseconds()) / 1000.0;
+}
+
+std::optional<int64_t> WholeNumber(const std::string& text) {
+    int64_t n = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return n;
+}
+
+// The server's values, as the worker read them: integers and texts; anything else is kept
+// as its JSON text so that activation can name the key it refuses.
+std::map<std::string, ConfigDefault> ReadValues(const nlohmann::json& object) {
+    std::map<std::string, ConfigDefault> values;
+    for (auto& [key, value] : object.items()) {
+        if (value.is_number_integer()) {
+            values[key] = value.get<int64_t>();
+        } else if (value.is_number_float() &&
+                   std::floor(value.get<double>()) == value.get<double>() &&
+                   std::fabs(value.get<double>()) < 9e15) {
+            values[key] = static_cast<int64_t>(value.get<double>());
+        } else if (value.is_string()) {
+            values[key] = value.get<std::string>();
+        } else {
+            values[key] = value.dump();
+        }
+    }
+    return values;
+}
+
+}  // namespace
+
+LocalRemoteConfig::LocalRemoteConfig(std::string serverFile, int throttleLimit,
+                                     double throttleWindowSeconds)
+    : m_serverFile(std::move(serverFile)),
+      m_throttleLimit(throttleLimit),
+      m_throttleWindow(throttleWindowSeconds) {}
+
+LocalRemoteConfig::~LocalRemoteConfig() {
+    *m_alive = false;
+    WaitForFetches();
+}
+
+void LocalRemoteConfig::WaitForFetches() {
+    for (std::thread& t : m_workers)
+        if (t.joinable()) t.join();
+    m_workers.clear();
+}
+
+void LocalRemoteConfig::SetDefaults(const std::map<std::string, ConfigDefault>& defaults) {
+    m_defaults = defaults;
+}
+
+void LocalRemoteConfig::SetValidator(const std::string& key,
+                                     std::function<bool(const ConfigDefault&)> valid) {
+    m_validators[key] = std::move(valid);
+}
+
+bool LocalRemoteConfig::Throttled(double now) {
+    while (!m_recentFetches.empty() && m_recentFetches.front() + m_throttleWindow <= now)
+        m_recentFetches.pop_front();
+    return static_cast<int>(m_recentFetches.size()) >= m_throttleLimit;
+}
+
+void LocalRemoteConfig::FetchAsync(double cacheExpirationSeconds,
+                                   std::function<void(const FetchTask&)> onComplete) {
+    auto alive = m_alive;
+    auto later = [alive, this, onComplete](Fetched result) {
+        MainThread::Post([alive, this, onComplete, result = std::move(result)] {
+            if (*alive) Finish(result, onComplete);
+        });
+    };
+    double now = NowSeconds();
+    double fetchedAt = static_cast<double>(m_info.fetchTime.ToUnixMilliseconds()) / 1000.0;
+    if (m_hasFetched && now - fetchedAt < cacheExpirationSeconds) {
+        later(Fetched{true, "", m_fetched});  // served from the cache
+        return;
+    }
+    if (Throttled(now)) {
+        m_info.lastFetchStatus = LastFetchStatus::Failure;
+        m_info.lastFetchFailureReason = FetchFailureReason::Throttled;
+        m_info.throttledEndTime = DateTime::FromUnixMilliseconds(
+            static_cast<int64_t>((m_recentFetches.front() + m_throttleWindow) * 1000.0));
+        later(Fetched{false, "throttled", {}});
+        return;
+    }
+    m_recentFetches.push_back(now);
+    if (m_serverFile.empty() ||
+        Application::internetReachability() == NetworkReachability::NotReachable) {
+        later(Fetched{false, m_serverFile.empty() ? "no server" : "no network", {}});
+        return;
+    }
+    m_info.lastFetchStatus = LastFetchStatus::Pending;
+    // Only the file is touched off the main thread; everything else happens in Finish.
+    m_workers.emplace_back([file = m_serverFile, later] {
+        Fetched result;
+        std::string error;
+        auto json = ReadJsonFile(file, &error);
+        if (!json) {
+            result.error = error;
+        } else if (!json->is_object()) {
+            result.error = file + ": the server's values must be one JSON object";
+        } else {
+            result.ok = true;
+            result.values = ReadValues(*json);
+        }
+        later(std::move(result));
+    });
+}
+
+void LocalRemoteConfig::Finish(const Fetched& result,
+                               const std::function<void(const FetchTask&)>& onComplete) {
+    if (result.ok) {
+        m_fetched = result.values;
+        m_hasFetched = true;
+        m_info.lastFetchStatus = LastFetchStatus::Success;
+        m_info.fetchTime = Clock::Now();
+    } else if (result.error != "throttled") {
+        m_info.lastFetchStatus = LastFetchStatus::Failure;
+        m_info.lastFetchFailureReason = FetchFailureReason::Error;
+        if (result.error != "no server" && result.error != "no network")
+            Log::Warning("remote configuration fetch failed: " + result.error);
+    }
+    if (onComplete) onComplete(FetchTask{true, !result.ok, false});
+}
+
+bool LocalRemoteConfig::ActivateFetched() {
+    if (!m_hasFetched) return false;
+    std::map<std::string, ConfigDefault> accepted;
+    for (const auto& [key, value] : m_fetched) {
+        ConfigDefault v = value;
+        auto def = m_defaults.find(key);
+        if (def != m_defaults.end() && std::holds_alternative<int64_t>(def->second)) {
+            if (const std::string* text = std::get_if<std::string>(&v)) {
+                auto n = WholeNumber(*text);
+                if (!n) {
+                    Log::Warning("remote configuration: '" + key +
+                                 "' is not a whole number; its default stays");
+                    continue;
+                }
+                v = *n;
+            }
+        } else if (def != m_defaults.end()) {
+            if (const int64_t* n = std::get_if<int64_t>(&v)) v = std::to_string(*n);
+        }
+        auto check = m_validators.find(key);
+        if (check != m_validators.end() && !check->second(v)) {
+            Log::Warning("remote configuration: '" + key + "' has a value the game cannot use; " +
+                         "its default stays");
+            continue;
+        }
+        accepted[key] = std::move(v);
+    }
+    bool changed = accepted != m_active;
+    m_active = std::move(accepted);
+    return changed;
+}
+
+ConfigValue LocalRemoteConfig::GetValue(const std::string& key) const {
+    if (auto it = m_active.find(key); it != m_active.end())
+        return {it->second, ConfigValue::Source::Remote};
+    if (auto it = m_defaults.find(key); it != m_defaults.end())
+        return {it->second, ConfigValue::Source::Default};
+    return {};
+}
+
+ConfigInfo LocalRemoteConfig::Info() const {
+    return m_info;
+}
+
+}  // namespace engine

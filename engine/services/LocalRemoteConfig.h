@@ -1,0 +1,62 @@
+#pragma once
+// The remote-configuration service of this machine: the "server" is a JSON object in a local
+// file (--remote-config FILE), read on a worker thread when the network is reachable.
+
+#include <atomic>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "engine/services/RemoteConfig.h"
+
+namespace engine {
+
+class LocalRemoteConfig : public RemoteConfigService {
+public:
+    /// serverFile: the file holding the server's values; empty means no server (every fetch
+    /// fails). At most throttleLimit fetches reach the server within throttleWindowSeconds;
+    /// further ones fail as throttled until the window has passed.
+    explicit LocalRemoteConfig(std::string serverFile = "", int throttleLimit = 5,
+                               double throttleWindowSeconds = 3600);
+    ~LocalRemoteConfig() override;
+
+    void SetDefaults(const std::map<std::string, ConfigDefault>& defaults) override;
+    void FetchAsync(double cacheExpirationSeconds,
+                    std::function<void(const FetchTask&)> onComplete) override;
+    bool ActivateFetched() override;
+    ConfigValue GetValue(const std::string& key) const override;
+    ConfigInfo Info() const override;
+
+    /// A check a key's server value must pass to be activated (besides matching the kind of
+    /// its default); a refused value keeps the default in force and logs one warning.
+    void SetValidator(const std::string& key, std::function<bool(const ConfigDefault&)> valid);
+    /// Waits for fetches still reading the file (tests, shutdown).
+    void WaitForFetches();
+
+private:
+    struct Fetched {
+        bool ok = false;
+        std::string error;
+        std::map<std::string, ConfigDefault> values;
+    };
+    void Finish(const Fetched& result, const std::function<void(const FetchTask&)>& onComplete);
+    bool Throttled(double now);
+
+    std::string m_serverFile;
+    int m_throttleLimit;
+    double m_throttleWindow;
+    std::deque<double> m_recentFetches;  // Clock seconds of fetches that reached the server
+    std::map<std::string, ConfigDefault> m_defaults;
+    std::map<std::string, ConfigDefault> m_fetched;
+    std::map<std::string, ConfigDefault> m_active;
+    std::map<std::string, std::function<bool(const ConfigDefault&)>> m_validators;
+    bool m_hasFetched = false;
+    ConfigInfo m_info;
+    std::vector<std::thread> m_workers;
+    // The completion may run after this service is gone (a run ends mid-fetch): it checks.
+    std::shared_ptr<std::atomic<bool>> m_alive = std::make_shared<std::atomic<bool>>(true);
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+// The outside services a run talks to. Each is an interface; a run installs the local
+// implementations, and tests may install their own.
+
+#include <memory>
+
+#include "engine/services/Analytics.h"
+#include "engine/services/RemoteConfig.h"
+
+namespace engine {
+
+class Services {
+public:
+    static RemoteConfigService& remoteConfig();
+    static AnalyticsService& analytics();
+    /// The social network's app-event log.
+    static AnalyticsService& social();
+
+    static void SetRemoteConfig(std::unique_ptr<RemoteConfigService> service);
+    static void SetAnalytics(std::unique_ptr<AnalyticsService> service);
+    static void SetSocial(std::unique_ptr<AnalyticsService> service);
+    /// Back to local services with no remote-configuration server and a closed event log.
+    static void Reset();
+};
+
+}  // namespace engine
