@@ -29,9 +29,8 @@ public:
     ConfigValue GetValue(const std::string& key) const override;
     ConfigInfo Info() const override;
 
-    /// A check a key's server value must pass to be activated (besides matching the kind of
-    /// its default); a refused value keeps the default in force and logs one warning.
-    void SetValidator(const std::string& key, std::function<bool(const ConfigDefault&)> valid);
+    void SetValidator(const std::string& key,
+                      std::function<bool(const ConfigDefault&)> valid) override;
     /// Waits for fetches still reading the file (tests, shutdown).
     void WaitForFetches();
 

@@ -65,6 +65,10 @@ public:
     virtual bool ActivateFetched() = 0;
     virtual ConfigValue GetValue(const std::string& key) const = 0;
     virtual ConfigInfo Info() const = 0;
+    /// A check a key's server value must pass to be activated, besides matching the kind of
+    /// its default; a refused value keeps the default in force and logs one warning.
+    virtual void SetValidator(const std::string& key,
+                              std::function<bool(const ConfigDefault&)> valid) = 0;
 };
 
 }  // namespace engine

@@ -11,8 +11,7 @@ struct Installed {
     std::unique_ptr<RemoteConfigService> remoteConfig = std::make_unique<LocalRemoteConfig>();
     std::unique_ptr<AnalyticsService> analytics =
         std::make_unique<LocalAnalytics>("analytics", LocalAnalytics::Booleans::AsText);
-    std::unique_ptr<AnalyticsService> social =
-        std::make_unique<LocalAnalytics>("social", LocalAnalytics::Booleans::AsJson);
+    std::unique_ptr<SocialNetworkService> social = std::make_unique<LocalSocialNetwork>();
 };
 Installed& State() {
     static Installed installed;
@@ -26,7 +25,7 @@ RemoteConfigService& Services::remoteConfig() {
 AnalyticsService& Services::analytics() {
     return *State().analytics;
 }
-AnalyticsService& Services::social() {
+SocialNetworkService& Services::social() {
     return *State().social;
 }
 
@@ -36,7 +35,7 @@ void Services::SetRemoteConfig(std::unique_ptr<RemoteConfigService> s) {
 void Services::SetAnalytics(std::unique_ptr<AnalyticsService> s) {
     State().analytics = std::move(s);
 }
-void Services::SetSocial(std::unique_ptr<AnalyticsService> s) {
+void Services::SetSocial(std::unique_ptr<SocialNetworkService> s) {
     State().social = std::move(s);
 }
 

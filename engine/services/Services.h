@@ -6,6 +6,7 @@
 
 #include "engine/services/Analytics.h"
 #include "engine/services/RemoteConfig.h"
+#include "engine/services/SocialNetwork.h"
 
 namespace engine {
 
@@ -13,12 +14,11 @@ class Services {
 public:
     static RemoteConfigService& remoteConfig();
     static AnalyticsService& analytics();
-    /// The social network's app-event log.
-    static AnalyticsService& social();
+    static SocialNetworkService& social();
 
     static void SetRemoteConfig(std::unique_ptr<RemoteConfigService> service);
     static void SetAnalytics(std::unique_ptr<AnalyticsService> service);
-    static void SetSocial(std::unique_ptr<AnalyticsService> service);
+    static void SetSocial(std::unique_ptr<SocialNetworkService> service);
     /// Back to local services with no remote-configuration server and a closed event log.
     static void Reset();
 };

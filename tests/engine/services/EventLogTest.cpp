@@ -38,7 +38,7 @@ TEST_F(EventLogTest, SinksWriteTypedLinesInOrder) {
     std::vector<engine::AnalyticsParameter> params{
         {"level", int64_t{5}}, {"ratio", 0.5}, {"name", std::string("Char7")}, {"won", true}};
     Services::analytics().LogEvent("level_up", params);
-    Services::social().LogEvent("level_up", params);
+    Services::social().LogAppEvent("level_up", params);
     Step();
     Services::analytics().SetUserProperty("die_count", "3");
 

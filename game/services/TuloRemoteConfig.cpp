@@ -1,0 +1,138 @@
+#include "game/services/TuloRemoteConfig.h"
+
+#include <charconv>
+#include <map>
+
+#include "engine/services/SdkCalls.h"
+#include "engine/services/Services.h"
+
+namespace leverleap {
+
+namespace {
+
+constexpr double kCacheExpirationSeconds = 30 * 60;
+
+engine::RemoteConfigService& Service() {
+    return engine::Services::remoteConfig();
+}
+
+// "level_config_player" is two decimal numbers, "a,b"; the launch formula reads both.
+bool IsTwoNumbers(const engine::ConfigDefault& value) {
+    const std::string* text = std::get_if<std::string>(&value);
+    if (!text) return false;
+    size_t comma = text->find(',');
+    if (comma == std::string::npos) return false;
+    auto isNumber = [](std::string_view part) {
+        double d = 0;
+        auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), d);
+        return !part.empty() && ec == std::errc() && end == part.data() + part.size();
+    };
+    std::string_view all(*text);
+    return isNumber(all.substr(0, comma)) && isNumber(all.substr(comma + 1));
+}
+
+}  // namespace
+
+const std::vector<std::pair<std::string, engine::ConfigDefault>>& TuloRemoteConfig::Defaults() {
+    using D = engine::ConfigDefault;
+    static const std::vector<std::pair<std::string, D>> defaults = {
+        {"daily_reward_limit", D{int64_t{30}}},
+        {"map_config", D{std::string("1,2")}},
+        {"interstitial_ads_interval_secs", D{int64_t{30}}},
+        {"interstitial_ads_play_count", D{int64_t{1}}},
+        {"push_interval_milis", D{int64_t{86400000}}},
+        {"push_text", D{std::string("Gems are fully loaded. Collect them now.")}},
+        {"push_time_milis", D{int64_t{28800000}}},
+        {"time_from_open_milis", D{int64_t{28800000}}},
+        {"hint_limited", D{int64_t{2}}},
+        {"rate_dialog_show_per_level", D{int64_t{2}}},
+        {"offline_reward_time_block_secs", D{int64_t{120}}},
+        {"offline_reward_gems_per_block", D{int64_t{1}}},
+        {"offline_reward_max_coin_per_day", D{int64_t{720}}},
+        {"level_config_player", D{std::string("0,1")}},
+        {"offline_reward_video_limited", D{int64_t{5}}},
+        {"interstitial_ads_first_level", D{int64_t{3}}},
+        {"interstitial_ads_session_offset_secs", D{int64_t{30}}},
+    };
+    return defaults;
+}
+
+void TuloRemoteConfig::RegisterDefaults() {
+    if (isInit) return;
+    isInit = true;
+    std::map<std::string, engine::ConfigDefault> map(Defaults().begin(), Defaults().end());
+    Service().SetDefaults(map);
+    Service().SetValidator("level_config_player", IsTwoNumbers);
+}
+
+void TuloRemoteConfig::InitRemoteConfig() {
+    RegisterDefaults();
+    FetchData();
+}
+
+void TuloRemoteConfig::FetchData() {
+    Service().FetchAsync(kCacheExpirationSeconds, FetchComplete);
+}
+
+void TuloRemoteConfig::FetchComplete(const engine::FetchTask& task) {
+    if (task.isCanceled) DebugLog("Fetch canceled.");
+    if (task.isFaulted) DebugLog("Fetch encountered an error.");
+    if (task.isCompleted) DebugLog("Fetch completed successfully!");
+    engine::ConfigInfo info = Service().Info();
+    switch (info.lastFetchStatus) {
+        case engine::LastFetchStatus::Success:
+            Service().ActivateFetched();
+            DebugLog("Remote data loaded and ready (last fetch time " + info.fetchTime.ToIso() +
+                     ").");
+            break;
+        case engine::LastFetchStatus::Failure:
+            if (info.lastFetchFailureReason == engine::FetchFailureReason::Throttled)
+                DebugLog("Fetch throttled until " + info.throttledEndTime.ToIso());
+            break;
+        case engine::LastFetchStatus::Pending:
+            break;
+    }
+}
+
+engine::ConfigValue TuloRemoteConfig::GetConfig(const std::string& key) {
+    // Whatever starts first in a scene, a read never sees a key without its default.
+    RegisterDefaults();
+    return Service().GetValue(key);
+}
+
+void TuloRemoteConfig::GetConfigLive(
+    const std::string& key, const std::function<void(const engine::ConfigValue&)>& OnFetchSuccess,
+    const std::function<void()>& OnFetchError) {
+    switch (Service().Info().lastFetchStatus) {
+        case engine::LastFetchStatus::Success:
+            if (OnFetchSuccess) OnFetchSuccess(GetConfig(key));
+            break;
+        case engine::LastFetchStatus::Failure:
+        case engine::LastFetchStatus::Pending:
+            if (OnFetchError) OnFetchError();
+            break;
+    }
+}
+
+void TuloRemoteConfig::DebugLog(const std::string&) {}
+
+void TuloRemoteConfig::Start() {
+    InitRemoteConfig();
+    PushNotication();
+}
+
+void TuloRemoteConfig::PushNotication() {
+    std::string pushText = GetConfig("push_text").StringValue();
+    int64_t pushTime = GetConfig("push_time_milis").LongValue();
+    int64_t timeFromOpen = GetConfig("time_from_open_milis").LongValue();
+    int64_t pushInterval = GetConfig("push_interval_milis").LongValue();
+    // The local-notification component takes these once it exists; until then the call is
+    // kept in the event log as the plugin would receive it.
+    engine::RecordSdkCall("local_push", "UpdatePushConfig",
+                          {{"pushTime", pushTime},
+                           {"pushText", pushText},
+                           {"timeFromOpen", timeFromOpen},
+                           {"pushInterval", pushInterval}});
+}
+
+}  // namespace leverleap

@@ -1,0 +1,109 @@
+// The game's tuning values: defaults, the start-up fetch, and what reads see when.
+
+#include "engine/core/Application.h"
+#include "engine/services/LocalRemoteConfig.h"
+#include "engine/services/Services.h"
+#include "game/services/ServicesFixture.h"
+
+namespace leverleap::testing {
+namespace {
+
+using engine::Services;
+
+class TuloRemoteConfigTest : public ServicesTest {
+protected:
+    engine::LocalRemoteConfig& UseServer(const std::string& json, int throttleLimit = 5) {
+        auto service = std::make_unique<engine::LocalRemoteConfig>(
+            json.empty() ? "" : dir.Write("cfg.json", json), throttleLimit, 3600);
+        auto& ref = *service;
+        Services::SetRemoteConfig(std::move(service));
+        return ref;
+    }
+    // Starts a wrapper component and runs until its fetch has come back.
+    void StartWrapperAndFetch(engine::LocalRemoteConfig& service) {
+        Make("RemoteConfig").AddComponent<TuloRemoteConfig>();
+        Step();  // first frame: defaults, fetch, notification settings
+        service.WaitForFetches();
+        Step();  // the completion reaches the main thread
+    }
+};
+
+TEST_F(TuloRemoteConfigTest, AnOfflineFirstStartReadsEveryDefault) {
+    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    auto& service = UseServer(R"({"hint_limited": 5})");
+    StartWrapperAndFetch(service);
+    for (const auto& [key, value] : TuloRemoteConfig::Defaults()) {
+        auto read = TuloRemoteConfig::GetConfig(key);
+        if (auto* n = std::get_if<int64_t>(&value))
+            EXPECT_EQ(read.LongValue(), *n) << key;
+        else
+            EXPECT_EQ(read.StringValue(), std::get<std::string>(value)) << key;
+    }
+    EXPECT_EQ(TuloRemoteConfig::GetConfig("push_text").StringValue(),
+              "Gems are fully loaded. Collect them now.");
+    auto push = Events("sdk");
+    ASSERT_EQ(push.size(), 1u);
+    EXPECT_EQ(push[0]["service"], "local_push");
+    EXPECT_EQ(push[0]["call"], "UpdatePushConfig");
+    EXPECT_EQ(push[0]["args"], nlohmann::json::parse(R"({"pushTime": 28800000,
+        "pushText": "Gems are fully loaded. Collect them now.", "timeFromOpen": 28800000,
+        "pushInterval": 86400000})"));
+    EXPECT_EQ(TuloRemoteConfig::Defaults().size(), 17u);
+    EXPECT_EQ(TuloRemoteConfig::Defaults().front().first, "daily_reward_limit");
+}
+
+TEST_F(TuloRemoteConfigTest, AFetchChangesLaterReadsButNotEarlierOnes) {
+    auto& service = UseServer(R"({"hint_limited": 5, "push_text": "Come back!"})");
+    StartWrapperAndFetch(service);
+    EXPECT_EQ(Events("sdk")[0]["args"]["pushText"], "Gems are fully loaded. Collect them now.")
+        << "the notification settings were read right after the fetch started";
+    EXPECT_EQ(TuloRemoteConfig::GetConfig("hint_limited").LongValue(), 5);
+    EXPECT_EQ(TuloRemoteConfig::GetConfig("push_text").StringValue(), "Come back!");
+}
+
+TEST_F(TuloRemoteConfigTest, AThrottledFetchActivatesNothing) {
+    auto& service = UseServer(R"({"hint_limited": 5})", 0);
+    StartWrapperAndFetch(service);
+    EXPECT_EQ(service.Info().lastFetchFailureReason, engine::FetchFailureReason::Throttled);
+    EXPECT_EQ(TuloRemoteConfig::GetConfig("hint_limited").LongValue(), 2);
+}
+
+TEST_F(TuloRemoteConfigTest, AValueTheGameCannotUseKeepsItsDefaultWithAWarning) {
+    auto& service = UseServer(R"({"level_config_player": "fast", "hint_limited": "lots",
+                                  "offline_reward_gems_per_block": 3})");
+    StartWrapperAndFetch(service);
+    EXPECT_EQ(TuloRemoteConfig::GetConfig("level_config_player").StringValue(), "0,1");
+    EXPECT_EQ(TuloRemoteConfig::GetConfig("hint_limited").LongValue(), 2);
+    EXPECT_EQ(TuloRemoteConfig::GetConfig("offline_reward_gems_per_block").LongValue(), 3);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "'level_config_player'"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "'hint_limited'"));
+}
+
+// Counts what the wrapper asks of the service.
+struct CountingService : engine::LocalRemoteConfig {
+    int defaultsSet = 0, fetches = 0;
+    void SetDefaults(const std::map<std::string, engine::ConfigDefault>& d) override {
+        ++defaultsSet;
+        LocalRemoteConfig::SetDefaults(d);
+    }
+    void FetchAsync(double cache, std::function<void(const engine::FetchTask&)> done) override {
+        ++fetches;
+        LocalRemoteConfig::FetchAsync(cache, std::move(done));
+    }
+};
+
+TEST_F(TuloRemoteConfigTest, TwoWrappersRegisterTheDefaultsOnceAndFetchTwice) {
+    auto service = std::make_unique<CountingService>();
+    CountingService& counting = *service;
+    Services::SetRemoteConfig(std::move(service));
+    EXPECT_EQ(TuloRemoteConfig::GetConfig("hint_limited").LongValue(), 2)
+        << "a read before any wrapper starts still sees the default";
+    Make("A").AddComponent<TuloRemoteConfig>();
+    Make("B").AddComponent<TuloRemoteConfig>();
+    Step(2);
+    EXPECT_EQ(counting.defaultsSet, 1);
+    EXPECT_EQ(counting.fetches, 2);
+}
+
+}  // namespace
+}  // namespace leverleap::testing
