@@ -4,7 +4,7 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
 
-.PHONY: setup configure build play test test-sanitize bench format clean
+.PHONY: setup configure build play test test-sanitize bench fuzz format clean
 
 setup:
 	@tools/setup.sh
@@ -33,8 +33,12 @@ bench: setup
 	@cmake --build $(BUILD)-bench -j $(JOBS)
 	@for b in $(BUILD)-bench/bench/bench_*; do echo "== $$b"; $$b $(BENCH_ARGS) || exit 1; done
 
+# Fuzzes the loaders and parsers for FUZZ_SECONDS each (installs clang if missing).
+fuzz:
+	@tools/fuzz.sh
+
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
 
 clean:
-	@rm -rf $(BUILD) $(ASAN_BUILD) $(BUILD)-bench
+	@rm -rf $(BUILD) $(ASAN_BUILD) $(BUILD)-bench build-fuzz
