@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -65,7 +66,12 @@ void FrameLoop::RunFixedSteps() {
 void FrameLoop::RunFrame(double realSeconds) {
     if (m_quit) return;
     Input::BeginFrame();
+    const bool wasPaused = Application::isPaused(), wasFocused = Application::isFocused();
     Application::DeliverEvents();
+    // Going to the background may be the last the process sees: what the components stored
+    // on hearing it is on disk before the frame goes on.
+    if ((!wasPaused && Application::isPaused()) || (wasFocused && !Application::isFocused()))
+        SettingsStore::Flush();
     MainThread::Drain();
     AdvanceTime(realSeconds);
 
@@ -85,8 +91,10 @@ void FrameLoop::RunFrame(double realSeconds) {
     }
 
     SceneManager::EndOfFrame();
+    SettingsStore::EndFrame();  // this frame's changes, committed as one
     if (Application::isQuitRequested()) {
         Application::SendQuit();
+        SettingsStore::Flush();
         m_quit = true;
         return;
     }

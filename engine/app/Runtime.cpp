@@ -9,6 +9,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/services/Services.h"
 #include "engine/tween/Tween.h"
 
@@ -16,6 +17,7 @@ namespace engine {
 
 void ResetRuntime() {
     SceneManager::UnloadAll();
+    SettingsStore::Reset();  // after the unload: OnDestroy may still store
     tween::KillAll();
     Time::Reset();
     Input::Reset();

@@ -17,6 +17,7 @@ Installed& State() {
     static Installed installed;
     return installed;
 }
+int s_generation = 0;
 }  // namespace
 
 RemoteConfigService& Services::remoteConfig() {
@@ -31,17 +32,23 @@ SocialNetworkService& Services::social() {
 
 void Services::SetRemoteConfig(std::unique_ptr<RemoteConfigService> s) {
     State().remoteConfig = std::move(s);
+    ++s_generation;
 }
 void Services::SetAnalytics(std::unique_ptr<AnalyticsService> s) {
     State().analytics = std::move(s);
+    ++s_generation;
 }
 void Services::SetSocial(std::unique_ptr<SocialNetworkService> s) {
     State().social = std::move(s);
+    ++s_generation;
 }
 
 void Services::Reset() {
     State() = Installed{};
     EventLog::Close();
+    ++s_generation;
 }
+
+int Services::generation() { return s_generation; }
 
 }  // namespace engine

@@ -21,6 +21,9 @@ public:
     static void SetSocial(std::unique_ptr<SocialNetworkService> service);
     /// Back to local services with no remote-configuration server and a closed event log.
     static void Reset();
+    /// Changes whenever a service is replaced, so that what was registered with the old one
+    /// can be registered again.
+    static int generation();
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "game/progress/GameDataController.h"
 
 namespace leverleap {
 
@@ -11,6 +12,7 @@ using engine::Scene;
 // Both scenes hold only their camera and canvas so far; the home screen and the level
 // fill them in.
 static void BuildMainScreen(Scene& scene) {
+    GameDataController::CreateOrWake(scene);  // first: the home screen reads the profile
     scene.CreateObject("Main Camera").tag = "MainCamera";
     scene.CreateObject("Canvas");
 }

@@ -58,8 +58,11 @@ const std::vector<std::pair<std::string, engine::ConfigDefault>>& TuloRemoteConf
 }
 
 void TuloRemoteConfig::RegisterDefaults() {
-    if (isInit) return;
+    // Once per process, and again only when a run or a test installed another service.
+    static int registeredWith = -1;
+    if (isInit && registeredWith == engine::Services::generation()) return;
     isInit = true;
+    registeredWith = engine::Services::generation();
     std::map<std::string, engine::ConfigDefault> map(Defaults().begin(), Defaults().end());
     Service().SetDefaults(map);
     Service().SetValidator("level_config_player", IsTwoNumbers);

@@ -1,0 +1,23 @@
+#pragma once
+// The changes of one or more frames, in the form the writer commits them: all or nothing.
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/store/SettingValue.h"
+
+namespace engine {
+
+struct SettingsBatch {
+    /// Every stored key goes before the changes apply (DeleteAll).
+    bool clearAll = false;
+    /// Key to its new value; nullopt deletes the key.
+    std::map<std::string, std::optional<SettingValue>, std::less<>> changes;
+
+    bool empty() const { return !clearAll && changes.empty(); }
+    /// Folds a later batch into this one, as if both had been applied in order.
+    void Merge(SettingsBatch&& later);
+};
+
+}  // namespace engine

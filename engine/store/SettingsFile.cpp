@@ -1,0 +1,237 @@
+#include "engine/store/SettingsFile.h"
+
+#include <sqlite3.h>
+
+#include <limits>
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS settings ("
+    "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID";
+constexpr const char* kSelectAll = "SELECT key, kind, value FROM settings";
+
+std::string Describe(sqlite3* db, int rc) {
+    std::string text = sqlite3_errstr(rc);
+    if (db && sqlite3_errcode(db) == rc) {
+        const char* message = sqlite3_errmsg(db);
+        if (message && text != message) text += std::string(" (") + message + ")";
+    }
+    return text;
+}
+
+// What a failed call says about the file: it is not ours to read, or the disk refused.
+bool MeansDamaged(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+struct Statement {
+    sqlite3_stmt* stmt = nullptr;
+    ~Statement() { sqlite3_finalize(stmt); }
+};
+
+std::string ColumnBytes(sqlite3_stmt* stmt, int column) {
+    const void* bytes = sqlite3_column_blob(stmt, column);
+    int size = sqlite3_column_bytes(stmt, column);
+    return bytes ? std::string(static_cast<const char*>(bytes), static_cast<size_t>(size))
+                 : std::string();
+}
+
+// One row as a setting, or the reason it cannot be one.
+std::optional<SettingValue> ReadRow(sqlite3_stmt* stmt, std::string& why) {
+    auto kind = SettingKindFromNumber(sqlite3_column_int64(stmt, 1));
+    if (sqlite3_column_type(stmt, 1) != SQLITE_INTEGER || !kind) {
+        why = "has an unknown kind '" + ColumnBytes(stmt, 1) + "'";
+        return std::nullopt;
+    }
+    SettingValue value;
+    value.kind = *kind;
+    const int type = sqlite3_column_type(stmt, 2);
+    if (value.isInteger()) {
+        const sqlite3_int64 v = sqlite3_column_int64(stmt, 2);
+        if (type != SQLITE_INTEGER || v < std::numeric_limits<int32_t>::min() ||
+            v > std::numeric_limits<int32_t>::max()) {
+            why = "is not a 32-bit integer";
+            return std::nullopt;
+        }
+        value.intValue = static_cast<int32_t>(v);
+    } else if (value.kind == SettingKind::Float) {
+        if (type != SQLITE_FLOAT && type != SQLITE_INTEGER) {
+            why = "is not a number";
+            return std::nullopt;
+        }
+        value.floatValue = static_cast<float>(sqlite3_column_double(stmt, 2));
+    } else {
+        if (type != SQLITE_BLOB && type != SQLITE_TEXT) {
+            why = "is not text";
+            return std::nullopt;
+        }
+        value.text = ColumnBytes(stmt, 2);
+    }
+    return value;
+}
+
+// Reads the settings table. Returns the SQLite result of the read.
+int LoadRows(sqlite3* db, SettingsMap& values, std::vector<std::string>& warnings) {
+    Statement select;
+    int rc = sqlite3_prepare_v2(db, kSelectAll, -1, &select.stmt, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    while ((rc = sqlite3_step(select.stmt)) == SQLITE_ROW) {
+        std::string key = ColumnBytes(select.stmt, 0);
+        std::string why;
+        if (auto value = ReadRow(select.stmt, why))
+            values.insert_or_assign(std::move(key), std::move(*value));
+        else
+            warnings.push_back("stored setting '" + key + "' " + why + "; it is left as it is");
+    }
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+}  // namespace
+
+SettingsFile::Status SettingsFile::Open(const std::filesystem::path& file,
+                                        std::unique_ptr<SettingsFile>& opened, SettingsMap& values,
+                                        std::vector<std::string>& warnings, std::string& error) {
+    sqlite3* raw = nullptr;
+    int rc =
+        sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    std::unique_ptr<SettingsFile> self(new SettingsFile(raw));
+    auto fail = [&](int code, const std::string& what) {
+        error = file.string() + ": " + what + ": " + Describe(raw, code);
+        return MeansDamaged(code) ? Status::Damaged : Status::Failed;
+    };
+    if (rc != SQLITE_OK) return fail(rc, "cannot be opened");
+    sqlite3_extended_result_codes(raw, 1);
+    sqlite3_busy_timeout(raw, 5000);
+
+    // WAL: a commit appends to the log, so a kill mid-write leaves the last whole
+    // transaction in place. NORMAL syncs only at checkpoints; a killed process still loses
+    // nothing it committed, since the log is in the system's cache.
+    {
+        Statement mode;
+        rc = sqlite3_prepare_v2(raw, "PRAGMA journal_mode=WAL", -1, &mode.stmt, nullptr);
+        if (rc == SQLITE_OK) rc = sqlite3_step(mode.stmt);
+        if (rc != SQLITE_ROW) return fail(rc, "cannot use a write-ahead log");
+        const unsigned char* text = sqlite3_column_text(mode.stmt, 0);
+        if (!text || std::string(reinterpret_cast<const char*>(text)) != "wal") {
+            error = file.string() + ": cannot use a write-ahead log";
+            return Status::Failed;
+        }
+    }
+    if (!self->Exec("PRAGMA synchronous=NORMAL", error)) return Status::Failed;
+    {
+        Statement check;
+        rc = sqlite3_prepare_v2(raw, "PRAGMA quick_check", -1, &check.stmt, nullptr);
+        if (rc == SQLITE_OK) rc = sqlite3_step(check.stmt);
+        if (rc != SQLITE_ROW) return fail(rc, "cannot be checked");
+        const unsigned char* text = sqlite3_column_text(check.stmt, 0);
+        std::string verdict = text ? reinterpret_cast<const char*>(text) : "";
+        if (verdict != "ok") {
+            error = file.string() + ": fails its check: " + verdict;
+            return Status::Damaged;
+        }
+    }
+    rc = sqlite3_exec(raw, kCreateTable, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return fail(rc, "cannot hold settings");
+    SettingsMap loaded;
+    rc = LoadRows(raw, loaded, warnings);
+    if (rc != SQLITE_OK) {
+        // A settings table of another shape is someone else's database.
+        error = file.string() + ": is not a leverleap profile: " + Describe(raw, rc);
+        return (rc & 0xff) == SQLITE_ERROR || MeansDamaged(rc) ? Status::Damaged : Status::Failed;
+    }
+    if (!self->Prepare(error)) return Status::Failed;
+    values = std::move(loaded);
+    opened = std::move(self);
+    return Status::Ok;
+}
+
+bool SettingsFile::ReadAll(const std::filesystem::path& file, SettingsMap& values,
+                           std::string& error) {
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    std::unique_ptr<SettingsFile> self(new SettingsFile(raw));
+    std::vector<std::string> warnings;
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(raw, 5000);
+        rc = LoadRows(raw, values, warnings);
+    }
+    if (rc != SQLITE_OK) {
+        error = file.string() + ": cannot be read: " + Describe(raw, rc);
+        return false;
+    }
+    return true;
+}
+
+SettingsFile::~SettingsFile() {
+    sqlite3_finalize(m_upsert);
+    sqlite3_finalize(m_delete);
+    sqlite3_finalize(m_clear);
+    sqlite3_close(m_db);  // a handle from a failed open needs closing too
+}
+
+bool SettingsFile::Exec(const char* sql, std::string& error) {
+    int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) return true;
+    error = std::string(sql) + ": " + Describe(m_db, rc);
+    return false;
+}
+
+bool SettingsFile::Prepare(std::string& error) {
+    const std::pair<const char*, sqlite3_stmt**> statements[] = {
+        {"INSERT OR REPLACE INTO settings (key, kind, value) VALUES (?1, ?2, ?3)", &m_upsert},
+        {"DELETE FROM settings WHERE key = ?1", &m_delete},
+        {"DELETE FROM settings", &m_clear},
+    };
+    for (auto [sql, stmt] : statements) {
+        int rc = sqlite3_prepare_v3(m_db, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
+        if (rc != SQLITE_OK) {
+            error = std::string(sql) + ": " + Describe(m_db, rc);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SettingsFile::Write(const SettingsBatch& batch, std::string& error) {
+    if (!Exec("BEGIN IMMEDIATE", error)) return false;
+    auto run = [&](sqlite3_stmt* stmt) {
+        int rc = sqlite3_step(stmt);
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+        if (rc == SQLITE_DONE) return true;
+        error = std::string(sqlite3_sql(stmt)) + ": " + Describe(m_db, rc);
+        return false;
+    };
+    bool ok = !batch.clearAll || run(m_clear);
+    for (auto it = batch.changes.begin(); ok && it != batch.changes.end(); ++it) {
+        const auto& [key, value] = *it;
+        sqlite3_stmt* stmt = value ? m_upsert : m_delete;
+        // Keys and values are always bound, never spliced into the SQL.
+        sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        if (value) {
+            sqlite3_bind_int(stmt, 2, static_cast<int>(value->kind));
+            if (value->isInteger())
+                sqlite3_bind_int(stmt, 3, value->intValue);
+            else if (value->kind == SettingKind::Float)
+                sqlite3_bind_double(stmt, 3, static_cast<double>(value->floatValue));
+            else
+                sqlite3_bind_blob(stmt, 3, value->text.data(), static_cast<int>(value->text.size()),
+                                  SQLITE_STATIC);
+        }
+        ok = run(stmt);
+    }
+    if (ok) {
+        std::string commitError;
+        if (Exec("COMMIT", commitError)) return true;
+        error = commitError;
+    }
+    std::string ignored;
+    Exec("ROLLBACK", ignored);
+    return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+// The thread that owns the profile's one database connection. The frame hands it each
+// frame's changes and goes on at once; the writer commits them in order, one transaction a
+// batch, so the frame never waits on the disk (a WAL checkpoint can take milliseconds).
+
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/store/ProfileLock.h"
+#include "engine/store/SettingsBatch.h"
+#include "engine/store/SettingsFile.h"
+
+namespace engine {
+
+class SettingsWriter {
+public:
+    /// Takes the profile's lock, opens the database at file (setting a damaged one aside
+    /// and starting afresh, with one error line in the log), reads it into values and
+    /// starts the writer. nullptr, with error set to one line, when the profile is held by
+    /// another process or cannot be opened.
+    static std::unique_ptr<SettingsWriter> Open(const std::filesystem::path& file,
+                                                SettingsMap& values, std::string& error);
+    /// Commits everything queued, then closes the database and releases the profile.
+    ~SettingsWriter();
+    SettingsWriter(const SettingsWriter&) = delete;
+    SettingsWriter& operator=(const SettingsWriter&) = delete;
+
+    /// Queues a batch to be committed as one transaction. Never waits on the disk.
+    void Submit(SettingsBatch&& batch);
+    /// Returns once every batch submitted so far has been committed (or has failed).
+    void Drain();
+    /// Failures met since the last call, one line each. The writer cannot log itself: the
+    /// log belongs to the main thread.
+    std::vector<std::string> TakeErrors();
+
+private:
+    SettingsWriter(std::unique_ptr<ProfileLock> lock, std::unique_ptr<SettingsFile> file);
+    void Run();
+
+    std::unique_ptr<ProfileLock> m_lock;
+    std::unique_ptr<SettingsFile> m_file;  // touched only by the writer thread once it runs
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    std::deque<SettingsBatch> m_queue;
+    SettingsBatch m_failed;  // kept to go again with the next batch, so nothing is dropped
+    std::vector<std::string> m_errors;
+    bool m_busy = false;
+    bool m_stopping = false;
+    std::thread m_thread;
+};
+
+}  // namespace engine

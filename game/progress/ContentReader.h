@@ -1,0 +1,48 @@
+#pragma once
+// Reads content JSON into plain records the way the content is written: a field missing
+// from the text keeps the record's initial value, names that match no field are ignored,
+// enumerations are their integer values. A field of the wrong type makes the file malformed.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace leverleap {
+
+class ContentReader {
+public:
+    /// Loads the resource (e.g. "JSON/Achievement"); nullopt when it is missing or not
+    /// JSON, with one error line in the log naming the file and what is wrong.
+    static std::optional<nlohmann::json> Load(std::string_view resource);
+
+    explicit ContentReader(std::string resource) : m_resource(std::move(resource)) {}
+    /// True while every field read so far had the right type.
+    bool ok() const { return m_problem.empty(); }
+    /// Logs the first problem met as one error line naming the file.
+    void ReportProblem() const;
+
+    /// Reads object[name] into out when present; a present value of another type (or an
+    /// integer outside 32 bits) is a problem and leaves out as it was. where names the
+    /// object for the message ("lstAchievement[2]").
+    void Read(const nlohmann::json& object, const char* name, const std::string& where,
+              int32_t& out);
+    void Read(const nlohmann::json& object, const char* name, const std::string& where, bool& out);
+    void Read(const nlohmann::json& object, const char* name, const std::string& where,
+              std::string& out);
+    /// The array object[name], or nullptr when missing (a problem when not an array).
+    const nlohmann::json* Array(const nlohmann::json& object, const char* name,
+                                const std::string& where);
+    /// False (a problem) unless value is an object.
+    bool IsObject(const nlohmann::json& value, const std::string& where);
+
+private:
+    const nlohmann::json* Field(const nlohmann::json& object, const char* name);
+    void Problem(const std::string& where, const char* name, std::string_view expected);
+    std::string m_resource;
+    std::string m_problem;
+};
+
+}  // namespace leverleap
