@@ -4,11 +4,13 @@
 
 #include "engine/app/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics2D.h"
 
 namespace engine {
 
 HeadlessRunner::HeadlessRunner() {
     ResetRuntime();
+    m_loop.fixedStep = Physics2D::Step;
 }
 HeadlessRunner::~HeadlessRunner() {
     ResetRuntime();

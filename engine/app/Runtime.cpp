@@ -9,6 +9,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/services/Services.h"
 #include "engine/tween/Tween.h"
@@ -17,6 +18,7 @@ namespace engine {
 
 void ResetRuntime() {
     SceneManager::UnloadAll();
+    Physics2D::Reset();  // after the unload, whose components take their bodies out
     SettingsStore::Reset();  // after the unload: OnDestroy may still store
     tween::KillAll();
     Time::Reset();

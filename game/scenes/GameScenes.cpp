@@ -4,6 +4,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "game/progress/GameDataController.h"
+#include "game/services/LogEventFireBase.h"
+#include "game/services/TuloRemoteConfig.h"
 
 namespace leverleap {
 
@@ -13,6 +15,10 @@ using engine::Scene;
 // fill them in.
 static void BuildMainScreen(Scene& scene) {
     GameDataController::CreateOrWake(scene);  // first: the home screen reads the profile
+    // The tuning values' defaults are there for every reader, whichever starts first: a read
+    // registers them when the wrapper has not yet.
+    scene.CreateObject("TuloRemoteConfig").AddComponent<TuloRemoteConfig>();
+    scene.CreateObject("LogEventFireBase").AddComponent<LogEventFireBase>();
     scene.CreateObject("Main Camera").tag = "MainCamera";
     scene.CreateObject("Canvas");
 }
