@@ -8,7 +8,10 @@
 
 #include "app/HeadlessRun.h"
 #include "app/Options.h"
+#include "app/WindowRun.h"
+#include "engine/app/HeadlessRunner.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/Window.h"
 #include "game/scenes/GameScenes.h"
 
 namespace leverleap {
@@ -80,6 +83,18 @@ int RunCommandLine(int argc, char** argv) {
             return Fail("--dump-state '" + options->dumpStateFile + "': no folder " +
                         parent.string());
     }
+    if (!options->screenshotFile.empty()) {
+        fs::path parent = fs::absolute(options->screenshotFile, ec).parent_path();
+        if (!fs::is_directory(parent, ec))
+            return Fail("--screenshot '" + options->screenshotFile + "': no folder " +
+                        parent.string());
+        int frames = options->frames
+                         ? *options->frames
+                         : engine::FramesFor(options->seconds.value_or(kDefaultRunSeconds));
+        if (options->headless && options->atFrame && *options->atFrame > frames)
+            return Fail("--at-frame " + std::to_string(*options->atFrame) +
+                        " is past the run's last frame (" + std::to_string(frames) + ")");
+    }
     if (!options->scriptFile.empty()) {
         std::string error;
         run.script = LoadScript(options->scriptFile, error);
@@ -87,18 +102,24 @@ int RunCommandLine(int argc, char** argv) {
     }
     RegisterGameScenes();
     if (!engine::SceneManager::HasBuilder(options->scene))
-        return Fail("--scene '" + options->scene + "' is not a scene (MainScreen, GamePlayScreen)");
+        return Fail("--scene '" + options->scene +
+                    "' is not a scene (MainScreen, GamePlayScreen, EngineTestScene)");
+    // The window comes before anything is made, so that a machine without a display is told
+    // so having changed nothing.
+    std::unique_ptr<engine::Window> window;
+    if (!options->headless) {
+        std::string error;
+        window = OpenGameWindow(error);
+        if (!window) return Fail(error);
+    }
     // Everything is checked; only now is anything made.
     run.profileDir =
         options->profileDir.empty() ? DefaultProfileDir() : fs::path(options->profileDir);
     fs::create_directories(run.profileDir, ec);
     if (!fs::is_directory(run.profileDir, ec))
         return Fail("--profile '" + run.profileDir.string() + "' cannot be made a folder");
-    if (!options->headless) {
-        std::fputs("leverleap: this build has no window yet; playing headless\n", stderr);
-    }
-
     try {
+        if (window) return RunWindow(run, std::move(window));
         return RunHeadless(run);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "leverleap: internal error: %s\n", e.what());

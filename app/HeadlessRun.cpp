@@ -5,6 +5,7 @@
 #include "app/RunServices.h"
 #include "app/ScriptPlayer.h"
 #include "app/StateDump.h"
+#include "app/WindowRun.h"
 #include "engine/app/HeadlessRunner.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -12,6 +13,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Window.h"
 
 namespace leverleap {
 
@@ -34,18 +36,45 @@ int RunHeadless(const RunSettings& run) {
     ScriptPlayer script(run.script.value_or(Script{}), StateDump::Write);
     int frames = o.frames ? *o.frames : engine::FramesFor(o.seconds.value_or(kDefaultRunSeconds));
 
+    // The screenshot's window opens first: without one there is no point in running.
+    struct PlatformCloser {
+        bool opened = false;
+        ~PlatformCloser() {
+            if (opened) engine::Window::ShutDown();
+        }
+    } platform;
+    std::unique_ptr<engine::Window> shotWindow;
+    if (!o.screenshotFile.empty()) {
+        std::string error;
+        shotWindow = OpenScreenshotWindow(error);
+        if (!shotWindow) return Fail(error);
+        platform.opened = true;
+    }
+    const int shotFrame = o.atFrame.value_or(frames);
+    bool shotTaken = false;
+
     std::string serviceError;
     if (!OpenRunServices(run, serviceError)) return Fail(serviceError);
     struct Closer {
         ~Closer() { CloseRunServices(); }
     } closeServices;
 
-    engine::SceneManager::LoadSceneNow(o.scene);
+    // A screenshot shows what the window would: the window's scene unless --scene says.
+    engine::SceneManager::LoadSceneNow(shotWindow ? WindowStartScene(o) : o.scene);
     for (int frame = 1; frame <= frames && !runner.loop().hasQuit(); ++frame) {
         std::string error;
         if (!script.ApplyDue(frame * engine::HeadlessRunner::kFrameSeconds, error))
             return Fail(error);
         runner.Step();
+        if (shotWindow && frame == shotFrame) {
+            if (!WriteScreenshot(*shotWindow, o.screenshotFile, error)) return Fail(error);
+            shotTaken = true;
+        }
+    }
+    // A run the game quit early is drawn as it ended.
+    if (shotWindow && !shotTaken) {
+        std::string error;
+        if (!WriteScreenshot(*shotWindow, o.screenshotFile, error)) return Fail(error);
     }
     if (const ScriptAction* next = script.nextAction(); next && !runner.loop().hasQuit())
         engine::Log::Warning("the run ended before script line " + std::to_string(next->line) +

@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -23,8 +24,8 @@ std::optional<T> ParseNumber(const std::string& text) {
 std::string UsageText() {
     return R"(usage: leverleap [options]
 
-Plays Lever Leap. With --headless it runs without a window, 100 frames a second of
-simulated time, the same way every time.
+Plays Lever Leap in a window. With --headless it runs without one, 100 frames a second
+of simulated time, the same way every time.
 
   --headless            run without a window
   --frames N            run N frames, then stop
@@ -38,6 +39,9 @@ simulated time, the same way every time.
   --script FILE         timed input, one JSON action per line (see README)
   --dump-state FILE     write the stored settings and a summary of the scene as JSON
                         at the end of the run
+  --screenshot FILE.png draw a frame as the window would show it (1280 x 720, no
+                        display needed) and write it as a PNG
+  --at-frame N          the frame --screenshot draws (default: the last one)
   --help                show this text
 )";
 }
@@ -65,7 +69,27 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, UsageE
              o.seconds = s;
              return true;
          }},
-        {"--scene", [&](const std::string& v, std::string&) { return o.scene = v, true; }},
+        {"--scene",
+         [&](const std::string& v, std::string&) {
+             o.sceneGiven = true;
+             return o.scene = v, true;
+         }},
+        {"--screenshot",
+         [&](const std::string& v, std::string& why) {
+             std::string ext = v.size() >= 4 ? v.substr(v.size() - 4) : "";
+             for (char& ch : ext)
+                 ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+             if (ext != ".png") return why = "a file name ending in .png", false;
+             o.screenshotFile = v;
+             return true;
+         }},
+        {"--at-frame",
+         [&](const std::string& v, std::string& why) {
+             auto n = ParseNumber<int>(v);
+             if (!n || *n <= 0) return why = "a frame number from 1", false;
+             o.atFrame = n;
+             return true;
+         }},
         {"--seed",
          [&](const std::string& v, std::string& why) {
              auto n = ParseNumber<uint64_t>(v);
@@ -105,6 +129,11 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, UsageE
         if (!it->second(value, why)) return fail(arg + " '" + value + "' is not " + why);
     }
     if (o.frames && o.seconds) return fail("--frames and --seconds cannot both be given");
+    if (o.atFrame && o.screenshotFile.empty())
+        return fail("--at-frame needs --screenshot FILE.png");
+    if (o.atFrame && o.frames && *o.atFrame > *o.frames)
+        return fail("--at-frame " + std::to_string(*o.atFrame) + " is past the run's last frame (" +
+                    std::to_string(*o.frames) + ")");
     return o;
 }
 

@@ -22,6 +22,10 @@ struct Options {
     std::string contentDir;  // empty: the content folder found next to the program
     std::string dumpStateFile;
     std::string scriptFile;
+    /// Set when --scene was given; a window run without it shows the engine's test scene.
+    bool sceneGiven = false;
+    std::string screenshotFile;  // a .png, written at atFrame or at the end of the run
+    std::optional<int> atFrame;
 };
 
 /// What went wrong with the arguments, as the one line to print.

@@ -7,15 +7,16 @@
 
 #include "app/Script.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/EventSystem.h"
 
 namespace leverleap {
 
 class ScriptPlayer {
 public:
-    /// Where on the screen (pixels) an interface object is, for "target" and "click"; the
-    /// interface installs it. Without one, a script cannot aim at objects.
+    /// Where on the screen (pixels) an object is, for "target" and "click": by default the
+    /// centre of its interface rect, or of its sprite seen through the main camera.
     using Locator = std::function<std::optional<engine::Vec2>(engine::GameObject&)>;
-    static inline Locator locator;
+    static inline Locator locator = engine::EventSystem::ScreenPointOf;
 
     /// Writes the state dump to a file; false (with error set) when it cannot.
     using Dumper = std::function<bool(const std::string& file, std::string& error)>;

@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
@@ -79,6 +80,7 @@ void FrameLoop::RunFrame(double realSeconds) {
         RunFixedSteps();
         auto objects = SnapshotObjects();
         ForEachComponent(objects, [](Component& c) { c.RunStart(); });
+        EventSystem::Process();  // presses and clicks reach the interface before Update
         ForEachComponent(objects, [](Component& c) {
             if (c.isActiveAndEnabled() && c.hasStarted()) c.Invoke("Update", [&] { c.Update(); });
         });

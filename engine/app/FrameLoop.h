@@ -7,7 +7,7 @@
 //   3. fixed steps: scaled time accumulates; each fixedDeltaTime runs one physics step
 //      (which dispatches its contacts);
 //   4. Start for components that have not started;
-//   5. Update;
+//   5. the interface hears the pointer (presses, clicks, drags), then Update;
 //   6. routines resume, then tweens advance;
 //   7. LateUpdate;
 //   8. end of frame: destroys, then a pending scene load, then the stored settings this

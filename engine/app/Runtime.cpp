@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/render/Presentation.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/services/Services.h"
 #include "engine/tween/Tween.h"
@@ -23,6 +24,7 @@ void ResetRuntime() {
     tween::KillAll();
     Time::Reset();
     Input::Reset();
+    ResetPresentation();  // the interface's press and selection, the audio device
     Application::Reset();
     Screen::Reset();
     Clock::Reset();

@@ -6,6 +6,7 @@
 #include "game/progress/GameDataController.h"
 #include "game/services/LogEventFireBase.h"
 #include "game/services/TuloRemoteConfig.h"
+#include "game/scenes/EngineTestScene.h"
 
 namespace leverleap {
 
@@ -31,6 +32,7 @@ static void BuildGamePlayScreen(Scene& scene) {
 void RegisterGameScenes() {
     engine::SceneManager::RegisterBuilder(kMainScreen, BuildMainScreen);
     engine::SceneManager::RegisterBuilder(kGamePlayScreen, BuildGamePlayScreen);
+    engine::SceneManager::RegisterBuilder(kEngineTestScene, BuildEngineTestScene);
 }
 
 }  // namespace leverleap

@@ -1,0 +1,152 @@
+#include "app/WindowRun.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "app/RunServices.h"
+#include "app/ScriptPlayer.h"
+#include "app/StateDump.h"
+#include "engine/app/FrameLoop.h"
+#include "engine/app/Runtime.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/platform/MixerAudioDevice.h"
+#include "engine/platform/Window.h"
+#include "engine/render/SceneRenderer.h"
+#include "game/scenes/EngineTestScene.h"
+
+namespace leverleap {
+
+namespace {
+constexpr int kDefaultFrameRate = 60;
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "leverleap: %s\n", message.c_str());
+    return 2;
+}
+
+uint64_t TimeSeed() {
+    return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+}  // namespace
+
+std::string WindowStartScene(const Options& options) {
+    // Until the game's own scenes are playable the window opens on the engine's test scene.
+    return options.sceneGiven ? options.scene : kEngineTestScene;
+}
+
+std::unique_ptr<engine::Window> OpenGameWindow(std::string& error) {
+    auto window = engine::Window::Open({}, error);
+    if (!window)
+        error += "; run with --headless instead, and add --screenshot FILE.png to see a frame";
+    return window;
+}
+
+std::unique_ptr<engine::Window> OpenScreenshotWindow(std::string& error) {
+    engine::WindowSettings settings;
+    settings.offscreen = true;
+    auto window = engine::Window::Open(settings, error);
+    if (!window) error = "--screenshot: " + error;
+    return window;
+}
+
+bool WriteScreenshot(engine::Window& window, const std::string& file, std::string& error) {
+    engine::SceneRenderer::Render(window.renderer());
+    return window.renderer().SavePng(file, error);
+}
+
+namespace {
+int Play(const RunSettings& run, engine::Window& window) {
+    const Options& o = run.options;
+    engine::ResetRuntime();
+    engine::Resources::SetRoot(run.contentDir);
+    engine::Random::InitState(o.seed.value_or(TimeSeed()));
+    if (o.clock) engine::Clock::SetNow(*o.clock);
+    std::string soundError;
+    if (auto mixer = engine::MixerAudioDevice::Open(soundError))
+        engine::Audio::SetDevice(std::move(mixer));
+    else
+        engine::Log::Warning("sound: " + soundError + "; playing without sound");
+
+    ScriptPlayer script(run.script.value_or(Script{}), StateDump::Write);
+    auto runOut = [&] {
+        if (o.frames) return engine::Time::frameCount >= *o.frames;
+        return o.seconds && engine::Time::realtimeSinceStartup >= *o.seconds;
+    };
+
+    std::string serviceError;
+    if (!OpenRunServices(run, serviceError)) return Fail(serviceError);
+    int status = 0;
+    {
+        struct Closer {
+            ~Closer() {
+                CloseRunServices();
+                engine::ResetRuntime();  // scenes and the sound device go before the window
+            }
+        } closeServices;
+
+        engine::FrameLoop loop;
+        loop.fixedStep = engine::Physics2D::Step;
+        bool shotTaken = false;
+        std::string shotError;
+        loop.render = [&] {
+            engine::SceneRenderer::Render(window.renderer());
+            if (!o.screenshotFile.empty() && !shotTaken && o.atFrame &&
+                engine::Time::frameCount == *o.atFrame) {
+                shotTaken = true;
+                if (!window.renderer().SavePng(o.screenshotFile, shotError))
+                    engine::Application::Quit();
+            }
+            window.Present();
+        };
+
+        engine::SceneManager::LoadSceneNow(WindowStartScene(o));
+        double last = engine::Window::Now();
+        double deadline = last;  // when the next frame is due; kept as a sum so no drift
+        while (!loop.hasQuit() && !runOut()) {
+            double frameStart = engine::Window::Now();
+            window.PumpEvents();
+            double dt = frameStart - last;
+            last = frameStart;
+            std::string error;
+            if (!script.ApplyDue(engine::Time::realtimeSinceStartup + dt, error))
+                return Fail(error);
+            loop.RunFrame(dt);
+            engine::Audio::device().Update();
+            if (!shotError.empty()) return Fail(shotError);
+            int fps = engine::Application::targetFrameRate > 0
+                          ? engine::Application::targetFrameRate
+                          : kDefaultFrameRate;
+            deadline += 1.0 / fps;
+            double now = engine::Window::Now();
+            if (now > deadline + 0.1) deadline = now;  // a stall is not made up by rushing
+            engine::Window::Sleep(deadline - now);
+        }
+        if (!o.screenshotFile.empty() && !shotTaken) {
+            std::string error;
+            if (!WriteScreenshot(window, o.screenshotFile, error)) return Fail(error);
+        }
+        if (!o.dumpStateFile.empty()) {
+            std::string error;
+            if (!StateDump::Write(o.dumpStateFile, error)) status = Fail(error);
+        }
+    }
+    return status;
+}
+}  // namespace
+
+int RunWindow(const RunSettings& run, std::unique_ptr<engine::Window> window) {
+    int status = Play(run, *window);
+    window.reset();
+    engine::Window::ShutDown();
+    return status;
+}
+
+}  // namespace leverleap

@@ -1,0 +1,31 @@
+#pragma once
+// A run of the game in a window, and screenshots of what the window would show.
+
+#include <memory>
+#include <string>
+
+#include "app/HeadlessRun.h"
+
+namespace engine {
+class Window;
+}
+
+namespace leverleap {
+
+/// The scene a window opens on when --scene does not say.
+std::string WindowStartScene(const Options& options);
+
+/// Opens the game's window (1280 x 720, resizable); nullptr with error set, one line naming
+/// --headless and --screenshot, when the machine has no display.
+std::unique_ptr<engine::Window> OpenGameWindow(std::string& error);
+/// Opens an invisible 1280 x 720 window on the offscreen driver, for screenshots.
+std::unique_ptr<engine::Window> OpenScreenshotWindow(std::string& error);
+/// Draws the scenes as they are now and writes the frame to a PNG; false with error set.
+bool WriteScreenshot(engine::Window& window, const std::string& file, std::string& error);
+
+/// Plays in the window until it is closed or the game quits (or --frames / --seconds run
+/// out), at Application::targetFrameRate (60 when unset). Returns the exit status, as
+/// RunHeadless does.
+int RunWindow(const RunSettings& run, std::unique_ptr<engine::Window> window);
+
+}  // namespace leverleap

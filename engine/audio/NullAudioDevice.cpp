@@ -1,0 +1,48 @@
+#include "engine/audio/NullAudioDevice.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+AudioDevice::Voice NullAudioDevice::Play(const std::string& source,
+                                         const std::shared_ptr<const AudioClip>& clip, float volume,
+                                         bool loop) {
+    Voice voice = Audio::NextVoice();
+    PlayRecord record{source, clip ? clip->name : "", Time::frameCount,
+                      !AudioListener::pause && volume > 0 && AudioListener::volume > 0};
+    m_plays.push_back(record);
+    m_voices[voice] = {record, Time::unscaledTime, clip ? clip->length() : 0, volume, loop, false};
+    return voice;
+}
+
+void NullAudioDevice::Stop(Voice voice) {
+    m_voices.erase(voice);
+}
+
+void NullAudioDevice::SetPaused(Voice voice, bool paused) {
+    if (auto it = m_voices.find(voice); it != m_voices.end()) it->second.paused = paused;
+}
+
+void NullAudioDevice::SetVolume(Voice voice, float volume) {
+    if (auto it = m_voices.find(voice); it != m_voices.end()) it->second.volume = volume;
+}
+
+bool NullAudioDevice::IsActive(Voice voice) const {
+    auto it = m_voices.find(voice);
+    if (it == m_voices.end()) return false;
+    const VoiceState& v = it->second;
+    return v.loop || v.paused || Time::unscaledTime - v.startedAt < static_cast<double>(v.length);
+}
+
+std::vector<PlayRecord> NullAudioDevice::Audible() const {
+    std::vector<PlayRecord> out;
+    if (AudioListener::pause || AudioListener::volume <= 0) return out;
+    for (const auto& [voice, v] : m_voices)
+        if (!v.paused && v.volume > 0 && IsActive(voice)) out.push_back(v.record);
+    return out;
+}
+
+}  // namespace engine

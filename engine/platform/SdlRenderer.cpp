@@ -1,0 +1,131 @@
+#include "engine/platform/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+
+#include "engine/render/Font.h"
+
+namespace engine {
+
+namespace {
+constexpr long kTextFramesKept = 3;
+
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.0f));
+}
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : m_renderer(renderer) {
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [key, text] : m_texts) SDL_DestroyTexture(text.texture);
+}
+
+Vec2 SdlRenderer::outputSize() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void SdlRenderer::Clear(Color c) {
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_SetRenderDrawColor(m_renderer, Channel(c.r), Channel(c.g), Channel(c.b), 255);
+    SDL_RenderClear(m_renderer);
+}
+
+void SdlRenderer::FillTriangles(const std::vector<Vec2>& points, Color c) {
+    if (points.size() < 3) return;
+    SDL_Color colour{Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+    std::vector<SDL_Vertex> vertices(points.size() - points.size() % 3);
+    for (size_t i = 0; i < vertices.size(); ++i)
+        vertices[i] = {{points[i].x, points[i].y}, colour, {0, 0}};
+    SDL_RenderGeometry(m_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                       nullptr, 0);
+}
+
+void SdlRenderer::DrawText(std::string_view utf8, int pixelSize, Vec2 topLeft, Color c) {
+    if (utf8.empty()) return;
+    Font* font = Font::Get(pixelSize);
+    if (!font) return;
+    auto key = std::make_pair(pixelSize, std::string(utf8));
+    auto it = m_texts.find(key);
+    if (it == m_texts.end()) {
+        SDL_Surface* surface = TTF_RenderUTF8_Blended(static_cast<TTF_Font*>(font->native()),
+                                                      key.second.c_str(), {255, 255, 255, 255});
+        if (!surface) return;
+        CachedText text;
+        text.texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+        text.width = surface->w;
+        text.height = surface->h;
+        SDL_FreeSurface(surface);
+        if (!text.texture) return;
+        SDL_SetTextureBlendMode(text.texture, SDL_BLENDMODE_BLEND);
+        it = m_texts.emplace(std::move(key), text).first;
+    }
+    CachedText& text = it->second;
+    text.lastUsed = m_frame;
+    SDL_SetTextureColorMod(text.texture, Channel(c.r), Channel(c.g), Channel(c.b));
+    SDL_SetTextureAlphaMod(text.texture, Channel(c.a));
+    SDL_FRect to{topLeft.x, topLeft.y, static_cast<float>(text.width),
+                 static_cast<float>(text.height)};
+    SDL_RenderCopyF(m_renderer, text.texture, nullptr, &to);
+}
+
+void SdlRenderer::SetClip(std::optional<Rect> clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+        return;
+    }
+    int x0 = static_cast<int>(std::floor(clip->x)), y0 = static_cast<int>(std::floor(clip->y));
+    int x1 = static_cast<int>(std::ceil(clip->xMax())),
+        y1 = static_cast<int>(std::ceil(clip->yMax()));
+    // SDL reads an empty clip rect as "no clip"; a one-pixel rect off the screen hides all.
+    SDL_Rect r = x1 > x0 && y1 > y0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{-2, -2, 1, 1};
+    SDL_RenderSetClipRect(m_renderer, &r);
+}
+
+void SdlRenderer::Present() {
+    SDL_RenderPresent(m_renderer);
+    ++m_frame;
+    for (auto it = m_texts.begin(); it != m_texts.end();) {
+        if (m_frame - it->second.lastUsed > kTextFramesKept) {
+            SDL_DestroyTexture(it->second.texture);
+            it = m_texts.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+bool SdlRenderer::SavePng(const std::string& file, std::string& error) {
+    Vec2 size = outputSize();
+    int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        error = std::string("screenshot: ") + SDL_GetError();
+        return false;
+    }
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    bool ok = SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
+                                   surface->pitch) == 0;
+    if (!ok) error = std::string("screenshot: cannot read the frame: ") + SDL_GetError();
+    // Pixels read back keep the alpha the blending left; a screenshot is opaque.
+    if (ok) {
+        auto* bytes = static_cast<Uint8*>(surface->pixels);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) bytes[y * surface->pitch + x * 4 + 3] = 255;
+    }
+    if (ok && IMG_SavePNG(surface, file.c_str()) != 0) {
+        error = file + ": cannot be written (" + IMG_GetError() + ")";
+        ok = false;
+    }
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+}  // namespace engine

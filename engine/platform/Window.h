@@ -1,0 +1,54 @@
+#pragma once
+// The game's window on SDL: opening it (or an offscreen one for screenshots), its events,
+// its renderer, and the real clock the window loop runs on.
+
+#include <memory>
+#include <string>
+
+#include "engine/platform/PlatformEvents.h"
+#include "engine/platform/SdlRenderer.h"
+
+namespace engine {
+
+struct WindowSettings {
+    std::string title = "Lever Leap";
+    int width = 1280;
+    int height = 720;
+    /// On SDL's offscreen video driver: no display needed, nothing shown.
+    bool offscreen = false;
+};
+
+class Window {
+public:
+    /// Opens a resizable, high-DPI aware window. nullptr with error set (one line) when it
+    /// cannot, above all when the machine has no display.
+    static std::unique_ptr<Window> Open(const WindowSettings& settings, std::string& error);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// What the window draws with; valid while the window lives.
+    SdlRenderer& renderer() { return *m_renderer; }
+    /// Queues this frame's platform events for the engine and keeps Screen's size at the
+    /// renderer's output size.
+    void PumpEvents();
+    /// Shows the frame.
+    void Present() { m_renderer->Present(); }
+
+    /// Closes fonts and SDL once every window and sound device is gone (end of a run).
+    static void ShutDown();
+    /// Seconds on a steady clock, for frame times.
+    static double Now();
+    /// Sleeps, letting the system breathe between frames.
+    static void Sleep(double seconds);
+
+private:
+    Window() = default;
+    void UpdateSizes();
+    struct Handles;
+    std::unique_ptr<Handles> m_handles;
+    std::unique_ptr<SdlRenderer> m_renderer;
+    PlatformEvents m_events;
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+// Where a frame is drawn: the window's SDL renderer, the same on the offscreen driver for
+// screenshots, or the null renderer of headless runs and tests. Everything arrives in screen
+// pixels (origin top-left, y down), already placed by the scene and interface passes.
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Rect.h"
+
+namespace engine {
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    /// The size of the drawing surface in pixels (on a high-DPI screen, more than the
+    /// window's size in points).
+    virtual Vec2 outputSize() const = 0;
+    /// Starts a frame filled with one colour.
+    virtual void Clear(Color colour) = 0;
+    /// Fills triangles: every three points are one.
+    virtual void FillTriangles(const std::vector<Vec2>& points, Color colour) = 0;
+    /// Draws one line of UTF-8 text with its top-left corner at a point.
+    virtual void DrawText(std::string_view utf8, int pixelSize, Vec2 topLeft, Color colour) = 0;
+    /// Limits drawing to a rectangle until the next SetClip; nullopt draws everywhere.
+    virtual void SetClip(std::optional<Rect> clip) = 0;
+    /// Ends the frame: shows it in the window, or keeps it for a screenshot.
+    virtual void Present() = 0;
+};
+
+}  // namespace engine

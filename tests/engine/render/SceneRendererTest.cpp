@@ -1,0 +1,135 @@
+// What a frame draws, and in which order: world by sorting order, the interface on top.
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "support/HeadlessTest.h"
+
+namespace leverleap::testing {
+namespace {
+
+using engine::Color;
+using engine::DrawCall;
+
+class SceneRendererTest : public HeadlessTest {
+protected:
+    void SetUp() override {
+        auto& cam = Make("Main Camera");
+        cam.tag = "MainCamera";
+        camera = &cam.AddComponent<engine::Camera>();
+        camera->backgroundColor = {0.2f, 0.4f, 0.6f, 1};
+    }
+    engine::SpriteRenderer& Sprite(const char* name, int order, Color colour) {
+        auto& s = Make(name).AddComponent<engine::SpriteRenderer>();
+        s.sprite = engine::Sprite::Rectangle(name, {1, 1});
+        s.sortingOrder = order;
+        s.color = colour;
+        return s;
+    }
+    std::vector<Color> DrawnColours() {
+        engine::NullRenderer renderer;
+        engine::SceneRenderer::Render(renderer);
+        EXPECT_EQ(renderer.clearColour(), camera->backgroundColor);
+        std::vector<Color> colours;
+        for (const DrawCall& call : renderer.calls()) colours.push_back(call.colour);
+        return colours;
+    }
+    engine::Camera* camera = nullptr;
+};
+
+const Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1}, kWhite{1, 1, 1, 1};
+
+TEST_F(SceneRendererTest, SortingOrderThenSceneOrder) {
+    Sprite("front", 5, kRed);
+    Sprite("back", -1, kGreen);
+    Sprite("middle", 0, kBlue);
+    auto& line = Make("line").AddComponent<engine::LineRenderer>();
+    line.positions = {{0, 0, 0}, {1, 1, 0}};
+    line.color = kWhite;  // order 0, made after "middle": drawn after it
+    EXPECT_EQ(DrawnColours(), (std::vector<Color>{kGreen, kBlue, kWhite, kRed}));
+}
+
+TEST_F(SceneRendererTest, HiddenThingsAreNotDrawn) {
+    Sprite("shown", 0, kRed);
+    Sprite("inactive", 0, kGreen).gameObject().SetActive(false);
+    Sprite("disabled", 0, kBlue).SetEnabled(false);
+    Sprite("clear", 0, {1, 1, 1, 0});
+    EXPECT_EQ(DrawnColours(), (std::vector<Color>{kRed}));
+}
+
+TEST_F(SceneRendererTest, TheInterfaceIsDrawnOverTheWorld) {
+    auto& canvas = Make("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    auto& panel = Make("Panel", &canvas.transform());
+    panel.AddComponent<engine::RectTransform>().Stretch();
+    panel.AddComponent<engine::Image>().color = kBlue;
+    Sprite("world", 100, kRed);
+    EXPECT_EQ(DrawnColours(), (std::vector<Color>{kRed, kBlue}));
+}
+
+TEST_F(SceneRendererTest, SpritesLandWhereTheCameraSeesThem) {
+    camera->orthographicSize = 3.6f;  // 100 pixels a unit on 720 lines
+    auto& s = Sprite("unit", 0, kRed);
+    s.transform().SetPosition({1, 1, 0});
+    engine::NullRenderer renderer;
+    engine::SceneRenderer::Render(renderer);
+    ASSERT_EQ(renderer.calls().size(), 1u);
+    float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+    for (engine::Vec2 p : renderer.calls()[0].points) {
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    }
+    EXPECT_NEAR(minX, 640 + 50, 0.01f);
+    EXPECT_NEAR(maxX, 640 + 150, 0.01f);
+    EXPECT_NEAR(minY, 360 - 150, 0.01f);
+    EXPECT_NEAR(maxY, 360 - 50, 0.01f);
+}
+
+// The box (screen pixels) of everything one frame drew.
+engine::Rect DrawnBox(const engine::NullRenderer& r) {
+    engine::Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+    for (const DrawCall& call : r.calls())
+        for (engine::Vec2 p : call.points) {
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+        }
+    return engine::Rect::MinMax(lo, hi);
+}
+
+TEST_F(SceneRendererTest, SkeletalFiguresAreDrawnWhereTheyStand) {
+    camera->orthographicSize = 3.6f;  // 100 pixels a unit
+    auto& hero = Make("Hero");
+    hero.transform().SetPosition({2, 0, 0});
+    hero.AddComponent<engine::SkeletonAnimation>("hero", "Char20");
+    Step();
+    engine::NullRenderer world;
+    engine::SceneRenderer::Render(world);
+    ASSERT_GT(world.calls().size(), 5u) << "bones, head and the rest of the skin";
+    engine::Rect box = DrawnBox(world);
+    EXPECT_TRUE(box.Contains({640 + 200, box.center().y})) << "around x = 2 units";
+    EXPECT_LT(box.width, 200) << "a stick figure, not the screen";
+
+    // In the interface the same figure stands on its rect's pivot, scaled to canvas units.
+    hero.SetActive(false);
+    auto& canvas = Make("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    auto& card = Make("Card", &canvas.transform());
+    card.AddComponent<engine::RectTransform>().Place({0, 0}, {100, 100}, {10, 10});
+    card.AddComponent<engine::SkeletonGraphic>("hero", "Char20").scale = 100;
+    Step();
+    engine::NullRenderer ui;
+    engine::SceneRenderer::Render(ui);
+    engine::Rect figure = DrawnBox(ui);
+    EXPECT_NEAR(figure.center().x, 100, 60);
+    EXPECT_LT(figure.yMax(), 720 - 100 + 30) << "standing on the pivot, drawn upwards";
+}
+
+}  // namespace
+}  // namespace leverleap::testing

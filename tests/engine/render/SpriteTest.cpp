@@ -1,0 +1,110 @@
+// Procedural sprites: their bounds, and triangles that cover exactly the shape.
+
+#include <cmath>
+
+#include "engine/render/Geometry.h"
+#include "engine/render/SpriteRenderer.h"
+#include "support/HeadlessTest.h"
+
+namespace leverleap::testing {
+namespace {
+
+using engine::Sprite;
+using engine::Vec2;
+
+float Area(const std::vector<Vec2>& triangles) {
+    float area = 0;
+    for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        Vec2 a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
+        area += std::fabs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) * 0.5f;
+    }
+    return area;
+}
+
+float Shoelace(const std::vector<Vec2>& outline) {
+    float twice = 0;
+    for (size_t i = 0; i < outline.size(); ++i) {
+        Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return std::fabs(twice) * 0.5f;
+}
+
+const std::vector<Vec2> kStar = {{0, 0.5f},       {0.12f, 0.15f}, {0.48f, 0.15f},  {0.2f, -0.07f},
+                                 {0.3f, -0.42f},  {0, -0.2f},     {-0.3f, -0.42f}, {-0.2f, -0.07f},
+                                 {-0.48f, 0.15f}, {-0.12f, 0.15f}};
+
+TEST(Sprite, TrianglesCoverTheShapeOnce) {
+    const float pi = 3.14159265f;
+    struct Case {
+        Sprite sprite;
+        float area;
+        float tolerance;
+    };
+    const Case cases[] = {
+        {Sprite::Rectangle("r", {2, 0.5f}), 1.0f, 1e-5f},
+        {Sprite::Triangle("t", {2, 1}), 1.0f, 1e-5f},
+        {Sprite::Circle("c", 2), pi, 0.01f * pi},
+        {Sprite::Ellipse("e", {4, 2}), 2 * pi, 0.02f * pi},
+        // A rounded rectangle loses the corners a circle of the radius would leave.
+        {Sprite::RoundedRectangle("rr", {2, 1}, 0.25f), 2 - (4 - pi) * 0.0625f, 0.005f},
+        // Concave: ear clipping must not spill over the notches.
+        {Sprite::Polygon("star", kStar), Shoelace(kStar), 1e-4f},
+        // A stroke is as long as its path and as wide as its width.
+        {Sprite::Polyline("line", {{0, 0}, {3, 0}}, 0.2f), 0.6f, 1e-5f},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(Area(c.sprite.Triangles()), c.area, c.tolerance) << c.sprite.name;
+}
+
+TEST(Sprite, ABadPolygonStillTriangulates) {
+    // Collinear points and a clockwise outline: nothing is dropped, nothing spills.
+    std::vector<Vec2> square = {{0, 0}, {0, 1}, {0.5f, 1}, {1, 1}, {1, 0}};
+    EXPECT_NEAR(Area(engine::geometry::Triangulate(square)), 1.0f, 1e-5f);
+    EXPECT_TRUE(engine::geometry::Triangulate({{0, 0}, {1, 1}}).empty());
+}
+
+TEST(Sprite, BoundsGiveTheSpriteWidth) {
+    struct Case {
+        Sprite sprite;
+        float width, height, centreX;
+    };
+    const Case cases[] = {
+        {Sprite::Rectangle("lever", {2.1f, 0.2f}), 2.1f, 0.2f, 0},
+        {Sprite::Circle("c", 0.8f), 0.8f, 0.8f, 0},
+        {Sprite::Polygon("p", {{0, 0}, {3, 0}, {3, 1}}), 3, 1, 1.5f},
+        {Sprite::Polyline("l", {{-1, 0}, {1, 0}}, 0.1f), 2.1f, 0.1f, 0},
+    };
+    for (const Case& c : cases) {
+        auto b = c.sprite.bounds();
+        EXPECT_FLOAT_EQ(b.size.x, c.width) << c.sprite.name;
+        EXPECT_FLOAT_EQ(b.size.y, c.height) << c.sprite.name;
+        EXPECT_FLOAT_EQ(b.center.x, c.centreX) << c.sprite.name;
+    }
+}
+
+class SpriteRendererTest : public HeadlessTest {};
+
+TEST_F(SpriteRendererTest, BoundsFollowPositionRotationAndScale) {
+    auto& lever = Make("Lever");
+    auto& sr = lever.AddComponent<engine::SpriteRenderer>();
+    sr.sprite = Sprite::Rectangle("lever", {2, 0.2f});
+    lever.transform().SetPosition({3, 1, 0});
+    EXPECT_FLOAT_EQ(sr.bounds().size.x, 2);
+    EXPECT_FLOAT_EQ(sr.bounds().center.x, 3);
+
+    lever.transform().SetLocalScale({1.5f, 1, 1});
+    EXPECT_FLOAT_EQ(sr.bounds().size.x, 3);
+
+    lever.transform().SetLocalEulerAngles({0, 0, 90});
+    EXPECT_NEAR(sr.bounds().size.x, 0.2f, 1e-5f) << "turned upright, it is as wide as it was tall";
+    EXPECT_NEAR(sr.bounds().size.y, 3, 1e-5f);
+
+    // The drawn triangles turn with it: the far end of the bar now points up.
+    float top = -1e9f;
+    for (Vec2 p : sr.WorldTriangles()) top = std::max(top, p.y);
+    EXPECT_NEAR(top, 1 + 1.5f, 1e-5f);
+}
+
+}  // namespace
+}  // namespace leverleap::testing
