@@ -8,6 +8,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -58,9 +59,8 @@ LocalRemoteConfig::~LocalRemoteConfig() {
 }
 
 void LocalRemoteConfig::WaitForFetches() {
-    for (std::thread& t : m_workers)
-        if (t.joinable()) t.join();
-    m_workers.clear();
+    for (auto& pending : m_pending)
+        if (pending->reader.joinable()) pending->reader.join();
 }
 
 void LocalRemoteConfig::SetDefaults(const std::map<std::string, ConfigDefault>& defaults) {
@@ -78,50 +78,61 @@ bool LocalRemoteConfig::Throttled(double now) {
     return static_cast<int>(m_recentFetches.size()) >= m_throttleLimit;
 }
 
+void LocalRemoteConfig::Deliver(std::shared_ptr<Pending> pending,
+                                std::function<void(const FetchTask&)> onComplete) {
+    m_pending.push_back(pending);
+    MainThread::PostAt(Time::realtimeSinceStartup + kLatencySeconds,
+                       [alive = m_alive, this, pending, onComplete = std::move(onComplete)] {
+                           if (!*alive) return;
+                           if (pending->reader.joinable()) pending->reader.join();
+                           std::erase(m_pending, pending);
+                           Finish(pending->result, onComplete);
+                       });
+}
+
 void LocalRemoteConfig::FetchAsync(double cacheExpirationSeconds,
                                    std::function<void(const FetchTask&)> onComplete) {
-    auto alive = m_alive;
-    auto later = [alive, this, onComplete](Fetched result) {
-        MainThread::Post([alive, this, onComplete, result = std::move(result)] {
-            if (*alive) Finish(result, onComplete);
-        });
-    };
+    auto pending = std::make_shared<Pending>();
     double now = NowSeconds();
     double fetchedAt = static_cast<double>(m_info.fetchTime.ToUnixMilliseconds()) / 1000.0;
     if (m_hasFetched && now - fetchedAt < cacheExpirationSeconds) {
-        later(Fetched{true, "", m_fetched});  // served from the cache
-        return;
-    }
-    if (Throttled(now)) {
+        pending->result = Fetched{true, "", m_fetched};  // served from the cache
+    } else if (Throttled(now)) {
         m_info.lastFetchStatus = LastFetchStatus::Failure;
         m_info.lastFetchFailureReason = FetchFailureReason::Throttled;
         m_info.throttledEndTime = DateTime::FromUnixMilliseconds(
             static_cast<int64_t>((m_recentFetches.front() + m_throttleWindow) * 1000.0));
-        later(Fetched{false, "throttled", {}});
-        return;
+        pending->result = Fetched{false, "throttled", {}};
+    } else {
+        m_recentFetches.push_back(now);  // this one counts toward the throttle
+        StartReading(*pending);
     }
-    m_recentFetches.push_back(now);
-    if (m_serverFile.empty() ||
-        Application::internetReachability() == NetworkReachability::NotReachable) {
-        later(Fetched{false, m_serverFile.empty() ? "no server" : "no network", {}});
-        return;
+    Deliver(std::move(pending), std::move(onComplete));
+}
+
+void LocalRemoteConfig::StartReading(Pending& pending) {
+    if (m_serverFile.empty()) {
+        pending.result = Fetched{false, "no server", {}};
+    } else if (Application::internetReachability() == NetworkReachability::NotReachable) {
+        pending.result = Fetched{false, "no network", {}};
+    } else {
+        m_info.lastFetchStatus = LastFetchStatus::Pending;
+        // Only the file is touched off the main thread; everything else happens in Finish.
+        Pending* slot = &pending;
+        pending.reader = std::thread([file = m_serverFile, slot] {
+            Fetched& result = slot->result;
+            std::string error;
+            auto json = ReadJsonFile(file, &error);
+            if (!json) {
+                result.error = error;
+            } else if (!json->is_object()) {
+                result.error = file + ": the server's values must be one JSON object";
+            } else {
+                result.ok = true;
+                result.values = ReadValues(*json);
+            }
+        });
     }
-    m_info.lastFetchStatus = LastFetchStatus::Pending;
-    // Only the file is touched off the main thread; everything else happens in Finish.
-    m_workers.emplace_back([file = m_serverFile, later] {
-        Fetched result;
-        std::string error;
-        auto json = ReadJsonFile(file, &error);
-        if (!json) {
-            result.error = error;
-        } else if (!json->is_object()) {
-            result.error = file + ": the server's values must be one JSON object";
-        } else {
-            result.ok = true;
-            result.values = ReadValues(*json);
-        }
-        later(std::move(result));
-    });
 }
 
 void LocalRemoteConfig::Finish(const Fetched& result,

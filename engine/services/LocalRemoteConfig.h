@@ -15,6 +15,10 @@ namespace engine {
 
 class LocalRemoteConfig : public RemoteConfigService {
 public:
+    /// How long a fetch takes, in seconds of the process's time: its outcome reaches the main
+    /// thread then, however fast the file was read.
+    static constexpr double kLatencySeconds = 0.25;
+
     /// serverFile: the file holding the server's values; empty means no server (every fetch
     /// fails). At most throttleLimit fetches reach the server within throttleWindowSeconds;
     /// further ones fail as throttled until the window has passed.
@@ -40,7 +44,19 @@ private:
         std::string error;
         std::map<std::string, ConfigDefault> values;
     };
+    struct Pending {
+        std::thread reader;
+        Fetched result;
+        ~Pending() {
+            if (reader.joinable()) reader.join();
+        }
+    };
     void Finish(const Fetched& result, const std::function<void(const FetchTask&)>& onComplete);
+    /// Reads the server's file on a thread of its own, or fails at once without a server.
+    void StartReading(Pending& pending);
+    /// Hands the outcome to the main thread a fixed simulated time after the fetch began.
+    void Deliver(std::shared_ptr<Pending> pending,
+                 std::function<void(const FetchTask&)> onComplete);
     bool Throttled(double now);
 
     std::string m_serverFile;
@@ -53,7 +69,7 @@ private:
     std::map<std::string, std::function<bool(const ConfigDefault&)>> m_validators;
     bool m_hasFetched = false;
     ConfigInfo m_info;
-    std::vector<std::thread> m_workers;
+    std::vector<std::shared_ptr<Pending>> m_pending;
     // The completion may run after this service is gone (a run ends mid-fetch): it checks.
     std::shared_ptr<std::atomic<bool>> m_alive = std::make_shared<std::atomic<bool>>(true);
 };

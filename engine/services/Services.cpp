@@ -49,6 +49,8 @@ void Services::Reset() {
     ++s_generation;
 }
 
-int Services::generation() { return s_generation; }
+int Services::generation() {
+    return s_generation;
+}
 
 }  // namespace engine

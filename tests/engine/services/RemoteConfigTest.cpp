@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Time.h"
 #include "engine/services/LocalRemoteConfig.h"
 #include "support/HeadlessTest.h"
 #include "support/TempDir.h"
@@ -28,8 +29,7 @@ protected:
     int FetchAndWait(LocalRemoteConfig& config, double cache = 0) {
         int completions = 0;
         config.FetchAsync(cache, [&](const engine::FetchTask&) { ++completions; });
-        config.WaitForFetches();
-        Step();
+        StepSeconds(LocalRemoteConfig::kLatencySeconds + 0.01);
         return completions;
     }
 };
@@ -52,7 +52,6 @@ TEST_F(RemoteConfigTest, DefaultsHoldUntilAFetchIsActivated) {
 }
 
 TEST_F(RemoteConfigTest, FetchesFailWithoutAServerANetworkOrAUsableFile) {
-
     std::string deep(200, '[');
     struct Case {
         const char* name;
@@ -125,13 +124,25 @@ TEST_F(RemoteConfigTest, FetchesBeyondTheLimitAreThrottledAndTheCacheServesRecen
     EXPECT_EQ(config.GetValue("hint_limited").LongValue(), 9);
 }
 
+TEST_F(RemoteConfigTest, TheOutcomeArrivesAFixedTimeAfterTheFetchHoweverFastTheRead) {
+    LocalRemoteConfig config(dir.Write("cfg.json", R"({"hint_limited": 5})"));
+    config.SetDefaults(defaults);
+    Step(10);
+    int completedAt = -1;
+    config.FetchAsync(0, [&](const engine::FetchTask&) { completedAt = engine::Time::frameCount; });
+    config.WaitForFetches();  // the file is long read; the answer still waits its turn
+    Step(40);
+    // Run at the start of the first frame 0.25 s on, before that frame counts itself.
+    EXPECT_EQ(completedAt, 10 + static_cast<int>(LocalRemoteConfig::kLatencySeconds * 100));
+}
+
 TEST_F(RemoteConfigTest, ACompletionAfterTheServiceIsGoneIsDropped) {
     bool ran = false;
     {
         LocalRemoteConfig config(dir.Write("cfg.json", R"({"hint_limited": 5})"));
         config.FetchAsync(0, [&](const engine::FetchTask&) { ran = true; });
     }
-    Step();
+    StepSeconds(1);
     EXPECT_FALSE(ran);
 }
 

@@ -20,18 +20,17 @@ protected:
         return ref;
     }
     // Starts a wrapper component and runs until its fetch has come back.
-    void StartWrapperAndFetch(engine::LocalRemoteConfig& service) {
+    void StartWrapperAndFetch() {
         Make("RemoteConfig").AddComponent<TuloRemoteConfig>();
         Step();  // first frame: defaults, fetch, notification settings
-        service.WaitForFetches();
-        Step();  // the completion reaches the main thread
+        StepSeconds(engine::LocalRemoteConfig::kLatencySeconds + 0.01);  // the answer arrives
     }
 };
 
 TEST_F(TuloRemoteConfigTest, AnOfflineFirstStartReadsEveryDefault) {
     engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
-    auto& service = UseServer(R"({"hint_limited": 5})");
-    StartWrapperAndFetch(service);
+    UseServer(R"({"hint_limited": 5})");
+    StartWrapperAndFetch();
     for (const auto& [key, value] : TuloRemoteConfig::Defaults()) {
         auto read = TuloRemoteConfig::GetConfig(key);
         if (auto* n = std::get_if<int64_t>(&value))
@@ -53,8 +52,8 @@ TEST_F(TuloRemoteConfigTest, AnOfflineFirstStartReadsEveryDefault) {
 }
 
 TEST_F(TuloRemoteConfigTest, AFetchChangesLaterReadsButNotEarlierOnes) {
-    auto& service = UseServer(R"({"hint_limited": 5, "push_text": "Come back!"})");
-    StartWrapperAndFetch(service);
+    UseServer(R"({"hint_limited": 5, "push_text": "Come back!"})");
+    StartWrapperAndFetch();
     EXPECT_EQ(Events("sdk")[0]["args"]["pushText"], "Gems are fully loaded. Collect them now.")
         << "the notification settings were read right after the fetch started";
     EXPECT_EQ(TuloRemoteConfig::GetConfig("hint_limited").LongValue(), 5);
@@ -63,15 +62,15 @@ TEST_F(TuloRemoteConfigTest, AFetchChangesLaterReadsButNotEarlierOnes) {
 
 TEST_F(TuloRemoteConfigTest, AThrottledFetchActivatesNothing) {
     auto& service = UseServer(R"({"hint_limited": 5})", 0);
-    StartWrapperAndFetch(service);
+    StartWrapperAndFetch();
     EXPECT_EQ(service.Info().lastFetchFailureReason, engine::FetchFailureReason::Throttled);
     EXPECT_EQ(TuloRemoteConfig::GetConfig("hint_limited").LongValue(), 2);
 }
 
 TEST_F(TuloRemoteConfigTest, AValueTheGameCannotUseKeepsItsDefaultWithAWarning) {
-    auto& service = UseServer(R"({"level_config_player": "fast", "hint_limited": "lots",
+    UseServer(R"({"level_config_player": "fast", "hint_limited": "lots",
                                   "offline_reward_gems_per_block": 3})");
-    StartWrapperAndFetch(service);
+    StartWrapperAndFetch();
     EXPECT_EQ(TuloRemoteConfig::GetConfig("level_config_player").StringValue(), "0,1");
     EXPECT_EQ(TuloRemoteConfig::GetConfig("hint_limited").LongValue(), 2);
     EXPECT_EQ(TuloRemoteConfig::GetConfig("offline_reward_gems_per_block").LongValue(), 3);
