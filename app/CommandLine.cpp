@@ -77,17 +77,18 @@ int RunCommandLine(int argc, char** argv) {
         if (!fs::is_directory(run.contentDir, ec))
             return Fail("--content '" + options->contentDir + "' is not a folder");
     }
-    if (!options->dumpStateFile.empty()) {
-        fs::path parent = fs::absolute(options->dumpStateFile, ec).parent_path();
+    // Files the run writes must have a folder to go in; the run makes none.
+    for (auto [option, file] : {std::pair{"--dump-state", &options->dumpStateFile},
+                                std::pair{"--screenshot", &options->screenshotFile},
+                                std::pair{"--events", &options->eventsFile}}) {
+        if (file->empty()) continue;
+        fs::path parent = fs::absolute(*file, ec).parent_path();
         if (!fs::is_directory(parent, ec))
-            return Fail("--dump-state '" + options->dumpStateFile + "': no folder " +
-                        parent.string());
+            return Fail(std::string(option) + " '" + *file + "': no folder " + parent.string());
     }
+    if (!options->remoteConfigFile.empty() && !fs::is_regular_file(options->remoteConfigFile, ec))
+        return Fail("--remote-config '" + options->remoteConfigFile + "' is not a file");
     if (!options->screenshotFile.empty()) {
-        fs::path parent = fs::absolute(options->screenshotFile, ec).parent_path();
-        if (!fs::is_directory(parent, ec))
-            return Fail("--screenshot '" + options->screenshotFile + "': no folder " +
-                        parent.string());
         int frames = options->frames
                          ? *options->frames
                          : engine::FramesFor(options->seconds.value_or(kDefaultRunSeconds));

@@ -36,6 +36,10 @@ of simulated time, the same way every time.
                         it then runs with the simulated time
   --profile DIR         keep the player's profile in DIR
   --content DIR         read the game's content from DIR
+  --remote-config FILE  the remote-configuration server's values, a JSON object; without
+                        it every fetch fails and the built-in defaults stay
+  --events FILE         append analytics and service events to FILE as NDJSON (default:
+                        events.ndjson in the profile folder)
   --script FILE         timed input, one JSON action per line (see README)
   --dump-state FILE     write the stored settings and a summary of the scene as JSON
                         at the end of the run
@@ -105,6 +109,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, UsageE
          }},
         {"--profile", [&](const std::string& v, std::string&) { return o.profileDir = v, true; }},
         {"--content", [&](const std::string& v, std::string&) { return o.contentDir = v, true; }},
+        {"--remote-config",
+         [&](const std::string& v, std::string&) { return o.remoteConfigFile = v, true; }},
+        {"--events", [&](const std::string& v, std::string&) { return o.eventsFile = v, true; }},
         {"--dump-state",
          [&](const std::string& v, std::string&) { return o.dumpStateFile = v, true; }},
         {"--script", [&](const std::string& v, std::string&) { return o.scriptFile = v, true; }},

@@ -22,6 +22,8 @@ struct Options {
     std::string contentDir;  // empty: the content folder found next to the program
     std::string dumpStateFile;
     std::string scriptFile;
+    std::string remoteConfigFile;  // the remote-configuration server's values; empty: none
+    std::string eventsFile;        // empty: events.ndjson in the profile folder
     /// Set when --scene was given; a window run without it shows the engine's test scene.
     bool sceneGiven = false;
     std::string screenshotFile;  // a .png, written at atFrame or at the end of the run

@@ -1,21 +1,56 @@
 #include "app/RunServices.h"
 
 #include "app/StateDump.h"
+#include "engine/services/EventLog.h"
+#include "engine/services/LocalRemoteConfig.h"
+#include "engine/services/Services.h"
 #include "engine/store/SettingsStore.h"
+#include "game/services/TuloRemoteConfig.h"
 
 namespace leverleap {
+
+namespace {
+
+// Every tuning value as the game reads it now, and where it came from.
+nlohmann::json RemoteConfigDump() {
+    nlohmann::json values = nlohmann::json::object();
+    for (const auto& [key, fallback] : TuloRemoteConfig::Defaults()) {
+        engine::ConfigValue value = TuloRemoteConfig::GetConfig(key);
+        bool isInteger = std::holds_alternative<int64_t>(fallback);
+        values[key] = {
+            {"value",
+             isInteger ? nlohmann::json(value.LongValue()) : nlohmann::json(value.StringValue())},
+            {"source",
+             value.source() == engine::ConfigValue::Source::Remote ? "remote" : "default"}};
+    }
+    return values;
+}
+
+}  // namespace
 
 bool OpenRunServices(const RunSettings& run, std::string& error) {
     // The player's stored settings; a second process on the same profile is turned away
     // here, before it can write anything.
     if (!engine::SettingsStore::Open(run.profileDir / "profile.db", error)) return false;
     StateDump::storeProvider = [] { return engine::SettingsStore::ToJson(); };
+
+    const std::string& events = run.options.eventsFile;
+    if (!engine::EventLog::Open(
+            events.empty() ? (run.profileDir / "events.ndjson").string() : events, error)) {
+        CloseRunServices();
+        return false;
+    }
+    engine::Services::SetRemoteConfig(
+        std::make_unique<engine::LocalRemoteConfig>(run.options.remoteConfigFile));
+    StateDump::remoteConfigProvider = RemoteConfigDump;
     return true;
 }
 
 void CloseRunServices() {
     StateDump::storeProvider = nullptr;
+    StateDump::remoteConfigProvider = nullptr;
     engine::SettingsStore::Close();  // waits until everything stored is on disk
+    engine::EventLog::Close();
 }
 
 }  // namespace leverleap

@@ -16,14 +16,16 @@ nlohmann::ordered_json StateDump::Build() {
             objects.push_back({{"path", object->path()},
                                {"tag", object->tag},
                                {"active", object->activeInHierarchy()}});
-    return nlohmann::ordered_json{
+    nlohmann::ordered_json dump{
         {"scene", engine::SceneManager::GetActiveScene().name()},
         {"frame", engine::Time::frameCount},
         {"timeScale", engine::Time::timeScale},
         {"store", storeProvider ? nlohmann::ordered_json(storeProvider())
                                 : nlohmann::ordered_json::object()},
-        {"objects", std::move(objects)},
     };
+    if (remoteConfigProvider) dump["remoteConfig"] = nlohmann::ordered_json(remoteConfigProvider());
+    dump["objects"] = std::move(objects);
+    return dump;
 }
 
 bool StateDump::Write(const std::string& file, std::string& error) {

@@ -12,9 +12,11 @@ struct StateDump {
     /// The stored settings as a JSON object; the store installs it. Without one, "store"
     /// is an empty object.
     static inline std::function<nlohmann::json()> storeProvider;
+    /// The tuning values in force, key by key; "remoteConfig" is left out without one.
+    static inline std::function<nlohmann::json()> remoteConfigProvider;
 
-    /// {"scene", "frame", "timeScale", "store", "objects": [{"path", "tag", "active"}]},
-    /// in that order.
+    /// {"scene", "frame", "timeScale", "store", "remoteConfig", "objects": [{"path", "tag",
+    /// "active"}]}, in that order.
     static nlohmann::ordered_json Build();
     /// Writes Build() to a file; false with error set when the file cannot be written.
     static bool Write(const std::string& file, std::string& error);

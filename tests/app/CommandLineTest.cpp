@@ -68,6 +68,8 @@ TEST_F(CommandLineTest, WrongArgumentsAndBadFilesGetOneLineAndStatusTwo) {
         {"--script '" + script + "' --frames 1", "bad.jsonl:2: \"at\" must be a number"},
         {"--script '" + broken + "' --frames 1", "broken.jsonl:1:"},
         {"--dump-state '" + (dir / "no/such/dir/out.json") + "' --frames 1", "--dump-state"},
+        {"--events '" + (dir / "no/such/dir/ev.ndjson") + "' --frames 1", "--events"},
+        {"--remote-config '" + (dir / "missing.json") + "' --frames 1", "--remote-config"},
     };
     for (const Case& c : cases) {
         auto run = RunLeverleap(Common() + c.args);
@@ -83,7 +85,8 @@ TEST_F(CommandLineTest, HelpDescribesEveryOption) {
     auto run = RunLeverleap("--help");
     EXPECT_EQ(run.status, 0);
     for (const char* option : {"--headless", "--frames", "--seconds", "--scene", "--seed",
-                               "--clock", "--profile", "--content", "--script", "--dump-state"})
+                               "--clock", "--profile", "--content", "--script", "--dump-state",
+                               "--screenshot", "--at-frame", "--remote-config", "--events"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
 }
 
