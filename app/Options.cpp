@@ -38,6 +38,9 @@ of simulated time, the same way every time.
   --content DIR         read the game's content from DIR
   --remote-config FILE  the remote-configuration server's values, a JSON object; without
                         it every fetch fails and the built-in defaults stay
+  --ads fill|nofill|offline
+                        rewarded videos load (the default), fail to load, or the
+                        device has no network (no load is tried, no fetch either)
   --events FILE         append analytics and service events to FILE as NDJSON (default:
                         events.ndjson in the profile folder)
   --script FILE         timed input, one JSON action per line (see README)
@@ -112,6 +115,18 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, UsageE
         {"--remote-config",
          [&](const std::string& v, std::string&) { return o.remoteConfigFile = v, true; }},
         {"--events", [&](const std::string& v, std::string&) { return o.eventsFile = v, true; }},
+        {"--ads",
+         [&](const std::string& v, std::string& why) {
+             if (v == "fill")
+                 o.ads = Options::Ads::Fill;
+             else if (v == "nofill")
+                 o.ads = Options::Ads::NoFill;
+             else if (v == "offline")
+                 o.ads = Options::Ads::Offline;
+             else
+                 return why = "fill, nofill or offline", false;
+             return true;
+         }},
         {"--dump-state",
          [&](const std::string& v, std::string&) { return o.dumpStateFile = v, true; }},
         {"--script", [&](const std::string& v, std::string&) { return o.scriptFile = v, true; }},

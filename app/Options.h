@@ -24,6 +24,9 @@ struct Options {
     std::string scriptFile;
     std::string remoteConfigFile;  // the remote-configuration server's values; empty: none
     std::string eventsFile;        // empty: events.ndjson in the profile folder
+    /// What the simulated ad network does: videos load, fail to load, or no network.
+    enum class Ads { Fill, NoFill, Offline };
+    Ads ads = Ads::Fill;
     /// Set when --scene was given; a window run without it shows the engine's test scene.
     bool sceneGiven = false;
     std::string screenshotFile;  // a .png, written at atFrame or at the end of the run

@@ -1,9 +1,11 @@
 #include "app/RunServices.h"
 
 #include "app/StateDump.h"
+#include "engine/core/Application.h"
 #include "engine/services/EventLog.h"
 #include "engine/services/LocalRemoteConfig.h"
 #include "engine/services/Services.h"
+#include "engine/services/SimulatedAdNetwork.h"
 #include "engine/store/SettingsStore.h"
 #include "game/services/TuloRemoteConfig.h"
 
@@ -43,6 +45,12 @@ bool OpenRunServices(const RunSettings& run, std::string& error) {
     engine::Services::SetRemoteConfig(
         std::make_unique<engine::LocalRemoteConfig>(run.options.remoteConfigFile));
     StateDump::remoteConfigProvider = RemoteConfigDump;
+    using Ads = Options::Ads;
+    if (run.options.ads == Ads::Offline)
+        engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    engine::Services::SetAds(std::make_unique<engine::SimulatedAdNetwork>(
+        run.options.ads == Ads::NoFill ? engine::SimulatedAdNetwork::Fill::NoFill
+                                       : engine::SimulatedAdNetwork::Fill::Fill));
     return true;
 }
 

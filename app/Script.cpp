@@ -92,7 +92,7 @@ ScriptAction ReadAction(const Json& json) {
     a.at = r.Number("at");
     if (a.at < 0) throw std::string("\"at\" must not be negative");
 
-    static const char* const kinds[] = {"pointer", "click", "key", "app", "clock", "dump"};
+    static const char* const kinds[] = {"pointer", "click", "key", "app", "clock", "ad", "dump"};
     std::string kind;
     for (const char* k : kinds)
         if (json.contains(k)) {
@@ -101,7 +101,7 @@ ScriptAction ReadAction(const Json& json) {
             kind = k;
         }
     if (kind.empty())
-        throw std::string("no action: expected pointer, click, key, app, clock or dump");
+        throw std::string("no action: expected pointer, click, key, app, clock, ad or dump");
 
     if (kind == "pointer") {
         r.OnlyKeys({"at", "pointer", "x", "y", "target"});
@@ -145,6 +145,12 @@ ScriptAction ReadAction(const Json& json) {
         } else {
             throw "\"clock\" is \"+SECONDS\", \"-SECONDS\" or a date-time, not \"" + value + "\"";
         }
+    } else if (kind == "ad") {
+        r.OnlyKeys({"at", "ad"});
+        std::string what = r.String("ad");
+        if (what != "finish" && what != "close")
+            throw "\"ad\" is \"finish\" or \"close\", not \"" + what + "\"";
+        a.kind = what == "finish" ? ScriptAction::Kind::AdFinish : ScriptAction::Kind::AdClose;
     } else {
         r.OnlyKeys({"at", "dump"});
         a.kind = ScriptAction::Kind::Dump;

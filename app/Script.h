@@ -13,7 +13,18 @@
 namespace leverleap {
 
 struct ScriptAction {
-    enum class Kind { PointerDown, PointerUp, Click, Key, App, ClockShift, ClockSet, Dump };
+    enum class Kind {
+        PointerDown,
+        PointerUp,
+        Click,
+        Key,
+        App,
+        ClockShift,
+        ClockSet,
+        AdFinish,
+        AdClose,
+        Dump
+    };
     enum class AppEvent { Pause, Resume, FocusLost, FocusGained, Quit };
 
     int line = 0;  // in the file, from 1

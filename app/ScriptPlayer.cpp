@@ -3,6 +3,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Screen.h"
+#include "engine/services/Services.h"
+#include "engine/services/SimulatedAdNetwork.h"
 
 namespace leverleap {
 
@@ -112,6 +114,19 @@ bool ScriptPlayer::Apply(const ScriptAction& a, std::string& why) {
         case Kind::ClockSet:
             engine::Clock::SetNow(a.clockTime);
             return true;
+        case Kind::AdFinish:
+        case Kind::AdClose: {
+            auto* ads = dynamic_cast<engine::SimulatedAdNetwork*>(&engine::Services::ads());
+            if (!ads || !ads->isShowing()) {
+                why = "no video is showing";
+                return false;
+            }
+            if (a.kind == Kind::AdFinish)
+                ads->Finish();
+            else
+                ads->Close();
+            return true;
+        }
         case Kind::Dump:
             return m_dumper(a.dumpFile, why);
     }

@@ -3,6 +3,7 @@
 #include "engine/services/EventLog.h"
 #include "engine/services/LocalAnalytics.h"
 #include "engine/services/LocalRemoteConfig.h"
+#include "engine/services/SimulatedAdNetwork.h"
 
 namespace engine {
 
@@ -12,6 +13,7 @@ struct Installed {
     std::unique_ptr<AnalyticsService> analytics =
         std::make_unique<LocalAnalytics>("analytics", LocalAnalytics::Booleans::AsText);
     std::unique_ptr<SocialNetworkService> social = std::make_unique<LocalSocialNetwork>();
+    std::unique_ptr<RewardedVideoService> ads = std::make_unique<SimulatedAdNetwork>();
 };
 Installed& State() {
     static Installed installed;
@@ -26,6 +28,10 @@ RemoteConfigService& Services::remoteConfig() {
 AnalyticsService& Services::analytics() {
     return *State().analytics;
 }
+RewardedVideoService& Services::ads() {
+    return *State().ads;
+}
+
 SocialNetworkService& Services::social() {
     return *State().social;
 }
@@ -40,6 +46,11 @@ void Services::SetAnalytics(std::unique_ptr<AnalyticsService> s) {
 }
 void Services::SetSocial(std::unique_ptr<SocialNetworkService> s) {
     State().social = std::move(s);
+    ++s_generation;
+}
+
+void Services::SetAds(std::unique_ptr<RewardedVideoService> s) {
+    State().ads = std::move(s);
     ++s_generation;
 }
 

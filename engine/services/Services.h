@@ -6,6 +6,7 @@
 
 #include "engine/services/Analytics.h"
 #include "engine/services/RemoteConfig.h"
+#include "engine/services/RewardedVideo.h"
 #include "engine/services/SocialNetwork.h"
 
 namespace engine {
@@ -15,10 +16,12 @@ public:
     static RemoteConfigService& remoteConfig();
     static AnalyticsService& analytics();
     static SocialNetworkService& social();
+    static RewardedVideoService& ads();
 
     static void SetRemoteConfig(std::unique_ptr<RemoteConfigService> service);
     static void SetAnalytics(std::unique_ptr<AnalyticsService> service);
     static void SetSocial(std::unique_ptr<SocialNetworkService> service);
+    static void SetAds(std::unique_ptr<RewardedVideoService> service);
     /// Back to local services with no remote-configuration server and a closed event log.
     static void Reset();
     /// Changes whenever a service is replaced, so that what was registered with the old one

@@ -61,6 +61,7 @@ TEST_F(CommandLineTest, WrongArgumentsAndBadFilesGetOneLineAndStatusTwo) {
         {"--bogus", "unknown argument '--bogus'"},
         {"--clock 2026-13-01T00:00:00", "--clock"},
         {"--seed many", "--seed"},
+        {"--ads sometimes", "--ads 'sometimes' is not fill, nofill or offline"},
         {"--frames 5 --seconds 1", "cannot both"},
         {"--scene Nowhere --frames 1", "--scene 'Nowhere'"},
         {"--content '" + (dir / "missing") + "' --frames 1", "--content"},
@@ -86,7 +87,7 @@ TEST_F(CommandLineTest, HelpDescribesEveryOption) {
     EXPECT_EQ(run.status, 0);
     for (const char* option : {"--headless", "--frames", "--seconds", "--scene", "--seed",
                                "--clock", "--profile", "--content", "--script", "--dump-state",
-                               "--screenshot", "--at-frame", "--remote-config", "--events"})
+                               "--screenshot", "--at-frame", "--remote-config", "--events", "--ads"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
 }
 

@@ -5,6 +5,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Time.h"
+#include "engine/services/Services.h"
+#include "engine/services/SimulatedAdNetwork.h"
 #include "support/HeadlessTest.h"
 
 namespace leverleap::testing {
@@ -69,7 +71,7 @@ TEST(ScriptParse, ABadLineIsNamedWithItsReason) {
         {"{\"at\": 1, \"app\": \"sleep\"}", "\"app\" is pause"},
         {"{\"at\": 1, \"clock\": \"soon\"}", "\"clock\" is"},
         {"{\"at\": 1, \"clock\": 600}", "must be a string"},
-        {"{\"at\": 1, \"ad\": \"finish\"}", "no action"},
+        {"{\"at\": 1, \"ad\": \"skip\"}", "\"ad\" is \"finish\" or \"close\""},
         {"{\"at\": 1, \"key\": \"Escape\", \"extra\": 1}", "unexpected field \"extra\""},
         {"{\"at\": 1, \"key\": ", "s.jsonl:2:"},
         {"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[", "s.jsonl:2:"},
@@ -139,6 +141,32 @@ TEST_F(ScriptPlayTest, ClockJumpsAndApplicationEvents) {
     EXPECT_EQ(engine::Clock::Now().ToIso(), "2026-12-23T10:10:01")
         << "one simulated second plus the ten-minute jump";
     EXPECT_TRUE(engine::Application::isPaused());
+}
+
+TEST_F(ScriptPlayTest, AdActionsFinishOrCloseTheShowingVideo) {
+    for (const char* action : {"finish", "close"}) {
+        std::vector<std::string> events;
+        auto ads = std::make_unique<engine::SimulatedAdNetwork>();
+        ads->SetListener([&](engine::AdEvent e) { events.push_back(engine::AdEventName(e)); });
+        engine::SimulatedAdNetwork& network = *ads;
+        engine::Services::SetAds(std::move(ads));
+        network.LoadAd("unit");
+        StepSeconds(1.1);
+        network.Show();
+        Play(std::string("{\"at\": 0.1, \"ad\": \"") + action + "\"}\n", 20);
+        EXPECT_EQ(events.back(), "OnAdClosed") << action;
+        bool rewarded = std::find(events.begin(), events.end(), "OnAdRewarded") != events.end();
+        EXPECT_EQ(rewarded, std::string(action) == "finish") << action;
+    }
+}
+
+TEST_F(ScriptPlayTest, AnAdActionWithNoVideoShowingStopsTheRun) {
+    std::string error;
+    auto script = ParseScript("{\"at\": 0, \"ad\": \"finish\"}\n", "s.jsonl", error);
+    ASSERT_TRUE(script) << error;
+    ScriptPlayer player(*script, [](const std::string&, std::string&) { return true; });
+    EXPECT_FALSE(player.ApplyDue(0.01, error));
+    EXPECT_EQ(error, "s.jsonl:1: no video is showing");
 }
 
 }  // namespace
