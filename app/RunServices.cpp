@@ -35,6 +35,7 @@ bool OpenRunServices(const RunSettings& run, std::string& error) {
     // here, before it can write anything.
     if (!engine::SettingsStore::Open(run.profileDir / "profile.db", error)) return false;
     StateDump::storeProvider = [] { return engine::SettingsStore::ToJson(); };
+    engine::Application::persistentDataPath = run.profileDir.string();
 
     const std::string& events = run.options.eventsFile;
     if (!engine::EventLog::Open(

@@ -91,6 +91,7 @@ void Application::SendQuit() {
 
 void Application::Reset() {
     targetFrameRate = -1;
+    persistentDataPath.clear();
     s_quitRequested = false;
     s_paused = false;
     s_focused = true;

@@ -18,6 +18,9 @@ class Application {
 public:
     /// Frames per second the window loop aims at; -1 is the platform default.
     static inline int targetFrameRate = -1;
+    /// The folder the player's data lives in (the profile folder); empty when a run keeps
+    /// nothing on disk, as tests do.
+    static inline std::string persistentDataPath;
 
     /// Ends the run after the current frame; components hear OnApplicationQuit first.
     static void Quit() { s_quitRequested = true; }

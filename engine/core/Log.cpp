@@ -2,10 +2,16 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <mutex>
 
 namespace engine {
 
 namespace {
+// Worker threads (a service's answer) may log too; one line is written whole.
+std::recursive_mutex& Lock() {
+    static std::recursive_mutex lock;
+    return lock;
+}
 std::vector<Log::Capture*>& Captures() {
     static std::vector<Log::Capture*> captures;
     return captures;
@@ -23,6 +29,7 @@ std::function<void(const LogLine&)>& Sink() {
 void Log::Write(LogLevel level, std::string_view text) {
     if (!logEnabled && level != LogLevel::Error) return;
     LogLine line{level, std::string(text)};
+    std::lock_guard guard(Lock());
     if (!Captures().empty()) {
         for (Capture* c : Captures()) c->m_lines.push_back(line);
         return;
@@ -31,16 +38,20 @@ void Log::Write(LogLevel level, std::string_view text) {
 }
 
 void Log::SetSink(std::function<void(const LogLine&)> sink) {
+    std::lock_guard guard(Lock());
     Sink() = std::move(sink);
 }
 void Log::ResetSink() {
+    std::lock_guard guard(Lock());
     Sink() = PrintToStderr;
 }
 
 Log::Capture::Capture() {
+    std::lock_guard guard(Lock());
     Captures().push_back(this);
 }
 Log::Capture::~Capture() {
+    std::lock_guard guard(Lock());
     std::erase(Captures(), this);
 }
 

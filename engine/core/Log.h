@@ -1,7 +1,8 @@
 #pragma once
 // The engine's diagnostic log: info, warning and error lines, a process-wide switch, and a
-// capture that tests use to read what was written.
+// capture that tests use to read what was written. Safe from any thread.
 
+#include <atomic>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -25,7 +26,7 @@ public:
 
     /// The process-wide switch. Off silences info and warning lines; errors always pass,
     /// so that a damaged file or a failed save is never hidden.
-    static inline bool logEnabled = true;
+    static inline std::atomic<bool> logEnabled = true;
     /// Where lines go when nothing captures them; standard error by default.
     static void SetSink(std::function<void(const LogLine&)> sink);
     static void ResetSink();

@@ -3,8 +3,8 @@
 #include <charconv>
 #include <map>
 
-#include "engine/services/SdkCalls.h"
 #include "engine/services/Services.h"
+#include "game/services/LocalPushManager.h"
 
 namespace leverleap {
 
@@ -129,13 +129,7 @@ void TuloRemoteConfig::PushNotication() {
     int64_t pushTime = GetConfig("push_time_milis").LongValue();
     int64_t timeFromOpen = GetConfig("time_from_open_milis").LongValue();
     int64_t pushInterval = GetConfig("push_interval_milis").LongValue();
-    // The local-notification component takes these once it exists; until then the call is
-    // kept in the event log as the plugin would receive it.
-    engine::RecordSdkCall("local_push", "UpdatePushConfig",
-                          {{"pushTime", pushTime},
-                           {"pushText", pushText},
-                           {"timeFromOpen", timeFromOpen},
-                           {"pushInterval", pushInterval}});
+    LocalPushManager::UpdatePushConfig(pushTime, pushText, timeFromOpen, pushInterval);
 }
 
 }  // namespace leverleap

@@ -42,8 +42,8 @@ TEST_F(TuloRemoteConfigTest, AnOfflineFirstStartReadsEveryDefault) {
               "Gems are fully loaded. Collect them now.");
     auto push = Events("sdk");
     ASSERT_EQ(push.size(), 1u);
-    EXPECT_EQ(push[0]["service"], "local_push");
-    EXPECT_EQ(push[0]["call"], "UpdatePushConfig");
+    EXPECT_EQ(push[0]["service"], "local_notification");
+    EXPECT_EQ(push[0]["call"], "updateConfig");
     EXPECT_EQ(push[0]["args"], nlohmann::json::parse(R"({"pushTime": 28800000,
         "pushText": "Gems are fully loaded. Collect them now.", "timeFromOpen": 28800000,
         "pushInterval": 86400000})"));
