@@ -14,6 +14,7 @@ struct Installed {
         std::make_unique<LocalAnalytics>("analytics", LocalAnalytics::Booleans::AsText);
     std::unique_ptr<SocialNetworkService> social = std::make_unique<LocalSocialNetwork>();
     std::unique_ptr<RewardedVideoService> ads = std::make_unique<SimulatedAdNetwork>();
+    std::unique_ptr<CrashReportingService> crashReporting = std::make_unique<LocalCrashReporting>();
 };
 Installed& State() {
     static Installed installed;
@@ -30,6 +31,9 @@ AnalyticsService& Services::analytics() {
 }
 RewardedVideoService& Services::ads() {
     return *State().ads;
+}
+CrashReportingService& Services::crashReporting() {
+    return *State().crashReporting;
 }
 
 SocialNetworkService& Services::social() {
@@ -51,6 +55,11 @@ void Services::SetSocial(std::unique_ptr<SocialNetworkService> s) {
 
 void Services::SetAds(std::unique_ptr<RewardedVideoService> s) {
     State().ads = std::move(s);
+    ++s_generation;
+}
+
+void Services::SetCrashReporting(std::unique_ptr<CrashReportingService> s) {
+    State().crashReporting = std::move(s);
     ++s_generation;
 }
 

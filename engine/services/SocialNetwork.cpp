@@ -26,6 +26,38 @@ void LocalSocialNetwork::LogAppEvent(const std::string& name,
     LocalAnalytics("social", LocalAnalytics::Booleans::AsJson).LogEvent(name, parameters);
 }
 
+void LocalSocialNetwork::LogInWithReadPermissions(const std::vector<std::string>& permissions) {
+    RecordSdkCall("social", "LogInWithReadPermissions", {{"permissions", permissions}});
+}
+
+void LocalSocialNetwork::LogOut() {
+    RecordSdkCall("social", "LogOut");
+}
+
+void LocalSocialNetwork::ShareLink(const std::string& link, const std::string& title,
+                                   const std::string& description, const std::string& picture) {
+    RecordSdkCall(
+        "social", "ShareLink",
+        {{"link", link}, {"title", title}, {"description", description}, {"picture", picture}});
+}
+
+void LocalSocialNetwork::AppRequest(const std::string& message, const std::string& title) {
+    RecordSdkCall("social", "AppRequest", {{"message", message}, {"title", title}});
+}
+
+void LocalSocialNetwork::AppInvite(const std::string& link) {
+    RecordSdkCall("social", "AppInvite", {{"link", link}});
+}
+
+void LocalSocialNetwork::GraphGet(const std::string& query,
+                                  std::function<void(const std::string&)> onResult) {
+    RecordSdkCall("social", "API", {{"query", query}, {"method", "GET"}});
+    std::string answer = query == "/me/friends" ? friendsAnswer : "{}";
+    MainThread::Post([answer, done = std::move(onResult)] {
+        if (done) done(answer);
+    });
+}
+
 void LocalSocialNetwork::SimulateHide(bool isGameShown) {
     if (m_onHide) m_onHide(isGameShown);
 }

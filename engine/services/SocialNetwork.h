@@ -22,6 +22,15 @@ public:
     /// An app event with no value to sum.
     virtual void LogAppEvent(const std::string& name,
                              const std::vector<AnalyticsParameter>& parameters) = 0;
+    virtual void LogInWithReadPermissions(const std::vector<std::string>& permissions) = 0;
+    virtual void LogOut() = 0;
+    virtual void ShareLink(const std::string& link, const std::string& title,
+                           const std::string& description, const std::string& picture) = 0;
+    virtual void AppRequest(const std::string& message, const std::string& title) = 0;
+    virtual void AppInvite(const std::string& link) = 0;
+    /// A graph request; the raw answer reaches onResult on the main thread.
+    virtual void GraphGet(const std::string& query,
+                          std::function<void(const std::string& raw)> onResult) = 0;
 };
 
 /// On this machine: starts at once (answering on the next frame unless told to fail), keeps
@@ -35,8 +44,19 @@ public:
     void ActivateApp() override;
     void LogAppEvent(const std::string& name,
                      const std::vector<AnalyticsParameter>& parameters) override;
+    void LogInWithReadPermissions(const std::vector<std::string>& permissions) override;
+    void LogOut() override;
+    void ShareLink(const std::string& link, const std::string& title,
+                   const std::string& description, const std::string& picture) override;
+    void AppRequest(const std::string& message, const std::string& title) override;
+    void AppInvite(const std::string& link) override;
+    /// Answers "/me/friends" with friendsAnswer on the next frame.
+    void GraphGet(const std::string& query,
+                  std::function<void(const std::string& raw)> onResult) override;
     /// What the SDK does when it covers the game (a login page) and uncovers it.
     void SimulateHide(bool isGameShown);
+    /// The friends a graph request finds: nobody on this machine unless a test says.
+    std::string friendsAnswer = R"({"data": []})";
 
 private:
     bool m_initSucceeds;

@@ -2,9 +2,8 @@
 
 #include <vector>
 
-#include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/services/Services.h"
+#include "game/services/SocialNetworkStartUp.h"
 
 namespace leverleap {
 
@@ -32,20 +31,7 @@ void SendToBoth(const std::string& event, const Parameters& parameters) {
 }  // namespace
 
 void LogEventFireBase::Awake() {
-    engine::SocialNetworkService& social = Services::social();
-    if (social.IsInitialized()) {
-        social.ActivateApp();
-        return;
-    }
-    social.Init(
-        [] {
-            engine::SocialNetworkService& sdk = Services::social();
-            if (sdk.IsInitialized())
-                sdk.ActivateApp();
-            else
-                engine::Log::Error("Couldn't initialize");
-        },
-        [](bool isGameShown) { engine::Time::timeScale = isGameShown ? 1.0f : 0.0f; });
+    StartSocialNetwork();
 }
 
 void LogEventFireBase::LogLevelUp(int level, int dieCount, int reviveCount, int hintCount) {

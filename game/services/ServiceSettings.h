@@ -1,0 +1,27 @@
+#pragma once
+// The build's settings for the outside services, read from the content file "Services": the
+// attribution key and identifiers, the social network's links and texts. None is written
+// into the code.
+
+#include <string>
+#include <string_view>
+
+namespace leverleap {
+
+struct ServiceSettings {
+    std::string attributionDeveloperKey;
+    std::string applicationIdentifier;
+    std::string attributionCallbackObject;
+    std::string shareLink;
+    std::string sharePictureLink;
+    std::string inviteLink;
+    std::string requestTitle;
+
+    /// Loads the resource; empty settings, with one error line, when missing or malformed.
+    static ServiceSettings Load(std::string_view resource = "Services");
+};
+
+/// A secret as the logs and records may show it: its length and last four characters.
+std::string MaskSecret(const std::string& secret);
+
+}  // namespace leverleap

@@ -1,0 +1,150 @@
+// The outside services the home scene starts: attribution, crash reporting and push
+// messages, the social network's actions.
+
+#include "engine/core/Resources.h"
+#include "engine/services/Services.h"
+#include "game/services/AppflyerInit.h"
+#include "game/services/CrashlyticsInit.h"
+#include "game/services/FacebookManager.h"
+#include "game/services/ServicesFixture.h"
+
+namespace leverleap::testing {
+namespace {
+
+using nlohmann::json;
+
+class ServiceStartUpTest : public ServicesTest {
+protected:
+    void SetUp() override {
+        ServicesTest::SetUp();
+        engine::Resources::SetRoot(LEVERLEAP_TEST_CONTENT_DIR);
+    }
+    std::vector<json> Calls(const std::string& service) {
+        std::vector<json> found;
+        for (auto& line : Events("sdk"))
+            if (line["service"] == service) found.push_back(line);
+        return found;
+    }
+};
+
+TEST_F(ServiceStartUpTest, AttributionStartsWithItsSettingsAndKeepsTheKeyOutOfTheRecord) {
+    Make("Attribution").AddComponent<AppflyerInit>();
+    Step();
+    auto calls = Calls("attribution");
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[0]["call"], "setAppsFlyerKey");
+    EXPECT_EQ(calls[1]["args"]["appId"], "com.leverleap.game");
+    EXPECT_EQ(calls[2]["call"], "initSDK");
+    EXPECT_EQ(calls[2]["args"]["callbackObject"], "AttributionCallbacks");
+    std::string key = ServiceSettings::Load().attributionDeveloperKey;
+    ASSERT_EQ(key.size(), 22u);
+    EXPECT_EQ(calls[2]["args"]["devKey"], MaskSecret(key));
+    for (const std::string& line : RawLines()) EXPECT_EQ(line.find(key), std::string::npos);
+}
+
+TEST_F(ServiceStartUpTest, AvailableServicesSubscribeToPushAndNeverLogTheToken) {
+    auto service = std::make_unique<engine::LocalCrashReporting>();
+    engine::LocalCrashReporting& crash = *service;
+    engine::Services::SetCrashReporting(std::move(service));
+    std::string token;
+    crash.OnTokenReceived([&](const std::string& t) { token = t; });
+    Make("Crash").AddComponent<CrashlyticsInit>();
+    Step();
+    crash.WaitForChecks();
+    Step();
+    crash.SendMessage("news@leverleap");
+    ASSERT_EQ(token.size(), 32u);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Received a registration token"));
+    EXPECT_FALSE(log.Contains(token));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Info, "Received a new message from: news@leverleap"));
+}
+
+TEST_F(ServiceStartUpTest, UnavailableServicesAreAnErrorAndNothingIsSubscribed) {
+    ExpectErrors();
+    auto service =
+        std::make_unique<engine::LocalCrashReporting>(engine::DependencyStatus::UnavailableMissing);
+    engine::LocalCrashReporting& crash = *service;
+    engine::Services::SetCrashReporting(std::move(service));
+    Make("Crash").AddComponent<CrashlyticsInit>();
+    Step();
+    crash.WaitForChecks();
+    Step();
+    crash.SendMessage("news@leverleap");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "UnavailableMissing"));
+    EXPECT_FALSE(log.Contains("Received"));
+}
+
+class FacebookManagerTest : public ServiceStartUpTest {
+protected:
+    engine::LocalSocialNetwork& UseSocial() {
+        auto social = std::make_unique<engine::LocalSocialNetwork>();
+        engine::LocalSocialNetwork& ref = *social;
+        engine::Services::SetSocial(std::move(social));
+        return ref;
+    }
+    FacebookManager& MakeManager() {
+        auto& manager = Make("Social").AddComponent<FacebookManager>();
+        manager.FriendsText = &Make("FriendsText").AddComponent<engine::Text>();
+        manager.FriendsText->text = "before";
+        return manager;
+    }
+};
+
+TEST_F(FacebookManagerTest, FriendsFillTheTextOneNameAfterAnother) {
+    struct Case {
+        const char* answer;
+        const char* text;
+    };
+    const Case cases[] = {
+        {R"({"data": [{"name": "A", "id": "1"}, {"name": "B", "id": "2"}]})", "AB"},
+        {R"({"data": []})", ""},
+        {R"({"error": "no session"})", "before"},
+        {R"(not json)", "before"},
+    };
+    for (const Case& c : cases) {
+        engine::LocalSocialNetwork& social = UseSocial();
+        social.friendsAnswer = c.answer;
+        FacebookManager& manager = MakeManager();
+        manager.GetFriendsPlayingThisGame();
+        Step();
+        EXPECT_EQ(manager.FriendsText->text, c.text) << c.answer;
+    }
+}
+
+TEST_F(FacebookManagerTest, TheButtonsCallTheSdkWithTheGamesTexts) {
+    UseSocial();
+    FacebookManager& manager = MakeManager();
+    manager.FacebookLogin();
+    manager.FacebookShare();
+    manager.FacebookGameRequest();
+    manager.FacebookInvite();
+    manager.FacebookLogout();
+    auto calls = Calls("social");
+    ASSERT_EQ(calls.size(), 6u);  // the start-up, then the five
+    EXPECT_EQ(calls[1]["args"]["permissions"],
+              json::parse(R"(["public_profile", "email", "user_friends"])"));
+    EXPECT_EQ(calls[2]["args"], json::parse(R"({"link": "https://leverleap.example/play",
+        "title": "Check it out!", "description": "Good programming tutorials lol!",
+        "picture": "https://leverleap.example/share.png"})"));
+    EXPECT_EQ(calls[3]["args"]["message"], "Hey! Come and play this awesome game!");
+    EXPECT_EQ(calls[3]["args"]["title"], "Lever Leap");
+    EXPECT_EQ(calls[4]["args"]["link"], "https://leverleap.example/store");
+    EXPECT_EQ(calls[5]["call"], "LogOut");
+}
+
+TEST_F(FacebookManagerTest, ASecondHomeSceneOnlyReportsTheActivation) {
+    UseSocial();
+    MakeManager();
+    Step();
+    MakeManager();
+    Step();
+    auto calls = Calls("social");
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[0]["call"], "Init");
+    EXPECT_EQ(calls[1]["call"], "ActivateApp");
+    EXPECT_EQ(calls[2]["call"], "ActivateApp");
+}
+
+}  // namespace
+}  // namespace leverleap::testing
