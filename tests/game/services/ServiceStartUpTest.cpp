@@ -56,6 +56,7 @@ TEST_F(ServiceStartUpTest, AvailableServicesSubscribeToPushAndNeverLogTheToken) 
     ASSERT_EQ(token.size(), 32u);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Received a registration token"));
     EXPECT_FALSE(log.Contains(token));
+    for (const std::string& line : RawLines()) EXPECT_EQ(line.find(token), std::string::npos);
     EXPECT_TRUE(
         log.Contains(engine::LogLevel::Info, "Received a new message from: news@leverleap"));
 }
