@@ -2,6 +2,7 @@
 
 #include "app/StateDump.h"
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/services/EventLog.h"
 #include "engine/services/LocalRemoteConfig.h"
 #include "engine/services/Services.h"
@@ -32,16 +33,30 @@ nlohmann::json RemoteConfigDump() {
 
 bool OpenRunServices(const RunSettings& run, std::string& error) {
     // The player's stored settings; a second process on the same profile is turned away
-    // here, before it can write anything.
-    if (!engine::SettingsStore::Open(run.profileDir / "profile.db", error)) return false;
+    // here, before it can write anything. A profile that cannot be opened at all (a
+    // read-only folder, a full disk) costs the player the saving, not the game: play on
+    // from memory, and say so once.
+    bool inUse = false;
+    if (!engine::SettingsStore::Open(run.profileDir / "profile.db", error, &inUse)) {
+        if (inUse) return false;
+        engine::Log::Error("settings: " + error +
+                           "; playing on without saving (progress lasts until the game closes)");
+        error.clear();
+    }
     StateDump::storeProvider = [] { return engine::SettingsStore::ToJson(); };
     engine::Application::persistentDataPath = run.profileDir.string();
 
+    // An --events file the run cannot write is a wrong argument; the profile's own log
+    // failing only loses the log.
     const std::string& events = run.options.eventsFile;
     if (!engine::EventLog::Open(
             events.empty() ? (run.profileDir / "events.ndjson").string() : events, error)) {
-        CloseRunServices();
-        return false;
+        if (!events.empty()) {
+            CloseRunServices();
+            return false;
+        }
+        engine::Log::Error("events: " + error + "; playing on without an event log");
+        error.clear();
     }
     engine::Services::SetRemoteConfig(
         std::make_unique<engine::LocalRemoteConfig>(run.options.remoteConfigFile));

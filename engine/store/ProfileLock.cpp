@@ -10,7 +10,7 @@
 namespace engine {
 
 std::unique_ptr<ProfileLock> ProfileLock::Acquire(const std::filesystem::path& file,
-                                                  std::string& error) {
+                                                  std::string& error, bool* inUse) {
     const std::string lockFile = file.string() + ".lock";
     int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {
@@ -22,6 +22,7 @@ std::unique_ptr<ProfileLock> ProfileLock::Acquire(const std::filesystem::path& f
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int err = errno;
         ::close(fd);
+        if (err == EWOULDBLOCK && inUse) *inUse = true;
         if (err == EWOULDBLOCK)
             error = "the profile " + file.parent_path().string() +
                     " is in use by another leverleap process; close it first";

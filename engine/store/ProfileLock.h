@@ -13,9 +13,10 @@ namespace engine {
 class ProfileLock {
 public:
     /// Takes the lock of the profile at file (on file + ".lock"). nullptr, with error set to
-    /// one line, when another holder has it or the lock file cannot be made.
+    /// one line, when another holder has it (inUse then set, when given) or the lock file
+    /// cannot be made.
     static std::unique_ptr<ProfileLock> Acquire(const std::filesystem::path& file,
-                                                std::string& error);
+                                                std::string& error, bool* inUse = nullptr);
     ~ProfileLock();
     ProfileLock(const ProfileLock&) = delete;
     ProfileLock& operator=(const ProfileLock&) = delete;

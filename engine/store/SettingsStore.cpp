@@ -29,12 +29,12 @@ void ReportWriterErrors() {
 
 }  // namespace
 
-bool SettingsStore::Open(const std::filesystem::path& file, std::string& error) {
+bool SettingsStore::Open(const std::filesystem::path& file, std::string& error, bool* inUse) {
     StoreState& s = State();
     // Let go of the current profile first: reopening the same one must not find it locked.
     Close();
     SettingsMap loaded;
-    auto writer = SettingsWriter::Open(file, loaded, error);
+    auto writer = SettingsWriter::Open(file, loaded, error, inUse);
     if (!writer) return false;
     s.values = std::move(loaded);
     s.writer = std::move(writer);

@@ -25,7 +25,8 @@ public:
     /// the store held. False, with error set to one line, when another process holds the
     /// profile or it cannot be opened; the store is then empty and in memory. A damaged file
     /// is set aside with one error in the log, and a fresh profile starts (true).
-    static bool Open(const std::filesystem::path& file, std::string& error);
+    /// inUse, when given, tells the two failures apart: set when another process holds it.
+    static bool Open(const std::filesystem::path& file, std::string& error, bool* inUse = nullptr);
     /// Commits everything, waits for the disk, closes the database; the store is then empty
     /// and in memory.
     static void Close();

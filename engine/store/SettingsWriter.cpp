@@ -8,8 +8,9 @@
 namespace engine {
 
 std::unique_ptr<SettingsWriter> SettingsWriter::Open(const std::filesystem::path& file,
-                                                     SettingsMap& values, std::string& error) {
-    auto lock = ProfileLock::Acquire(file, error);
+                                                     SettingsMap& values, std::string& error,
+                                                     bool* inUse) {
+    auto lock = ProfileLock::Acquire(file, error, inUse);
     if (!lock) return nullptr;
     std::unique_ptr<SettingsFile> opened;
     std::vector<std::string> warnings;

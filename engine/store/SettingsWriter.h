@@ -23,9 +23,10 @@ public:
     /// Takes the profile's lock, opens the database at file (setting a damaged one aside
     /// and starting afresh, with one error line in the log), reads it into values and
     /// starts the writer. nullptr, with error set to one line, when the profile is held by
-    /// another process or cannot be opened.
+    /// another process (inUse then set, when given) or cannot be opened.
     static std::unique_ptr<SettingsWriter> Open(const std::filesystem::path& file,
-                                                SettingsMap& values, std::string& error);
+                                                SettingsMap& values, std::string& error,
+                                                bool* inUse = nullptr);
     /// Commits everything queued, then closes the database and releases the profile.
     ~SettingsWriter();
     SettingsWriter(const SettingsWriter&) = delete;

@@ -82,12 +82,25 @@ TEST_F(CommandLineTest, WrongArgumentsAndBadFilesGetOneLineAndStatusTwo) {
     EXPECT_FALSE(std::filesystem::exists(dir / "profile")) << "nothing is made for a bad command";
 }
 
+TEST_F(CommandLineTest, AnUnusableProfileIsPlayedFromMemoryWithOneErrorLine) {
+    std::filesystem::create_directories(dir.path() / "profile" / "profile.db");  // not a file
+    std::filesystem::create_directories(dir.path() / "profile" / "events.ndjson");
+    auto run = RunLeverleap(Common() + "--frames 5 --dump-state '" + (dir / "out.json") + "'");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("playing on without saving"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("playing on without an event log"), std::string::npos) << run.err;
+    EXPECT_EQ(ReadJson(dir / "out.json")["store"]["IS_MINE20"], 1) << "the game ran on";
+    EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "profile" / "profile.db"))
+        << "nothing was set aside or overwritten";
+}
+
 TEST_F(CommandLineTest, HelpDescribesEveryOption) {
     auto run = RunLeverleap("--help");
     EXPECT_EQ(run.status, 0);
-    for (const char* option : {"--headless", "--frames", "--seconds", "--scene", "--seed",
-                               "--clock", "--profile", "--content", "--script", "--dump-state",
-                               "--screenshot", "--at-frame", "--remote-config", "--events", "--ads"})
+    for (const char* option :
+         {"--headless", "--frames", "--seconds", "--scene", "--seed", "--clock", "--profile",
+          "--content", "--script", "--dump-state", "--screenshot", "--at-frame", "--remote-config",
+          "--events", "--ads"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
 }
 
