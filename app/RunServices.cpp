@@ -8,6 +8,7 @@
 #include "engine/services/Services.h"
 #include "engine/services/SimulatedAdNetwork.h"
 #include "engine/store/SettingsStore.h"
+#include "game/gameplay/Game.h"
 #include "game/services/TuloRemoteConfig.h"
 
 namespace leverleap {
@@ -61,6 +62,11 @@ bool OpenRunServices(const RunSettings& run, std::string& error) {
     engine::Services::SetRemoteConfig(
         std::make_unique<engine::LocalRemoteConfig>(run.options.remoteConfigFile));
     StateDump::remoteConfigProvider = RemoteConfigDump;
+    StateDump::gameProvider = []() -> std::optional<nlohmann::json> {
+        Game* game = Game::instance.get();
+        if (!game) return std::nullopt;
+        return nlohmann::json{{"score", game->score}};
+    };
     using Ads = Options::Ads;
     if (run.options.ads == Ads::Offline)
         engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
@@ -73,6 +79,7 @@ bool OpenRunServices(const RunSettings& run, std::string& error) {
 void CloseRunServices() {
     StateDump::storeProvider = nullptr;
     StateDump::remoteConfigProvider = nullptr;
+    StateDump::gameProvider = nullptr;
     engine::SettingsStore::Close();  // waits until everything stored is on disk
     engine::EventLog::Close();
 }

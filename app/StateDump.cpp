@@ -24,6 +24,8 @@ nlohmann::ordered_json StateDump::Build() {
                                 : nlohmann::ordered_json::object()},
     };
     if (remoteConfigProvider) dump["remoteConfig"] = nlohmann::ordered_json(remoteConfigProvider());
+    if (gameProvider)
+        if (auto game = gameProvider()) dump["game"] = nlohmann::ordered_json(*game);
     dump["objects"] = std::move(objects);
     return dump;
 }

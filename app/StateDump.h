@@ -2,6 +2,7 @@
 // The state of a run as JSON: the scene, the frame, the stored settings and every object.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -14,9 +15,11 @@ struct StateDump {
     static inline std::function<nlohmann::json()> storeProvider;
     /// The tuning values in force, key by key; "remoteConfig" is left out without one.
     static inline std::function<nlohmann::json()> remoteConfigProvider;
+    /// The attempt in play ("score"), when a level is open; "game" is left out otherwise.
+    static inline std::function<std::optional<nlohmann::json>()> gameProvider;
 
-    /// {"scene", "frame", "timeScale", "store", "remoteConfig", "objects": [{"path", "tag",
-    /// "active"}]}, in that order.
+    /// {"scene", "frame", "timeScale", "store", "remoteConfig", "game", "objects": [{"path",
+    /// "tag", "active"}]}, in that order.
     static nlohmann::ordered_json Build();
     /// Writes Build() to a file; false with error set when the file cannot be written.
     static bool Write(const std::string& file, std::string& error);

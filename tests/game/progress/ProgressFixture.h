@@ -51,6 +51,7 @@ protected:
         engine::Resources::SetRoot(content.path());
         content.Write("JSON/Achievement.json", kQuests);
         content.Write("JSON/DailyReward.json", kCalendar);
+        content.Write("Services.json", "{}");  // the home scene starts the outside services
         SetClock("2026-12-23T14:05:09");
     }
     void TearDown() override {

@@ -1,0 +1,37 @@
+#pragma once
+// The dotted preview of the hero's path while the weight is charged.
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+namespace leverleap {
+
+class DottedLine : public engine::Component {
+public:
+    static inline engine::Ref<DottedLine> Instance;
+
+    /// How many points are drawn.
+    int numOfTrajectoryPoints = 20;
+    /// The dots made so far (the last one the end marker, once made).
+    std::vector<engine::Ref<engine::GameObject>> lstPos;
+    engine::Ref<engine::GameObject> hint;
+    /// Makes one dot, or the end marker, under the given parent.
+    std::function<engine::GameObject&(engine::Transform& parent)> BallPrefb;
+    std::function<engine::GameObject&(engine::Transform& parent)> hintTemplate;
+
+    void Awake() override;
+    void Start() override;
+
+    /// Shows the path from start with velocity v, one point every 0.045 s of flight under
+    /// the 2D gravity.
+    void setTrajectoryPoints(engine::Vec3 pStartPosition, engine::Vec3 pVelocity);
+    /// Hides points 0 to numOfTrajectoryPoints - 1.
+    void Clear();
+};
+
+}  // namespace leverleap

@@ -1,0 +1,101 @@
+#pragma once
+// The level session: charging the weight on the swinging power bar, the release, the
+// launch when the weight strikes, and what follows a landing, a death or the finish.
+
+#include <set>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/core/EventCallback.h"
+
+namespace leverleap {
+
+class Player;
+
+class Game : public engine::Component {
+public:
+    /// The first Game made; null once it is destroyed.
+    static inline engine::Ref<Game> instance;
+
+    // Set by the scene builder.
+    engine::Ref<engine::GameObject> StartPanel;
+    engine::Ref<engine::GameObject> weight;
+    engine::Ref<engine::Image> powerBar;
+    engine::Ref<Player> player;
+    engine::Ref<engine::Button> btnHint;
+    engine::Ref<engine::Transform> posWeight;
+    engine::Ref<engine::Transform> objWeight;
+    engine::Ref<engine::Transform> objPosWeigh;
+
+    // State.
+    engine::Ref<engine::Rigidbody2D> playerBody;
+    engine::Ref<engine::Rigidbody2D> weightBody;
+    /// The hero's first child: the arrow's holder.
+    engine::Ref<engine::GameObject> arrow;
+    bool isMouseDown = false;
+    bool isAllowInitWeight = false;
+    bool isInitWeightHold = false;
+    float timeDropWeight = 0;
+    float minMass = 5.0f;
+    float maxMass = 10.0f;
+    float massPerFrame = 0.06f;
+    float mass = 5.0f;
+    int massDir = 1;
+    int score = 0;
+    float powerTextCount = 0;
+    int forceAngleOnDropWeight = 45;
+    bool isTutorialWeigh = false;
+    bool jump = false;
+    int tutoHint = 0;
+    bool isRevived = false;
+    float disCamLeft = 0;
+    bool checkButtonHint = false;
+    float a = 0;
+    float b = 1;
+    float d1 = 0;
+    float d2 = 1;
+    int countLever = 0;
+    float timeToDance = 5.0f;
+    float timeNow = 0;
+    engine::Ref<engine::GameObject> reviveLever;
+    bool check = false;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    /// The hold button's press and release.
+    void InitWeightPointerDown();
+    void InitWeightPointerUp();
+
+    /// The charge step and the release, once a frame while charging is allowed.
+    void InitWeight();
+    /// Remembers the lever the hero now stands on as the revive point (lever1 is a lever
+    /// that killed him, not kept).
+    void SavePos(engine::GameObject* lever0, engine::GameObject* lever1);
+    /// Travels the view so its left edge sits disCamLeft left of the landed lever's.
+    void CameraMove(float posLeverX, float posLeverBoundSizeX);
+    void CameraMoveInstantly(float posLeverX, float posLeverBoundSizeX);
+    /// The start of a run: at the revive lever, or a hop onto the first lever.
+    void ResetRevive();
+    /// The hero's offset on his lever and the lever's half width, for the preview.
+    void HintMath();
+    /// Applies the trajectory hint.
+    void ButtonHintSucces();
+    engine::Routine TimeToDance();
+
+    void JumpOutLever0(const EventPayload& payload);
+    void LandOnLever1(const EventPayload& payload);
+    void CheckPlayerDie(const EventPayload& payload);
+
+private:
+    /// Buttons that already carry the click sound.
+    std::set<int> m_buttonsWithClickSound;
+};
+
+}  // namespace leverleap

@@ -1,0 +1,19 @@
+#pragma once
+// The ids stamped on each direct child of a level layout.
+
+#include "engine/core/Component.h"
+
+namespace leverleap {
+
+class InitLever : public engine::Component {
+public:
+    /// The child's index in the level layout.
+    int idLever = 0;
+    /// The level (wave) number.
+    int idLevel = 0;
+
+    /// Stores both ids; the level map calls it for every child of a layout it places.
+    void Init(int idLever, int idLevel);
+};
+
+}  // namespace leverleap

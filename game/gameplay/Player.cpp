@@ -1,0 +1,270 @@
+#include "game/gameplay/Player.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/core/EventDispatcher.h"
+#include "game/core/Helper.h"
+#include "game/gameplay/DiePlayer.h"
+#include "game/gameplay/Game.h"
+#include "game/gameplay/Lever.h"
+#include "game/gameplay/TriggerLever.h"
+#include "game/progress/GameDataController.h"
+#include "game/services/TuloRemoteConfig.h"
+#include "game/world/AudioManager.h"
+
+namespace leverleap {
+
+using namespace engine;
+
+namespace {
+
+float HalfSpriteWidth(const GameObject& object) {
+    if (auto* sprite = object.GetComponent<SpriteRenderer>()) return sprite->bounds().size.x / 2;
+    return 0;
+}
+
+AudioManager* Audio() {
+    return AudioManager::instance.get();
+}
+
+// Parses "a,b" strictly: two finite decimal numbers and nothing else.
+bool ParsePair(const std::string& text, float& a, float& b) {
+    const size_t comma = text.find(',');
+    if (comma == std::string::npos) return false;
+    auto parse = [](const std::string& part, float& out) {
+        if (part.empty()) return false;
+        char* end = nullptr;
+        const float value = std::strtof(part.c_str(), &end);
+        while (end && (*end == ' ')) ++end;
+        if (end == part.c_str() || (end && *end != '\0') || !std::isfinite(value)) return false;
+        out = value;
+        return true;
+    };
+    return parse(text.substr(0, comma), a) && parse(text.substr(comma + 1), b);
+}
+
+}  // namespace
+
+std::pair<float, float> Player::LevelConfig() {
+    const std::string text = TuloRemoteConfig::GetConfig("level_config_player").StringValue();
+    float a = 0, b = 1;
+    if (ParsePair(text, a, b)) return {a, b};
+    // Read again at every launch: warn once per bad value, not at every jump.
+    static std::string warned;
+    if (warned != text) {
+        warned = text;
+        Log::Warning("level_config_player \"" + text + "\" is not two numbers; using 0,1");
+    }
+    return {0.0f, 1.0f};
+}
+
+float Player::LaunchFactor(float dx, float half, float a, float b) {
+    if (std::fabs(dx) > std::fabs(half)) dx = -half;
+    return ((half + dx) / half) * a + b;
+}
+
+void Player::Awake() {
+    if (!instance) instance = this;
+    forceAngle = 25;
+    forceAngleFake = 25.0f;
+    rb = GetComponent<Rigidbody2D>();
+    diePlayer = GetComponent<DiePlayer>();
+}
+
+void Player::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void Player::Start() {
+    if (GameDataController::dataController->GetTutorialHint() == 0) {
+        isTutorial = true;
+        stopArrow = true;
+        if (Game* game = Game::instance.get()) game->isTutorialWeigh = true;
+        StartRoutine(Helper::StartAction([this] { ShowArrow(); }, 1.0f));
+    }
+}
+
+void Player::ShowArrow() {
+    if (arrow)
+        if (Transform* holder = arrow->transform().parent()) holder->gameObject().SetActive(true);
+    stopArrow = false;
+}
+
+void Player::Update() {
+    timer += Time::deltaTime;
+    if (Input::GetMouseButton(0) && startAngle) {
+        angle = static_cast<float>(forceAngle) * 3.14f / 180.0f;
+        if (isTutorial) AimAngle();
+    } else if (timer >= 0.016f) {
+        AimAngle();
+        timer = 0;
+    }
+}
+
+void Player::AimAngle() {
+    if (stopArrow) return;
+    step += 1;
+    if (arrow) arrow->transform().SetLocalEulerAngles({0, 0, forceAngleFake});
+    forceAngleFake += anglePerFrame * static_cast<float>(angleDir);
+    forceAngle += static_cast<int>(forceAngleFake - static_cast<float>(forceAngle));
+    if (static_cast<float>(step) >= 1.0f / anglePerFrame &&
+        (forceAngle >= maxAngle || forceAngle <= minAngle)) {
+        step = 0;
+        angleDir = -angleDir;
+    }
+
+    // The tutorial's stops. The angle tutorial's own flags come with the tutorial; until
+    // then a returning player's arrow never stops.
+    GameDataController& store = *GameDataController::dataController;
+    const bool returning = store.GetNewPlayer() != 0 && store.GetTutorialHint() != 0;
+    auto stop = [this] {
+        isTutorial = false;
+        runWeigh = true;
+        stopArrow = true;
+        if (Game* game = Game::instance.get()) game->isTutorialWeigh = false;
+    };
+    if (!returning && forceAngle >= 50 && angleDir > 0) {
+        stop();
+        store.SetNewPlayer(1);
+    }
+}
+
+float Player::MassTutorialAddForce(float angleDegrees, float a, float b) {
+    const float g = Physics2D::gravity3D;
+    return std::sqrt(g * 5.7f / std::sin(2 * angleDegrees * 3.14159265f / 180.0f)) /
+           ((a * 1.076875f + b) * 1.1f);
+}
+
+void Player::JumpPlayer(int force) {
+    auto [a, b] = LevelConfig();
+    float k = b;
+    // With no lever under him (a blow came while the weight fell) the factor is b alone.
+    if (Transform* lever = leverOnPlayer.get()) {
+        const float half = HalfSpriteWidth(lever->gameObject());
+        const float dx = lever->position().x - transform().position().x;
+        if (half > 0) k = LaunchFactor(dx, half, a, b);
+    }
+    const float theta = static_cast<float>(force) * 3.14159265f / 180.0f;
+    float m = 0;
+    if (Game* game = Game::instance.get())
+        if (game->weight)
+            if (auto* body = game->weight->GetComponent<Rigidbody2D>()) m = body->mass();
+    // The ragdoll owns the hero until he is back on his feet: no launch then.
+    const bool thrown = ragdoll && ragdoll->applied;
+    if (Rigidbody2D* body = rb.get(); body && !thrown)
+        body->SetVelocity({k * m * 1.5f * std::cos(theta), k * m * 1.5f * std::sin(theta)});
+    if (leftFoot) leftFoot->checkLerver = false;
+    if (AudioManager* audio = Audio()) audio->ShowEffectJump();
+    stopArrow = true;
+}
+
+void Player::PlayerDown() {
+    if (boxPlayer) boxPlayer->SetTrigger(true);
+    EventDispatcherExtension::PostEvent(*this, EventID::OnPlayerDie);
+}
+
+void Player::OnCollisionStay2D(Collision2D& collision) {
+    if (collision.gameObject().CompareTag("Lever0")) leverOnPlayer = collision.transform();
+}
+
+void Player::OnCollisionEnter2D(Collision2D& collision) {
+    GameObject& other = collision.gameObject();
+    if (other.CompareTag("spike") && !check) {
+        Log::Info("die1");
+        if (diePlayer) diePlayer->RagDollAfterDie();
+        if (rb) rb->SetBodyType(RigidbodyType2D::Kinematic);
+        return;
+    }
+    if (other.CompareTag("Ground") && !check) {
+        Log::Info("die2");
+        if (Game* game = Game::instance.get()) game->timeNow = -1000;
+        if (AudioManager* audio = Audio()) audio->ShowEffectDieGrass();
+        StartRoutine(Helper::StartAction(
+            [this] { EventDispatcherExtension::PostEvent(*this, EventID::OnPlayerDie); }, 2.6f));
+        check = true;
+        return;
+    }
+    if (other.CompareTag("stone")) {
+        if (AudioManager* audio = Audio()) audio->ShowEffectDieWood();
+        if (boxPlayer) boxPlayer->SetTrigger(true);
+        if (rb) rb->SetBodyType(RigidbodyType2D::Kinematic);
+    }
+    if (other.CompareTag("right") && !(leftFoot && leftFoot->check)) {
+        if (AudioManager* audio = Audio()) {
+            audio->ShowEffectImpactBody();
+            audio->ShowEffectHurtHuman();
+        }
+        if (diePlayer) diePlayer->RagDoll();
+    }
+    if (other.CompareTag("LeverDie") && !(leftFoot && leftFoot->checkLerver)) {
+        if (AudioManager* audio = Audio()) {
+            audio->ShowEffectHurtHuman();
+            audio->ShowEffectDieWood();
+        }
+        if (Transform* parent = other.transform().parent())
+            if (Lever* lever = parent->gameObject().GetComponent<Lever>())
+                lever->LeverRotateRight();
+        if (diePlayer) diePlayer->RagDollAfterDie();
+    }
+    if (other.CompareTag("Lever1") && !(leftFoot && leftFoot->checkLerver))
+        SideHitCheck(collision, false);
+    else if (other.CompareTag("finish") && !(leftFoot && leftFoot->check))
+        SideHitCheck(collision, true);
+}
+
+void Player::SideHitCheck(Collision2D& collision, bool isFinish) {
+    GameObject& other = collision.gameObject();
+    const float half = HalfSpriteWidth(other);
+    const float left = other.transform().position().x - half;
+    const float right = other.transform().position().x + half;
+    const float footX = leftFoot ? leftFoot->transform().position().x : transform().position().x;
+    if (isFinish) {
+        if (left < footX && footX < right) return;
+        if (leftFoot) leftFoot->checkDieBefore = true;
+    }
+    Log::Info("dis " + std::to_string(transform().position().x - left));
+    if (left < footX) return;
+    if (AudioManager* audio = Audio()) {
+        audio->ShowEffectHurtHuman();
+        audio->ShowEffectDieWood();
+    }
+    if (leftFoot) leftFoot->gameObject().SetActive(false);
+    const Vec2 from = other.transform().position().xy();
+    for (const RaycastHit2D& hit : Physics2D::BoxCastAll(from, {0.3f, 0.35f}, 0, {-1, 0})) {
+        const std::string& tag = hit.collider->gameObject().tag;
+        if (tag == "Player" || tag == "foot") Log::Info("hit" + tag);
+    }
+    if (diePlayer) diePlayer->RagDollAfterDie();
+    if (ragdoll)
+        if (Rigidbody2D* root = ragdoll->RootRigidbody())
+            root->SetVelocity({static_cast<float>(Random::Range(-9, -4)), 10});
+}
+
+void Player::OnTriggerEnter2D(Collider2D& other) {
+    GameObject& object = other.gameObject();
+    if (object.CompareTag("Wood")) {
+        if (AudioManager* audio = Audio()) {
+            audio->ShowEffectHurtHuman();
+            audio->ShowEffectDieWood();
+        }
+        if (diePlayer) diePlayer->RagDollAfterDie();
+    } else if (object.CompareTag("box")) {
+        EventDispatcherExtension::PostEvent(*this, EventID::OnPlayerDie);
+        if (AudioManager* audio = Audio()) {
+            audio->ShowEffectImpactHead();
+            audio->ShowEffectHurtHuman();
+        }
+        if (diePlayer) diePlayer->RagDoll();
+    }
+}
+
+}  // namespace leverleap

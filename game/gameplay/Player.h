@@ -1,0 +1,90 @@
+#pragma once
+// The hero: the swinging aiming arrow, the launch, and what each tagged thing the body
+// touches does to him.
+
+#include <utility>
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonRagdoll2D.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace leverleap {
+
+class DiePlayer;
+class TriggerLever;
+
+class Player : public engine::Component {
+public:
+    /// The hero's gravity scale: the dotted preview (drawn under plain gravity with speed
+    /// mass) then lies on his path (launched at 1.5 x mass).
+    static constexpr float kGravityScale = 2.25f;
+
+    /// The first Player made; null once it is destroyed.
+    static inline engine::Ref<Player> instance;
+
+    bool isDie = false;
+    engine::Ref<engine::GameObject> arrow;
+    int forceAngle = 25;
+    float forceAngleFake = 25.0f;
+    float anglePerFrame = 0.4f;
+    int angleDir = 1;
+    int minAngle = 20;
+    int maxAngle = 75;
+    int step = 0;
+    float timer = 0;
+    /// forceAngle in radians (x 3.14 / 180), refreshed while the screen is held.
+    float angle = 0;
+    bool startAngle = false;
+    engine::Ref<engine::Rigidbody2D> rb;
+    bool checkContactLeverDie = false;
+    engine::Ref<engine::BoxCollider2D> boxPlayer;
+    engine::Ref<engine::SkeletonRagdoll2D> ragdoll;
+    engine::Ref<TriggerLever> leftFoot;
+    bool isTutorial = false;
+    bool stopCamera = false;
+    bool stopArrow = false;
+    bool runWeigh = false;
+    engine::Ref<engine::SkeletonAnimation> skeleton;
+    engine::Ref<engine::Transform> posFoot;
+    engine::Ref<engine::Transform> posBody;
+    bool isFirstJumpDone = false;
+    engine::Ref<DiePlayer> diePlayer;
+    /// The lever part tagged "Lever0" the body last rested on.
+    engine::Ref<engine::Transform> leverOnPlayer;
+    bool check = false;
+    int id = 20;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnCollisionEnter2D(engine::Collision2D& collision) override;
+    void OnCollisionStay2D(engine::Collision2D& collision) override;
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnDestroy() override;
+
+    /// Shows the arrow holder and lets the arrow swing.
+    void ShowArrow();
+    /// One step of the arrow's swing, with the tutorial's stops.
+    void AimAngle();
+    /// The tutorial's target mass for a launch at angle degrees.
+    float MassTutorialAddForce(float angle, float a, float b);
+    /// Launches the hero at force degrees with the weight's mass.
+    void JumpPlayer(int force);
+    /// The body falls through everything and the death is posted.
+    void PlayerDown();
+
+    /// The two numbers of "level_config_player"; "0,1" (with one warning) when the value
+    /// is not two numbers separated by a comma.
+    static std::pair<float, float> LevelConfig();
+    /// The launch factor k for a hero dx left of his lever's centre on a lever half wide.
+    static float LaunchFactor(float dx, float half, float a, float b);
+
+private:
+    void SideHitCheck(engine::Collision2D& collision, bool isFinish);
+};
+
+}  // namespace leverleap

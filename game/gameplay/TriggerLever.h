@@ -1,0 +1,30 @@
+#pragma once
+// The trigger on the hero's foot that judges every landing: safe, on a lever's near edge,
+// too close to its far end, on the weight end, on the finish.
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace leverleap {
+
+class Player;
+
+class TriggerLever : public engine::Component {
+public:
+    engine::Ref<Player> player;
+    /// The foot has touched a lever in this flight; cleared at each launch.
+    bool checkLerver = false;
+    /// The finish has been judged.
+    bool check = false;
+    /// The body hit the finish outside its span: the finish can no longer be won.
+    bool checkDieBefore = false;
+
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
+
+private:
+    void LandOnFinish(engine::GameObject& finish);
+    void LandOnLever(engine::GameObject& part);
+    void WinLevel(engine::GameObject& finish);
+};
+
+}  // namespace leverleap

@@ -1,0 +1,27 @@
+#pragma once
+// The weight and its hook: it hangs over the lever the hero stands on, falls at the release
+// and, striking the lever's weight end, has the hero launched.
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+
+namespace leverleap {
+
+class Weight : public engine::Component {
+public:
+    /// Height of the weight above its anchor.
+    float distance = 2.4f;
+    /// The hook drawn above the weight.
+    engine::Ref<engine::Transform> hook;
+
+    /// Hangs the weight, at rest, distance above pos, the hook back on it; both shown.
+    void ResetPosWeigh(engine::Vec2 pos);
+    /// At the release: the hook lets go and flies up by 7 over 0.5 s.
+    void DoMoveUpHook();
+
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
+};
+
+}  // namespace leverleap

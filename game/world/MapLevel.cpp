@@ -1,0 +1,81 @@
+#include "game/world/MapLevel.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "game/gameplay/InitLever.h"
+#include "game/progress/GameDataController.h"
+#include "game/scenes/LevelPrefabs.h"
+#include "game/world/LevelLayout.h"
+
+namespace leverleap {
+
+void MapLevel::LoadWave() {
+    GameDataController& store = *GameDataController::dataController;
+    int wave = store.GetWave();
+    if (wave < 1) {
+        // A damaged or hand-edited profile: there is no layout below the first.
+        engine::Log::Warning("stored Wave " + std::to_string(wave) +
+                             " is below 1; playing level 1");
+        wave = 1;
+        store.SetWave(wave);
+    }
+    if (wave >= data.maxLevel) {
+        wave = data.maxLevel;
+        store.SetWave(wave);
+    }
+    std::string error;
+    auto level = LoadLevelDef(wave, &error);
+    if (!level) {
+        // A content folder without levels (a tool's, a test's) is told apart from a
+        // broken layout, which is a fault of the content.
+        const std::string line = "level " + std::to_string(wave) + " cannot be loaded: " + error;
+        if (engine::Resources::Exists("Level/Level" + std::to_string(wave)))
+            engine::Log::Error(line);
+        else
+            engine::Log::Warning(line);
+        return;
+    }
+    engine::GameObject& layout = BuildLevel(posMap.get(), *level, "Level" + std::to_string(wave));
+    const auto& children = layout.transform().children();
+    for (size_t i = 0; i < children.size(); ++i)
+        if (auto* init = children[i]->gameObject().GetComponent<InitLever>())
+            init->Init(static_cast<int>(i), wave);
+}
+
+int MapLevel::BackgroundIndex(int n) {
+    if (n < 7) return 0;
+    return n % 6 == 0 ? n / 6 - 1 : n / 6;
+}
+
+void MapLevel::LoadBackGround() {
+    int n = GameDataController::dataController->GetIdBg();
+    engine::Log::Info("bgId " + std::to_string(n) + "maxIdBg " + std::to_string(data.maxIdBg));
+    if (n >= data.maxIdBg) n = 1;
+    const int k = BackgroundIndex(n);
+    id = k;
+    auto dress = [k](std::vector<engine::Ref<engine::SpriteRenderer>>& renderers, size_t count,
+                     const std::vector<engine::Sprite>& sprites) {
+        if (k >= static_cast<int>(sprites.size())) return;
+        for (size_t i = 0; i < count && i < renderers.size(); ++i)
+            if (renderers[i]) renderers[i]->sprite = sprites[static_cast<size_t>(k)];
+    };
+    const size_t reachable = static_cast<size_t>(BackgroundIndex(data.maxIdBg - 1)) + 1;
+    if (spBg.size() < reachable)
+        engine::Log::Warning("background sprites: " + std::to_string(spBg.size()) + " sets for " +
+                             std::to_string(reachable) + " backgrounds");
+    dress(bg, 3, spBg);
+    for (size_t i = 0; i < 4; ++i) {
+        if (i < layer0.size() && layer0[i] && k < static_cast<int>(spLayer0.size()))
+            layer0[i]->sprite = spLayer0[static_cast<size_t>(k)];
+        if (i < layer1.size() && layer1[i] && k < static_cast<int>(spLayer1.size()))
+            layer1[i]->sprite = spLayer1[static_cast<size_t>(k)];
+        if (i < layer2.size() && layer2[i] && k < static_cast<int>(spLayer2.size()))
+            layer2[i]->sprite = spLayer2[static_cast<size_t>(k)];
+    }
+    dress(sun, 1, spSun);
+}
+
+}  // namespace leverleap

@@ -1,0 +1,166 @@
+// The level session: the charge, the release, the death handling, the click sound.
+
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/EventDispatcher.h"
+#include "support/GamePlayFixture.h"
+
+namespace leverleap::testing {
+namespace {
+
+using engine::SettingsStore;
+
+TEST_F(GamePlayTest, HoldingTurnsTheBarAtThe84thStepAndAgain85StepsLater) {
+    PastTheTutorial();
+    LoadLevel();
+    ASSERT_TRUE(game().isAllowInitWeight);
+    // Each step needs more than 0.04 s since the last: at 0.01 s a frame, one every 5.
+    std::vector<int> turns;
+    int steps = 0;
+    float last = game().mass;
+    int direction = game().massDir;
+    PointerDown(*engine::EventSystem::ScreenPointOf(Object("Canvas/TapButton")));
+    for (int frame = 0; frame < 200 * 5 && turns.size() < 2; ++frame) {
+        Step();
+        if (game().mass != last) {
+            ++steps;
+            last = game().mass;
+        }
+        if (game().massDir != direction) {
+            turns.push_back(steps);
+            direction = game().massDir;
+            if (turns.size() == 1) {
+                EXPECT_NEAR(game().mass, 10.04f, 1e-4f);
+            }
+            if (turns.size() == 2) {
+                EXPECT_NEAR(game().mass, 5.0f - 0.06f, 1e-4f);
+            }
+        }
+    }
+    ASSERT_EQ(turns.size(), 2u);
+    EXPECT_EQ(turns[0], 84);
+    EXPECT_EQ(turns[1] - turns[0], 85);
+}
+
+TEST_F(GamePlayTest, AReleaseBeforeAnyChargeStepDoesNothing) {
+    PastTheTutorial();
+    LoadLevel();
+    game().timeDropWeight = -1;  // the next step is still far off
+    game().InitWeightPointerDown();
+    Step();
+    game().InitWeightPointerUp();
+    Step(5);
+    EXPECT_FALSE(game().isMouseDown);
+    EXPECT_TRUE(game().isAllowInitWeight);
+    EXPECT_EQ(game().mass, game().minMass);
+    EXPECT_EQ(game().weightBody->gravityScale(), 0);
+}
+
+TEST_F(GamePlayTest, AReleaseAfterChargingDropsTheWeightWithTheChargedMass) {
+    PastTheTutorial();
+    LoadLevel();
+    Hold();
+    StepSeconds(0.5);
+    const float charged = game().mass;
+    Release();
+    EXPECT_FALSE(game().isAllowInitWeight);
+    EXPECT_EQ(game().mass, game().minMass);
+    EXPECT_FLOAT_EQ(game().weightBody->mass(), charged);
+    EXPECT_EQ(game().weightBody->gravityScale(), 2);
+    EXPECT_EQ(game().forceAngleOnDropWeight, player().forceAngle);
+}
+
+TEST_F(GamePlayTest, TwoDeathPostsForOneDeathAreHandledOnce) {
+    PastTheTutorial();
+    LoadLevel();
+    ASSERT_TRUE(player().isFirstJumpDone);
+    ASSERT_TRUE(game().reviveLever);
+    const int questDeaths = GameDataController::dataController->GetDailyQuestDieValue();
+    EventDispatcher::Instance().PostEvent(EventID::OnPlayerDie);
+    EventDispatcher::Instance().PostEvent(EventID::OnPlayerDie);
+    Step();
+    EXPECT_TRUE(player().isDie);
+    EXPECT_FALSE(game().isAllowInitWeight);
+    EXPECT_EQ(SettingsStore::GetInt("COUNT_DIELEVER"), 1);
+    EXPECT_EQ(SettingsStore::GetInt("DIE_COUNT_USER"), 1);
+    EXPECT_EQ(GameDataController::dataController->GetDailyQuestDieValue(), questDeaths + 1);
+    EXPECT_EQ(EventCount("player_death"), 2);  // analytics and the social network's log
+}
+
+TEST_F(GamePlayTest, AButtonGetsTheClickSoundOnceHoweverOftenItIsPressed) {
+    PastTheTutorial();
+    LoadLevel();
+    auto& other = Make("OnResetClick", &Object("Canvas").transform());
+    auto& rect = other.AddComponent<engine::RectTransform>();
+    rect.Place({0, 1}, {60, -60}, {80, 80});
+    other.AddComponent<engine::Image>();
+    auto& button = other.AddComponent<engine::Button>();
+    Step();
+    for (int i = 0; i < 3; ++i) {
+        PointerDown(rect.screenCenter());
+        Step();
+        PointerUp();
+        Step();
+    }
+    EXPECT_EQ(button.onClick.listenerCount(), 1);
+}
+
+TEST_F(GamePlayTest, ASecondLoadLeavesNoDeadInstanceBehind) {
+    PastTheTutorial();
+    LoadLevel();
+    engine::Ref<Game> first = Game::instance;
+    engine::Ref<Player> firstPlayer = Player::instance;
+    engine::SceneManager::LoadScene(kGamePlayScreen);
+    Step(2);
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(firstPlayer);
+    ASSERT_TRUE(Game::instance);
+    ASSERT_TRUE(Player::instance);
+    EXPECT_EQ(&Player::instance->gameObject(), engine::GameObject::FindWithTag("Player"));
+    EXPECT_EQ(Game::instance->player.get(), Player::instance.get());
+}
+
+TEST_F(GamePlayTest, ADeathBeforeAnyLandingOffersTheRetryWhichPlaysTheLevelAgain) {
+    PastTheTutorial();
+    LoadLevel();
+    engine::Ref<Game> first = Game::instance;
+    EventDispatcher::Instance().PostEvent(EventID::OnPlayerDie);
+    StepSeconds(1.3);
+    EXPECT_TRUE(Object("Canvas/GameOverPanel/retryButtonPanel").activeInHierarchy());
+    auto& reset = Object("Canvas/GameOverPanel/retryButtonPanel/OnResetClick");
+    PointerDown(*engine::EventSystem::ScreenPointOf(reset));
+    Step();
+    PointerUp();
+    Step(3);
+    EXPECT_FALSE(first);
+    ASSERT_TRUE(Game::instance);
+    EXPECT_FALSE(Player::instance->isDie);
+}
+
+// A panel of the game-over screen, shown or not.
+bool Shown(const char* panel) {
+    engine::GameObject* over = engine::GameObject::Find("Canvas/GameOverPanel");
+    engine::Transform* found = over ? over->transform().Find(panel) : nullptr;
+    return found && found->gameObject().activeInHierarchy();
+}
+
+TEST_F(GamePlayTest, ADeathAfterALandingOffersTheReviveForThreeSecondsThenTheRetry) {
+    PastTheTutorial();
+    LoadLevel();
+    game().score = 1;
+    EventDispatcher::Instance().PostEvent(EventID::OnPlayerDie);
+    StepSeconds(1.6);
+    EXPECT_TRUE(Shown("reviveButtonPanel"));
+    EXPECT_FALSE(Shown("retryButtonPanel"));
+    StepSeconds(3.1);
+    EXPECT_FALSE(Shown("reviveButtonPanel"));
+    EXPECT_TRUE(Shown("retryButtonPanel"));
+}
+
+}  // namespace
+}  // namespace leverleap::testing

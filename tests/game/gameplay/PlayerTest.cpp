@@ -1,0 +1,136 @@
+// The hero: the arrow's swing, the launch factor, launches that must not happen.
+
+#include <cmath>
+
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/services/LocalRemoteConfig.h"
+#include "engine/services/Services.h"
+#include "game/core/EventDispatcher.h"
+#include "support/GamePlayFixture.h"
+
+namespace leverleap::testing {
+namespace {
+
+using engine::Vec2;
+
+struct AimCase {
+    float startFake;
+    int start;
+    int dir;
+    int steps;
+    int expectAngle;
+    int expectDir;
+};
+
+class AimTest : public GamePlayTest, public ::testing::WithParamInterface<AimCase> {};
+
+// Rising from 25 the shown angle lags the exact one: 25 after two steps, 26 after the
+// third; the swing turns once it reaches 75 going up and 20 going down.
+TEST_P(AimTest, TheArrowSteps) {
+    const AimCase c = GetParam();
+    PastTheTutorial();
+    LoadLevel();
+    Player& hero = player();
+    hero.stopArrow = false;
+    hero.forceAngleFake = c.startFake;
+    hero.forceAngle = c.start;
+    hero.angleDir = c.dir;
+    hero.step = 3;
+    for (int i = 0; i < c.steps; ++i) hero.AimAngle();
+    EXPECT_EQ(hero.forceAngle, c.expectAngle);
+    EXPECT_EQ(hero.angleDir, c.expectDir);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Swing, AimTest,
+    ::testing::Values(AimCase{25, 25, 1, 2, 25, 1}, AimCase{25, 25, 1, 3, 26, 1},
+                      AimCase{74.4f, 74, 1, 1, 74, 1}, AimCase{74.4f, 74, 1, 2, 75, -1},
+                      AimCase{20.6f, 21, -1, 1, 21, -1}, AimCase{20.6f, 21, -1, 2, 20, 1}));
+
+struct LaunchCase {
+    float dx;  // lever x - hero x
+    float a, b;
+    float expectK;
+};
+
+class LaunchTest : public GamePlayTest, public ::testing::WithParamInterface<LaunchCase> {};
+
+// dx = 0 gives a + b; beyond the half width it gives b.
+TEST_P(LaunchTest, TheLaunchSpeedFollowsThePlaceOnTheLever) {
+    const LaunchCase c = GetParam();
+    PastTheTutorial();
+    LoadLevel();
+    Player& hero = player();
+    ASSERT_TRUE(hero.leverOnPlayer);
+    engine::Transform& lever = *hero.leverOnPlayer;
+    const float half =
+        lever.gameObject().GetComponent<engine::SpriteRenderer>()->bounds().size.x / 2;
+    EXPECT_FLOAT_EQ(Player::LaunchFactor(c.dx, half, c.a, c.b), c.expectK);
+
+    // Through a launch with the default "0,1": the speed is 1.5 x the weight's mass.
+    if (c.a == 0 && c.b == 1) {
+        hero.rb->SetPosition({lever.position().x - c.dx, hero.rb->position().y});
+        game().weightBody->SetMass(8);
+        hero.JumpPlayer(45);
+        EXPECT_NEAR(hero.rb->velocity().magnitude(), 1.5f * 8 * c.expectK, 1e-3f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Factor, LaunchTest,
+                         ::testing::Values(LaunchCase{0, 0.5f, 1, 1.5f}, LaunchCase{5, 0.5f, 1, 1},
+                                           LaunchCase{-5, 0.5f, 1, 1}, LaunchCase{0, 0, 1, 1},
+                                           LaunchCase{5, 0, 1, 1}));
+
+TEST_F(GamePlayTest, NoLaunchWhileTheRagdollHasTheHero) {
+    PastTheTutorial();
+    LoadLevel();
+    Player& hero = player();
+    hero.diePlayer->RagDollAfterDie();
+    ASSERT_TRUE(hero.ragdoll->applied);
+    hero.JumpPlayer(45);  // the weight struck after the blow
+    Step();
+    EXPECT_TRUE(hero.stopArrow);
+    EXPECT_FALSE(hero.GetComponent<engine::Rigidbody2D>());
+}
+
+TEST_F(GamePlayTest, WithNoLeverUnderHimTheLaunchFactorIsB) {
+    PastTheTutorial();
+    LoadLevel();
+    Player& hero = player();
+    hero.leverOnPlayer = nullptr;
+    game().weightBody->SetMass(6);
+    hero.JumpPlayer(90);
+    EXPECT_NEAR(hero.rb->velocity().y, 1.5f * 6, 1e-3f);
+    EventDispatcher::Instance().PostEvent(
+        EventID::OnPlayerJumpOutLever0);  // no collider to switch off
+    Step();
+}
+
+TEST_F(GamePlayTest, ALevelConfigThatIsNotTwoNumbersFallsBackWithOneWarning) {
+    std::string error;
+    engine::Services::SetRemoteConfig(std::make_unique<engine::LocalRemoteConfig>(
+        dir.Write("cfg.json", R"({"level_config_player": "fast"})"), 5, 3600));
+    PastTheTutorial();
+    LoadLevel();
+    Make("TuloRemoteConfig").AddComponent<TuloRemoteConfig>();  // as the home scene holds it
+    StepSeconds(0.5);  // the fetch lands while this run plays
+    engine::SceneManager::LoadScene(kGamePlayScreen);
+    StepSeconds(1.5);
+    EXPECT_EQ(game().a, 0);
+    EXPECT_EQ(game().b, 1);
+    EXPECT_TRUE(game().isAllowInitWeight);  // the set-up went on
+    player().JumpPlayer(45);
+    int warnings = 0;
+    std::string seen;
+    for (const auto& line : log.lines())
+        if (line.level == engine::LogLevel::Warning &&
+            line.text.find("level_config_player") != std::string::npos) {
+            ++warnings;
+            seen += line.text + "\n";
+        }
+    EXPECT_EQ(warnings, 1) << seen;
+}
+
+}  // namespace
+}  // namespace leverleap::testing
