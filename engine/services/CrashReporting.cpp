@@ -2,6 +2,7 @@
 
 #include "engine/core/MainThread.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/services/SdkCalls.h"
 
 namespace engine {
@@ -34,19 +35,49 @@ void LocalCrashReporting::WaitForChecks() {
 void LocalCrashReporting::CheckAndFixDependenciesAsync(
     std::function<void(DependencyStatus)> answer) {
     RecordSdkCall("crash_reporting", "CheckAndFixDependenciesAsync");
+    {
+        std::lock_guard guard(m_lock);
+        ++m_checksInFlight;
+    }
     m_checks.emplace_back([status = m_status, answer = std::move(answer)] { answer(status); });
+    MainThread::PostAt(Time::realtimeSinceStartup + kLatencySeconds, [this, alive = m_alive] {
+        if (!*alive) return;
+        WaitForChecks();  // the answer, and what it subscribed, is complete now
+        {
+            std::lock_guard guard(m_lock);
+            --m_checksInFlight;
+        }
+        DeliverTokens();
+    });
 }
 
 void LocalCrashReporting::OnTokenReceived(std::function<void(const std::string&)> handler) {
-    // A token made up of the game's random numbers, so runs stay the same; handed over on
-    // the main thread, as the push service would.
-    MainThread::Post([alive = m_alive, handler = std::move(handler)] {
-        if (!*alive) return;
+    bool checking;
+    {
+        std::lock_guard guard(m_lock);
+        m_tokenHandlers.push_back(std::move(handler));
+        checking = m_checksInFlight > 0;
+    }
+    // Outside a check, the push service answers on the next frame.
+    if (!checking)
+        MainThread::Post([this, alive = m_alive] {
+            if (*alive) DeliverTokens();
+        });
+}
+
+void LocalCrashReporting::DeliverTokens() {
+    std::vector<std::function<void(const std::string&)>> handlers;
+    {
+        std::lock_guard guard(m_lock);
+        handlers.swap(m_tokenHandlers);
+    }
+    for (auto& handler : handlers) {
+        // Made of the game's random numbers, so runs stay the same.
         static const char* const hex = "0123456789abcdef";
         std::string token;
         for (int i = 0; i < 32; ++i) token += hex[Random::Range(0, 16)];
         handler(token);
-    });
+    }
 }
 
 void LocalCrashReporting::OnMessageReceived(std::function<void(const std::string&)> handler) {

@@ -31,9 +31,10 @@ public:
     virtual void OnMessageReceived(std::function<void(const std::string& from)> handler) = 0;
 };
 
-/// On this machine: the check answers with a set status on a thread of its own; the push
-/// service hands each new token handler a token on the next frame, and delivers the
-/// messages a test or tool sends.
+/// On this machine: the check answers with a set status on a thread of its own, and its
+/// answer is complete a fixed 0.25 s of the process's time after it began, so that runs are
+/// the same however fast the thread is; token handlers subscribed by then get a token then
+/// (later ones on the next frame). Messages are those a test or tool sends.
 class LocalCrashReporting : public CrashReportingService {
 public:
     explicit LocalCrashReporting(DependencyStatus status = DependencyStatus::Available)
@@ -49,9 +50,14 @@ public:
     void WaitForChecks();
 
 private:
+    static constexpr double kLatencySeconds = 0.25;
+    void DeliverTokens();
+
     DependencyStatus m_status;
     std::mutex m_lock;  // handlers are added from the check's thread
     std::vector<std::function<void(const std::string&)>> m_messageHandlers;
+    std::vector<std::function<void(const std::string&)>> m_tokenHandlers;  // not yet served
+    int m_checksInFlight = 0;
     std::vector<std::thread> m_checks;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -49,9 +49,7 @@ TEST_F(ServiceStartUpTest, AvailableServicesSubscribeToPushAndNeverLogTheToken) 
     std::string token;
     crash.OnTokenReceived([&](const std::string& t) { token = t; });
     Make("Crash").AddComponent<CrashlyticsInit>();
-    Step();
-    crash.WaitForChecks();
-    Step();
+    StepSeconds(0.3);  // the check's answer takes a quarter of a second
     crash.SendMessage("news@leverleap");
     ASSERT_EQ(token.size(), 32u);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Received a registration token"));
@@ -68,9 +66,7 @@ TEST_F(ServiceStartUpTest, UnavailableServicesAreAnErrorAndNothingIsSubscribed) 
     engine::LocalCrashReporting& crash = *service;
     engine::Services::SetCrashReporting(std::move(service));
     Make("Crash").AddComponent<CrashlyticsInit>();
-    Step();
-    crash.WaitForChecks();
-    Step();
+    StepSeconds(0.3);
     crash.SendMessage("news@leverleap");
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "UnavailableMissing"));
     EXPECT_FALSE(log.Contains("Received"));
