@@ -20,7 +20,7 @@
 #include "engine/platform/MixerAudioDevice.h"
 #include "engine/platform/Window.h"
 #include "engine/render/SceneRenderer.h"
-#include "game/scenes/EngineTestScene.h"
+#include "game/scenes/GameScenes.h"
 
 namespace leverleap {
 
@@ -38,8 +38,8 @@ uint64_t TimeSeed() {
 }  // namespace
 
 std::string WindowStartScene(const Options& options) {
-    // Until the game's own scenes are playable the window opens on the engine's test scene.
-    return options.sceneGiven ? options.scene : kEngineTestScene;
+    // Until the home screen is built the window opens on the level.
+    return options.sceneGiven ? options.scene : kGamePlayScreen;
 }
 
 std::unique_ptr<engine::Window> OpenGameWindow(std::string& error) {

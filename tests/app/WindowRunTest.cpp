@@ -102,7 +102,7 @@ TEST_F(WindowRunTest, TheWindowPlaysOnTheOffscreenDriverAndEndsCleanly) {
     EXPECT_EQ(png.height, 720u);
     std::ifstream in(dir / "state.json");
     auto state = nlohmann::json::parse(in);
-    EXPECT_EQ(state["scene"], "EngineTestScene") << "the window opens on the engine's test scene";
+    EXPECT_EQ(state["scene"], "GamePlayScreen") << "the window opens on the level";
     EXPECT_EQ(state["frame"], 20);
 }
 
