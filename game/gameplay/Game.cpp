@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -18,10 +19,12 @@
 #include "game/gameplay/InitLever.h"
 #include "game/gameplay/Player.h"
 #include "game/gameplay/Weight.h"
+#include "game/menus/MainController.h"
 #include "game/progress/GameDataController.h"
 #include "game/services/DataPrefebLogEnvent.h"
 #include "game/services/LogEventFireBase.h"
 #include "game/services/UserProperties.h"
+#include "game/services/VideoRewards.h"
 #include "game/ui/UIGameController.h"
 #include "game/world/AudioManager.h"
 #include "game/world/BackGroundMove.h"
@@ -34,6 +37,11 @@ namespace {
 
 GameDataController& Store() {
     return *GameDataController::dataController;
+}
+
+// Back from a video: the game runs at full speed again.
+void GameResumeCloseAd() {
+    Time::timeScale = 1;
 }
 
 void SetPowerText(float value) {
@@ -339,6 +347,53 @@ void Game::CheckPlayerDie(const EventPayload&) {
             counters->SetDieCountInLevel(counters->GetDieCountInLevel() + 1);
         }
     }
+}
+
+void Game::OnReviveClick() {
+    LogEventFireBase::LogButtonClick("Revive", "GamePlay");
+    MainController* main = MainController::instance.get();
+    VideoRewards* ads = main ? main->adsController.get() : nullptr;
+    if (!ads) return;
+    Ref<Game> self = this;
+    ads->ShowVideoReward(
+        [self] {
+            if (Game* game = self.get()) game->Revive();
+        },
+        [self] {
+            if (Game* game = self.get()) game->ReviveFail();
+        },
+        [self] {
+            if (Game* game = self.get()) game->ActionClose();
+        });
+}
+
+void Game::Revive() {
+    Log::Info("action Rewards");
+    if (DataPrefebLogEnvent* counters = DataPrefebLogEnvent::instance.get()) {
+        counters->SetReviveSession(counters->GetReviveSession() + 1);
+        counters->SetReviveCountInLevel(counters->GetReviveCountInLevel() + 1);
+    }
+    GameResumeCloseAd();
+    check = true;
+    isRevived = true;
+    GameDataController& store = Store();
+    store.SetIsRevived(true);
+    store.SetPlayerReviveScore(score);
+    SceneManager::LoadScene("GamePlayScreen");
+    LogEventFireBase::LogWatchRewardAds("revive", 0, true);
+}
+
+void Game::ReviveFail() {}
+
+void Game::ActionClose() {
+    Log::Info("action Close1");
+    if (check) return;
+    GameResumeCloseAd();
+    StartRoutine(Helper::StartAction(
+        [] {
+            if (UIGameController* ui = UIGameController::instance.get()) ui->NoThanksButtonClick();
+        },
+        0.1f));
 }
 
 }  // namespace leverleap

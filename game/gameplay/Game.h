@@ -89,6 +89,16 @@ public:
     void ButtonHintSucces();
     engine::Routine TimeToDance();
 
+    /// The revive button: asks for the revive video.
+    void OnReviveClick();
+    /// The revive video paid out: the level reloads in the revived state.
+    void Revive();
+    /// No revive video could be loaded: nothing here (the video broker reports it).
+    void ReviveFail();
+    /// The revive video closed: unless it paid out, the game resumes and the revive is
+    /// declined 0.1 s later.
+    void ActionClose();
+
     void JumpOutLever0(const EventPayload& payload);
     void LandOnLever1(const EventPayload& payload);
     void CheckPlayerDie(const EventPayload& payload);

@@ -24,6 +24,7 @@
 #include "game/gameplay/Player.h"
 #include "game/gameplay/TriggerLever.h"
 #include "game/gameplay/Weight.h"
+#include "game/menus/MainController.h"
 #include "game/progress/GameDataController.h"
 #include "game/services/DataPrefebLogEnvent.h"
 #include "game/ui/UIGameController.h"
@@ -78,6 +79,7 @@ void BuildGamePlayScreen(Scene& scene) {
                                     ? *GameDataController::dataController
                                     : GameDataController::CreateOrWake(scene);
     scene.CreateObject("DataPrefebLogEnvent").AddComponent<DataPrefebLogEnvent>();
+    MainController::CreateIfMissing(scene);
 
     // Camera: 10.88 units wide; its first child holds the walls at the screen's edges.
     auto& cameraObject = scene.CreateObject("Main Camera");
@@ -229,9 +231,9 @@ void BuildGamePlayScreen(Scene& scene) {
         auto& audioObject = scene.CreateObject("AudioManager");
         auto& audio = audioObject.AddComponent<AudioManager>();
         for (auto* source :
-             {&audio.audioSourceEffectFail, &audio.audioJump, &audio.audioImpactJump,
-              &audio.audioUI, &audio.audioComplete, &audio.audioEffectGame, &audio.hurtHuman,
-              &audio.impactPlayer, &audio.effectLeverRotation, &audio.showStab})
+             {&audio.audioSourceBG, &audio.audioSourceEffectFail, &audio.audioJump,
+              &audio.audioImpactJump, &audio.audioUI, &audio.audioComplete, &audio.audioEffectGame,
+              &audio.hurtHuman, &audio.impactPlayer, &audio.effectLeverRotation, &audio.showStab})
             *source = audioObject.AddComponent<AudioSource>();
     }
 
@@ -275,8 +277,7 @@ void BuildGamePlayScreen(Scene& scene) {
             Caption(Widget("scoreText", canvas, {0.5f, 1}, {0, -50}, {200, 70}), "0", 56);
     }
 
-    // Game over: the revive offer's countdown (the revive button comes with the rewarded
-    // video) and the retry.
+    // Game over: the revive offer with its countdown and revive button, and the retry.
     {
         auto& panel = GameObject::Create("GameOverPanel", &canvas).AddComponent<RectTransform>();
         panel.Stretch();
@@ -306,6 +307,15 @@ void BuildGamePlayScreen(Scene& scene) {
                 30)
             .color = {0.1f, 0.1f, 0.12f, 1};
         Ref<UIGameController> screen = ui;
+        auto& revButt = Widget("revButt", revive.transform(), {0.5f, 0.5f}, {0, 40}, {150, 150});
+        revButt.gameObject().AddComponent<Image>().color = {1, 1, 1, 0};
+        Caption(Widget("Label", revButt.transform(), {0.5f, 0.5f}, {0, 0}, {150, 150}), "Revive",
+                30);
+        Ref<Game> session = game;
+        revButt.gameObject().AddComponent<Button>().onClick.AddListener([session] {
+            if (session) session->OnReviveClick();
+        });
+        ui.revButt = revButt.transform();
         noThanks.gameObject().AddComponent<Button>().onClick.AddListener([screen] {
             if (screen) screen->NoThanksButtonClick();
         });
@@ -325,6 +335,13 @@ void BuildGamePlayScreen(Scene& scene) {
         });
         retry.gameObject().SetActive(false);
         panel.gameObject().SetActive(false);
+    }
+    {
+        auto& caption =
+            Caption(Widget("videoNotAvailableText", canvas, {0.5f, 0.5f}, {0, -200}, {700, 70}),
+                    "No video available right now", 36);
+        ui.videoNotAvailableText = caption;
+        caption.gameObject().SetActive(false);
     }
 
     // Session: Game first, so that its first frame has read the revive flag when

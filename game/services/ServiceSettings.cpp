@@ -24,6 +24,10 @@ ServiceSettings ServiceSettings::Load(std::string_view resource) {
     reader.Read(social, "sharePictureLink", "social", settings.sharePictureLink);
     reader.Read(social, "inviteLink", "social", settings.inviteLink);
     reader.Read(social, "requestTitle", "social", settings.requestTitle);
+    const nlohmann::json& ads = section("ads");
+    reader.Read(ads, "applicationIdentifier", "ads", settings.adsApplicationIdentifier);
+    reader.Read(ads, "rewardApplicationIdentifier", "ads", settings.adsRewardApplicationIdentifier);
+    reader.Read(ads, "rewardedVideoAdUnitId", "ads", settings.rewardedVideoAdUnitId);
     if (!reader.ok()) {
         reader.ReportProblem();
         return {};

@@ -1,7 +1,7 @@
 #pragma once
 // The build's settings for the outside services, read from the content file "Services": the
-// attribution key and identifiers, the social network's links and texts. None is written
-// into the code.
+// attribution key and identifiers, the social network's links and texts, the advertising
+// identifiers. None is written into the code.
 
 #include <string>
 #include <string_view>
@@ -16,6 +16,12 @@ struct ServiceSettings {
     std::string sharePictureLink;
     std::string inviteLink;
     std::string requestTitle;
+    /// The advertising application identifier the SDK is first initialised with.
+    std::string adsApplicationIdentifier;
+    /// The second advertising application identifier, used when the rewarded video starts.
+    std::string adsRewardApplicationIdentifier;
+    /// The rewarded-video ad unit.
+    std::string rewardedVideoAdUnitId;
 
     /// Loads the resource; empty settings, with one error line, when missing or malformed.
     static ServiceSettings Load(std::string_view resource = "Services");

@@ -109,4 +109,8 @@ void UIGameController::OnResetClick() {
     SceneManager::LoadScene("GamePlayScreen");
 }
 
+void UIGameController::ShowVideoNotAvailable() {
+    if (videoNotAvailableText) videoNotAvailableText->gameObject().SetActive(true);
+}
+
 }  // namespace leverleap

@@ -1,7 +1,7 @@
 #pragma once
 // The level screen as the level session drives it: the power and the score texts, and the
-// game-over flow (the revive offer with its countdown ring, then the retry). The revive
-// button itself, the tutorial captions and the top bar come with the rest of the screen.
+// game-over flow (the revive offer with its countdown ring and revive button, then the
+// retry), and the caption saying that no video is available.
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -21,6 +21,10 @@ public:
     engine::Ref<engine::GameObject> reviveButtonPanel;
     engine::Ref<engine::GameObject> retryButtonPanel;
     engine::Ref<engine::Image> reviveLoadingImage;
+    /// The revive button inside the revive offer.
+    engine::Ref<engine::Transform> revButt;
+    /// The caption saying that no video is available; hidden until needed.
+    engine::Ref<engine::Text> videoNotAvailableText;
     /// The stored level shown on the game-over panel.
     engine::Ref<engine::Text> endScore;
     /// The revive offer has been answered (taken, declined or run out).
@@ -42,6 +46,8 @@ public:
     void ShowRetryPanel();
     /// The retry button: the level again.
     void OnResetClick();
+    /// Shows the caption saying that no video is available.
+    void ShowVideoNotAvailable();
 
 private:
     engine::Routine CountDownTime();

@@ -111,4 +111,8 @@ void AudioManager::ShowHoverUI() {
     PlayOn(audioUI, audioUIEffectClips, 5);
 }
 
+void AudioManager::PauseBGAudio() {
+    if (engine::AudioSource* music = audioSourceBG.get()) music->Pause();
+}
+
 }  // namespace leverleap

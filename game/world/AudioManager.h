@@ -19,6 +19,8 @@ public:
     /// The newest manager, from its first frame.
     static inline engine::Ref<AudioManager> instance;
 
+    /// The music player.
+    engine::Ref<engine::AudioSource> audioSourceBG;
     engine::Ref<engine::AudioSource> audioSourceEffectFail, audioJump, audioImpactJump, audioUI,
         audioComplete, audioEffectGame, hurtHuman, impactPlayer, effectLeverRotation, showStab;
 
@@ -56,6 +58,8 @@ public:
     void ShowEffectFailScene();
     void ShowTalkGameOver();
     void ShowHoverUI();
+    /// Holds the music where it is, whatever the sound switch says.
+    void PauseBGAudio();
 
     /// Whether the stored switch lets sound play now.
     static bool SoundOn();

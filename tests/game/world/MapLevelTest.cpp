@@ -119,6 +119,8 @@ TEST_F(GamePlayTest, AMalformedLayoutLogsOneErrorAndTheSceneRuns) {
     content.Write(
         "JSON/DailyReward.json",
         *engine::ReadTextFile(std::string(LEVERLEAP_TEST_CONTENT_DIR) + "/JSON/DailyReward.json"));
+    content.Write("Services.json", *engine::ReadTextFile(std::string(LEVERLEAP_TEST_CONTENT_DIR) +
+                                                         "/Services.json"));
     engine::Resources::SetRoot(content.path());
     LoadLevel();
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
