@@ -1,5 +1,8 @@
 #include "game/gameplay/Game.h"
 
+#include <optional>
+#include <utility>
+
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -215,6 +218,16 @@ void Game::LandOnLever1(const EventPayload&) {
     store.SetCountleverDie(0);
 }
 
+std::optional<std::pair<float, float>> Game::CameraTravelTo(float left) const {
+    Camera* camera = Camera::main();
+    if (!camera) return std::nullopt;
+    const float x = camera->transform().position().x;
+    const float viewLeft = x - camera->orthographicSize * static_cast<float>(Screen::width) /
+                                   static_cast<float>(Screen::height);
+    const float delta = left - viewLeft - disCamLeft;
+    return std::pair{x + delta, delta};
+}
+
 void Game::CameraMove(float posLeverX, float posLeverBoundSizeX) {
     if (!player || player->stopCamera) return;
     if (player->arrow)
@@ -222,14 +235,9 @@ void Game::CameraMove(float posLeverX, float posLeverBoundSizeX) {
             holder->gameObject().SetActive(true);
     const float left = posLeverX - posLeverBoundSizeX / 2;
     if (std::fabs(left - player->transform().position().x) < 0.23f) disCamLeft += 0.1f;
-    if (Camera* camera = Camera::main()) {
-        const float x = camera->transform().position().x;
-        const float viewLeft = x - camera->orthographicSize * static_cast<float>(Screen::width) /
-                                       static_cast<float>(Screen::height);
-        const float delta = left - viewLeft - disCamLeft;
+    if (auto travel = CameraTravelTo(left))
         if (BackGroundMove* move = BackGroundMove::instance.get())
-            move->CameraMove(x + delta, delta);
-    }
+            move->CameraMove(travel->first, travel->second);
     GameDataController& store = Store();
     if (store.GetIsRevived()) {
         store.SetIsRevived(false);
@@ -242,14 +250,9 @@ void Game::CameraMove(float posLeverX, float posLeverBoundSizeX) {
 
 void Game::CameraMoveInstantly(float posLeverX, float posLeverBoundSizeX) {
     const float left = posLeverX - posLeverBoundSizeX / 2;
-    if (Camera* camera = Camera::main()) {
-        const float x = camera->transform().position().x;
-        const float viewLeft = x - camera->orthographicSize * static_cast<float>(Screen::width) /
-                                       static_cast<float>(Screen::height);
-        const float delta = left - viewLeft - disCamLeft;
+    if (auto travel = CameraTravelTo(left))
         if (BackGroundMove* move = BackGroundMove::instance.get())
-            move->CameraMoveInstantly(x + delta, delta);
-    }
+            move->CameraMoveInstantly(travel->first, travel->second);
 }
 
 void Game::ResetRevive() {

@@ -2,7 +2,9 @@
 // The level session: charging the weight on the swinging power bar, the release, the
 // launch when the weight strikes, and what follows a landing, a death or the finish.
 
+#include <optional>
 #include <set>
+#include <utility>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -104,6 +106,10 @@ public:
     void CheckPlayerDie(const EventPayload& payload);
 
 private:
+    /// Where the camera goes so that a lever's left edge sits at the view's left edge (less
+    /// disCamLeft), and by how much it moves; nothing without a camera.
+    std::optional<std::pair<float, float>> CameraTravelTo(float left) const;
+
     /// Buttons that already carry the click sound.
     std::set<int> m_buttonsWithClickSound;
 };
