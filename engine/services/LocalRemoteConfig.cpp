@@ -96,13 +96,14 @@ void LocalRemoteConfig::FetchAsync(double cacheExpirationSeconds,
     double now = NowSeconds();
     double fetchedAt = static_cast<double>(m_info.fetchTime.ToUnixMilliseconds()) / 1000.0;
     if (m_hasFetched && now - fetchedAt < cacheExpirationSeconds) {
-        pending->result = Fetched{true, "", m_fetched};  // served from the cache
+        pending->result =
+            Fetched{Fetched::Outcome::Values, "", m_fetched};  // served from the cache
     } else if (Throttled(now)) {
         m_info.lastFetchStatus = LastFetchStatus::Failure;
         m_info.lastFetchFailureReason = FetchFailureReason::Throttled;
         m_info.throttledEndTime = DateTime::FromUnixMilliseconds(
             static_cast<int64_t>((m_recentFetches.front() + m_throttleWindow) * 1000.0));
-        pending->result = Fetched{false, "throttled", {}};
+        pending->result = Fetched{Fetched::Outcome::Throttled, "", {}};
     } else {
         m_recentFetches.push_back(now);  // this one counts toward the throttle
         StartReading(*pending);
@@ -112,9 +113,9 @@ void LocalRemoteConfig::FetchAsync(double cacheExpirationSeconds,
 
 void LocalRemoteConfig::StartReading(Pending& pending) {
     if (m_serverFile.empty()) {
-        pending.result = Fetched{false, "no server", {}};
+        pending.result = Fetched{Fetched::Outcome::Unreachable, "", {}};
     } else if (Application::internetReachability() == NetworkReachability::NotReachable) {
-        pending.result = Fetched{false, "no network", {}};
+        pending.result = Fetched{Fetched::Outcome::Unreachable, "", {}};
     } else {
         m_info.lastFetchStatus = LastFetchStatus::Pending;
         // Only the file is touched off the main thread; everything else happens in Finish.
@@ -128,7 +129,7 @@ void LocalRemoteConfig::StartReading(Pending& pending) {
             } else if (!json->is_object()) {
                 result.error = file + ": the server's values must be one JSON object";
             } else {
-                result.ok = true;
+                result.outcome = Fetched::Outcome::Values;
                 result.values = ReadValues(*json);
             }
         });
@@ -137,18 +138,20 @@ void LocalRemoteConfig::StartReading(Pending& pending) {
 
 void LocalRemoteConfig::Finish(const Fetched& result,
                                const std::function<void(const FetchTask&)>& onComplete) {
-    if (result.ok) {
+    using Outcome = Fetched::Outcome;
+    const bool gotValues = result.outcome == Outcome::Values;
+    if (gotValues) {
         m_fetched = result.values;
         m_hasFetched = true;
         m_info.lastFetchStatus = LastFetchStatus::Success;
         m_info.fetchTime = Clock::Now();
-    } else if (result.error != "throttled") {
+    } else if (result.outcome != Outcome::Throttled) {  // a throttled fetch was recorded already
         m_info.lastFetchStatus = LastFetchStatus::Failure;
         m_info.lastFetchFailureReason = FetchFailureReason::Error;
-        if (result.error != "no server" && result.error != "no network")
+        if (result.outcome == Outcome::Failed)
             Log::Warning("remote configuration fetch failed: " + result.error);
     }
-    if (onComplete) onComplete(FetchTask{true, !result.ok, false});
+    if (onComplete) onComplete(FetchTask{true, !gotValues, false});
 }
 
 bool LocalRemoteConfig::ActivateFetched() {

@@ -40,8 +40,10 @@ public:
 
 private:
     struct Fetched {
-        bool ok = false;
-        std::string error;
+        /// Unreachable: no server or no network, which is no news worth a warning.
+        enum class Outcome { Values, Throttled, Unreachable, Failed };
+        Outcome outcome = Outcome::Failed;
+        std::string error;  // why, when Failed
         std::map<std::string, ConfigDefault> values;
     };
     struct Pending {
