@@ -1,0 +1,27 @@
+#include "game/scenes/LevelCameraPrefab.h"
+
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Camera.h"
+
+namespace leverleap {
+
+using namespace engine;
+
+LevelCamera BuildLevelCamera(Scene& scene) {
+    auto& cameraObject = scene.CreateObject("Main Camera");
+    cameraObject.tag = "MainCamera";
+    auto& camera = cameraObject.AddComponent<Camera>();
+    camera.orthographicSize = 5.44f * 9.0f / 16.0f;
+    camera.backgroundColor = {0.55f, 0.78f, 0.93f, 1};
+    cameraObject.transform().SetPosition({0, 0, -10});
+    auto& walls = GameObject::Create("Walls", &cameraObject.transform());
+    auto& boxRight = GameObject::Create("boxRight", &walls.transform());
+    boxRight.tag = "right";
+    boxRight.AddComponent<BoxCollider2D>().SetSize({1, 14});
+    auto& boxTop = GameObject::Create("boxTop", &walls.transform());
+    boxTop.AddComponent<BoxCollider2D>().SetSize({14, 1});
+    return {cameraObject, boxRight.transform(), boxTop.transform()};
+}
+
+}  // namespace leverleap

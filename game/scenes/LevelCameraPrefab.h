@@ -1,0 +1,21 @@
+#pragma once
+// The level's camera and the walls at the screen's edges that travel with it.
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace leverleap {
+
+struct LevelCamera {
+    engine::GameObject& camera;
+    engine::Transform& boxRight;  // the wall at the right edge, tagged "right"
+    engine::Transform& boxTop;
+};
+
+/// "Main Camera", 10.88 units wide; its first child "Walls" holds "boxRight" and "boxTop".
+LevelCamera BuildLevelCamera(engine::Scene& scene);
+
+}  // namespace leverleap

@@ -1,0 +1,24 @@
+#pragma once
+// Small building blocks the scene builders share: a drawn sprite, a placed widget, a caption.
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace leverleap {
+
+/// A sprite renderer on object, drawn in the given colour at the given sorting order.
+engine::SpriteRenderer& Draw(engine::GameObject& object, engine::Sprite sprite,
+                             engine::Color colour, int order);
+
+/// A new child of parent named name, placed at position from anchor with the given size.
+engine::RectTransform& Widget(const std::string& name, engine::Transform& parent,
+                              engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size);
+
+/// A centred text on rect that lets touches through to what lies under it.
+engine::Text& Caption(engine::RectTransform& rect, const std::string& caption, int size);
+
+}  // namespace leverleap
