@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/BotRun.h"
+#include "app/CheckLevels.h"
 #include "app/HeadlessRun.h"
 #include "app/Options.h"
 #include "app/WindowRun.h"
@@ -59,6 +61,17 @@ fs::path DefaultProfileDir() {
 
 int RunCommandLine(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    // The developer tools are words before any option.
+    if (!args.empty() && (args[0] == "bot" || args[0] == "check-levels")) {
+        const fs::path content = DefaultContentDir(argc > 0 ? argv[0] : "leverleap");
+        const std::vector<std::string> rest(args.begin() + 1, args.end());
+        try {
+            return args[0] == "bot" ? RunBot(rest, content) : RunCheckLevels(rest, content);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "leverleap: internal error: %s\n", e.what());
+            return 1;
+        }
+    }
     UsageError usage;
     auto options = ParseOptions(args, usage);
     if (!options) return Fail(usage.message);

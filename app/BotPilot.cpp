@@ -1,0 +1,161 @@
+#include "app/BotPilot.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/EventSystem.h"
+#include "game/gameplay/Game.h"
+#include "game/gameplay/Player.h"
+#include "game/gameplay/ShotSimulator.h"
+#include "game/progress/GameDataController.h"
+
+namespace leverleap {
+
+using namespace engine;
+
+namespace {
+
+// A frame of rest is a frame the camera and the hero did not move.
+constexpr int kSettleFrames = 5;
+
+GameObject* Visible(const char* name) {
+    GameObject* object = GameObject::Find(name);
+    return object && object->activeInHierarchy() ? object : nullptr;
+}
+
+bool Press(GameObject& target) {
+    auto at = EventSystem::ScreenPointOf(target);
+    if (!at) return false;
+    Input::QueuePointerDown(*at);
+    return true;
+}
+
+// The layout unit (lever, finish) a part belongs to.
+const Transform* UnitOf(const Transform* part) {
+    const Transform* node = part;
+    while (node && node->parent() && node->parent()->parent() &&
+           node->parent()->parent()->gameObject().name != "Map")
+        node = node->parent();
+    return node;
+}
+
+bool TutorialRunning() {
+    GameDataController* store = GameDataController::dataController.get();
+    return store && store->GetTutorialHint() == 0;
+}
+
+}  // namespace
+
+void BotPilot::BeforeFrame() {
+    if (m_releaseClick) {
+        Input::QueuePointerUp();
+        m_releaseClick = false;
+    }
+    if (Visible("GameOverPanel")) {
+        if (!m_sawGameOver) {
+            m_sawGameOver = true;
+            ++m_deaths;
+            if (m_planKey) m_failed.insert({m_planKey, {m_plan ? m_plan->angle : 0, 0}});
+        }
+        m_holding = m_tutorialHold = false;
+        // Decline the revive and take the retry: the bot's attempts are honest ones.
+        for (const char* button : {"OnResetClick", "NoThanksButtonClick"})
+            if (GameObject* target = Visible(button)) {
+                if (Press(*target)) m_releaseClick = true;
+                break;
+            }
+        return;
+    }
+    m_sawGameOver = false;
+    if (m_holding)
+        Charge();
+    else
+        Aim();
+}
+
+void BotPilot::Aim() {
+    Game* game = Game::instance.get();
+    Player* player = Player::instance.get();
+    if (!game || !player || !game->isAllowInitWeight || !player->startAngle) return;
+    GameObject* tap = Visible("TapButton");
+    if (!tap) return;
+
+    // Plan only once the view and the hero have come to rest after the landing.
+    const Camera* camera = Camera::main();
+    const Vec2 view = camera ? camera->transform().position().xy() : Vec2{};
+    const Rigidbody2D* body = player->rb.get();
+    const bool heroStill = !body || body->velocity().magnitude() < 0.01f;
+    m_stillFrames = (view == m_lastCamera && heroStill) ? m_stillFrames + 1 : 0;
+    m_lastCamera = view;
+    if (m_stillFrames < kSettleFrames) return;
+
+    if (TutorialRunning()) {
+        // The tutorial stops the arrow itself; hold while it shows the charge window.
+        if (player->runWeigh && !game->isTutorialWeigh && Press(*tap)) {
+            m_holding = m_tutorialHold = true;
+        }
+        return;
+    }
+    if (!m_plan) m_plan = Plan(*game, *player);
+    if (!m_plan) return;
+    if (player->forceAngle == m_plan->angle && Press(*tap)) m_holding = true;
+}
+
+void BotPilot::Charge() {
+    Game* game = Game::instance.get();
+    if (!game) {
+        m_holding = false;
+        return;
+    }
+    const bool release =
+        m_tutorialHold ? game->jump : m_plan && std::fabs(game->mass - m_plan->mass) < 1e-5f;
+    if (!release) return;
+    Input::QueuePointerUp();
+    m_holding = m_tutorialHold = false;
+    m_plan.reset();
+    m_stillFrames = 0;
+    ++m_shots;
+}
+
+std::optional<BotShot> BotPilot::Plan(const Game& game, const Player& player) {
+    if (forced) {
+        std::optional<BotShot> shot = forced;
+        forced.reset();
+        return shot;
+    }
+    const Transform* standing = UnitOf(player.leverOnPlayer.get());
+    const ShotWorld world = ShotWorldFromScene(standing);
+    const Vec2 hero = player.transform().position().xy();
+    int standingIndex = -1;
+    if (standing) standingIndex = standing->GetSiblingIndex();
+
+    float k = game.b;
+    if (Transform* lever = player.leverOnPlayer.get())
+        if (auto* sprite = lever->gameObject().GetComponent<SpriteRenderer>()) {
+            const float half = sprite->bounds().size.x / 2;
+            if (half > 0)
+                k = Player::LaunchFactor(lever->position().x - hero.x, half, game.a, game.b);
+        }
+
+    m_planKey = std::lround(hero.x * 100) * 1000 + std::lround(hero.y * 100);
+    std::optional<BotShot> best;
+    for (int angle = player.minAngle; angle <= player.maxAngle; ++angle) {
+        if (m_failed.count({m_planKey, {angle, 0}})) continue;
+        for (float mass : ChargeMasses(game.minMass, game.maxMass, game.massPerFrame)) {
+            const ShotOutcome outcome = SimulateShot(world, hero, LaunchVelocity(angle, mass, k));
+            const bool onward =
+                outcome.verdict == ShotOutcome::Verdict::Won ||
+                (outcome.verdict == ShotOutcome::Verdict::Landed && outcome.unit > standingIndex);
+            if (onward && (!best || outcome.margin > best->margin))
+                best = BotShot{angle, mass, outcome.margin};
+        }
+    }
+    if (!best) m_stuck = "no safe shot from x " + std::to_string(hero.x);
+    return best;
+}
+
+}  // namespace leverleap

@@ -1,0 +1,61 @@
+#pragma once
+// The bot's hand: each frame it looks at the level as a player would (the arrow, the bar,
+// the panels) and presses or lets go of the hold button through the ordinary input queue.
+// Its shots come from the flight model: every arrow angle and charge is tried there, and
+// the one landing farthest from a fatal edge is played.
+
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "engine/core/Math.h"
+
+namespace leverleap {
+
+class Game;
+class Player;
+
+struct BotShot {
+    int angle = 0;
+    float mass = 0;
+    float margin = 0;
+};
+
+class BotPilot {
+public:
+    /// Before every frame of the run.
+    void BeforeFrame();
+
+    /// When set, the next shot is this one instead of the planned one.
+    std::optional<BotShot> forced;
+
+    /// Shots played (releases) and deaths seen since the start.
+    int shots() const { return m_shots; }
+    int deaths() const { return m_deaths; }
+    /// Set when a lever offered no shot the model judges safe.
+    const std::string& stuck() const { return m_stuck; }
+
+private:
+    void Retry();
+    void Aim();
+    void Charge();
+    std::optional<BotShot> Plan(const Game& game, const Player& player);
+
+    bool m_holding = false;
+    bool m_releaseClick = false;  // a click's release, on the next frame
+    bool m_tutorialHold = false;
+    std::optional<BotShot> m_plan;
+    engine::Vec2 m_lastCamera{1e9f, 1e9f};
+    int m_stillFrames = 0;
+    int m_shots = 0;
+    int m_deaths = 0;
+    bool m_sawGameOver = false;
+    std::string m_stuck;
+    // Shots that failed where the model said they would not, by lever position; never
+    // tried again from there.
+    std::set<std::pair<long, std::pair<int, int>>> m_failed;
+    long m_planKey = 0;
+};
+
+}  // namespace leverleap

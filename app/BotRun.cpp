@@ -1,0 +1,97 @@
+#include "app/BotRun.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/BotPilot.h"
+#include "app/ToolRun.h"
+#include "engine/app/HeadlessRunner.h"
+#include "game/progress/GameDataController.h"
+
+namespace leverleap {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "leverleap bot: %s\n", message.c_str());
+    return 2;
+}
+
+bool ParseRange(const std::string& text, int& first, int& last) {
+    const size_t dash = text.find('-');
+    const std::string a = text.substr(0, dash);
+    const std::string b = dash == std::string::npos ? a : text.substr(dash + 1);
+    char* end = nullptr;
+    const long from = std::strtol(a.c_str(), &end, 10);
+    if (a.empty() || *end) return false;
+    const long to = std::strtol(b.c_str(), &end, 10);
+    if (b.empty() || *end || from < 1 || to < from || to > 1000) return false;
+    first = static_cast<int>(from);
+    last = static_cast<int>(to);
+    return true;
+}
+
+// A level the bot has not won in this many attempts, or this much game time, is lost.
+constexpr int kMaxAttempts = 12;
+constexpr double kMaxLevelSeconds = 600;
+
+}  // namespace
+
+int RunBot(const std::vector<std::string>& args, const fs::path& contentDir) {
+    int first = 0, last = 0;
+    std::string profile;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const bool hasValue = i + 1 < args.size();
+        if (args[i] == "--levels" && hasValue) {
+            if (!ParseRange(args[++i], first, last))
+                return Fail("--levels '" + args[i] + "' is not a range like 1-30");
+        } else if (args[i] == "--profile" && hasValue) {
+            profile = args[++i];
+        } else {
+            return Fail("unknown argument '" + args[i] +
+                        "'; usage: leverleap bot --levels A-B [--profile DIR]");
+        }
+    }
+    if (!first) return Fail("--levels A-B is required");
+
+    ToolRun tool(contentDir, profile);
+    if (!tool.ok()) return Fail(tool.error());
+
+    std::printf("%-6s %-7s %8s %11s %9s\n", "level", "result", "attempts", "simulated", "wall");
+    BotPilot pilot;
+    int lost = 0;
+    for (int level = first; level <= last; ++level) {
+        // A won level loads the next by itself; the bot only steps in to begin or skip.
+        if (!GameDataController::dataController ||
+            GameDataController::dataController->GetWave() != level)
+            tool.LoadLevel(level);
+        GameDataController& store = *GameDataController::dataController;
+        const auto wallStart = std::chrono::steady_clock::now();
+        const int deathsBefore = pilot.deaths();
+        double simulated = 0;
+        bool won = false;
+        while (!won && pilot.deaths() - deathsBefore < kMaxAttempts &&
+               simulated < kMaxLevelSeconds && pilot.stuck().empty()) {
+            pilot.BeforeFrame();
+            tool.Step();
+            simulated += engine::HeadlessRunner::kFrameSeconds;
+            won = store.GetWave() > level;
+        }
+        const double wall =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        std::printf("%-6d %-7s %8d %10.1fs %8.2fs%s%s\n", level, won ? "won" : "lost",
+                    pilot.deaths() - deathsBefore + 1, simulated, wall,
+                    pilot.stuck().empty() ? "" : "  ", pilot.stuck().c_str());
+        std::fflush(stdout);
+        if (!won) {
+            ++lost;
+            pilot = BotPilot{};
+        }
+    }
+    return lost ? 1 : 0;
+}
+
+}  // namespace leverleap

@@ -1,0 +1,69 @@
+#include "app/ToolRun.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/RunServices.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "game/progress/GameDataController.h"
+#include "game/scenes/GameScenes.h"
+
+namespace leverleap {
+
+namespace fs = std::filesystem;
+
+ToolRun::ToolRun(const fs::path& contentDir, const std::string& profileDir) {
+    m_run.options.headless = true;
+    m_run.contentDir = contentDir;
+    std::error_code ec;
+    if (profileDir.empty()) {
+        char folder[] = "/tmp/leverleap-tool-XXXXXX";
+        if (!mkdtemp(folder)) {
+            m_error = "cannot make a profile folder in /tmp";
+            return;
+        }
+        m_run.profileDir = folder;
+        m_ownProfile = true;
+    } else {
+        m_run.profileDir = profileDir;
+        fs::create_directories(m_run.profileDir, ec);
+        if (!fs::is_directory(m_run.profileDir, ec)) {
+            m_error = "--profile '" + profileDir + "' cannot be made a folder";
+            return;
+        }
+    }
+    engine::Resources::SetRoot(contentDir);
+    engine::Random::InitState(0);
+    engine::Clock::SetNow(engine::Clock::Now());
+    RegisterGameScenes();
+    engine::Log::SetSink([](const engine::LogLine& line) {
+        if (line.level != engine::LogLevel::Info) std::fprintf(stderr, "%s\n", line.text.c_str());
+    });
+    m_open = OpenRunServices(m_run, m_error);
+}
+
+ToolRun::~ToolRun() {
+    if (m_open) CloseRunServices();
+    engine::Log::ResetSink();
+    std::error_code ec;
+    if (m_ownProfile) fs::remove_all(m_run.profileDir, ec);
+}
+
+void ToolRun::LoadLevel(int level) {
+    if (!GameDataController::dataController) engine::SceneManager::LoadSceneNow(kGamePlayScreen);
+    GameDataController& store = *GameDataController::dataController;
+    if (store.GetWave() != level) {
+        store.SetWave(level);
+        if (level > 1) {
+            store.SetTutorialHint(1);
+            store.SetNewPlayer(1);
+        }
+    }
+    engine::SceneManager::LoadSceneNow(kGamePlayScreen);
+}
+
+}  // namespace leverleap
