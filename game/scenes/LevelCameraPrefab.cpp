@@ -21,6 +21,10 @@ LevelCamera BuildLevelCamera(Scene& scene) {
     boxRight.AddComponent<BoxCollider2D>().SetSize({1, 14});
     auto& boxTop = GameObject::Create("boxTop", &walls.transform());
     boxTop.AddComponent<BoxCollider2D>().SetSize({14, 1});
+    // Built where the level's start puts them (at the view's right edge and above its top),
+    // never across the hero's start point: a physics step before that start would shove him.
+    boxRight.transform().SetLocalPosition({6.15f, 3.06f, 0});
+    boxTop.transform().SetLocalPosition({1.44f, 3.56f, 0});
     return {cameraObject, boxRight.transform(), boxTop.transform()};
 }
 
