@@ -20,20 +20,6 @@ int Fail(const std::string& message) {
     return 2;
 }
 
-bool ParseRange(const std::string& text, int& first, int& last) {
-    const size_t dash = text.find('-');
-    const std::string a = text.substr(0, dash);
-    const std::string b = dash == std::string::npos ? a : text.substr(dash + 1);
-    char* end = nullptr;
-    const long from = std::strtol(a.c_str(), &end, 10);
-    if (a.empty() || *end) return false;
-    const long to = std::strtol(b.c_str(), &end, 10);
-    if (b.empty() || *end || from < 1 || to < from || to > 1000) return false;
-    first = static_cast<int>(from);
-    last = static_cast<int>(to);
-    return true;
-}
-
 // A level the bot has not won in this many attempts, or this much game time, is lost.
 constexpr int kMaxAttempts = 12;
 constexpr double kMaxLevelSeconds = 600;
@@ -43,21 +29,27 @@ constexpr double kMaxLevelSeconds = 600;
 int RunBot(const std::vector<std::string>& args, const fs::path& contentDir) {
     int first = 0, last = 0;
     std::string profile;
+    std::filesystem::path content = contentDir;
     for (size_t i = 0; i < args.size(); ++i) {
         const bool hasValue = i + 1 < args.size();
         if (args[i] == "--levels" && hasValue) {
-            if (!ParseRange(args[++i], first, last))
+            if (!ParseLevelRange(args[++i], first, last))
                 return Fail("--levels '" + args[i] + "' is not a range like 1-30");
         } else if (args[i] == "--profile" && hasValue) {
             profile = args[++i];
+        } else if (args[i] == "--content" && hasValue) {
+            content = args[++i];
         } else {
             return Fail("unknown argument '" + args[i] +
-                        "'; usage: leverleap bot --levels A-B [--profile DIR]");
+                        "'; usage: leverleap bot --levels A-B [--profile DIR] [--content DIR]");
         }
     }
     if (!first) return Fail("--levels A-B is required");
+    std::error_code ec;
+    if (!std::filesystem::is_directory(content, ec))
+        return Fail("--content '" + content.string() + "' is not a folder");
 
-    ToolRun tool(contentDir, profile);
+    ToolRun tool(content, profile);
     if (!tool.ok()) return Fail(tool.error());
 
     std::printf("%-6s %-7s %8s %11s %9s\n", "level", "result", "attempts", "simulated", "wall");

@@ -75,6 +75,20 @@ LeverWindow Measure(const Grid& grid, int lever) {
     return window;
 }
 
+// Loads the level and measures it once the hero stands on the first lever after his hop.
+std::vector<LeverWindow> MeasureLevel(ToolRun& tool, int level) {
+    tool.LoadLevel(level);
+    for (int frame = 0; frame < 300; ++frame) {
+        tool.Step();
+        const Game* game = Game::instance.get();
+        const Player* player = Player::instance.get();
+        if (game && game->isAllowInitWeight && player && player->leverOnPlayer &&
+            (!player->rb || player->rb->velocity().magnitude() < 0.01f))
+            break;
+    }
+    return MeasureLoadedLevel();
+}
+
 }  // namespace
 
 std::vector<LeverWindow> MeasureLoadedLevel() {
@@ -136,38 +150,42 @@ std::vector<LeverWindow> MeasureLoadedLevel() {
 int RunCheckLevels(const std::vector<std::string>& args, const std::filesystem::path& contentDir) {
     // A window narrower than this is a lever a player hits by luck.
     float minDegrees = 3, minMass = 0.3f;
+    std::filesystem::path content = contentDir;
+    int first = 1, last = 0;  // every shipped level unless --levels says
     for (size_t i = 0; i < args.size(); ++i) {
         const bool hasValue = i + 1 < args.size();
         if (args[i] == "--min-degrees" && hasValue) {
             if (!ParseNumber(args[++i], minDegrees))
                 return Fail("--min-degrees '" + args[i] + "' is not a number");
+        } else if (args[i] == "--content" && hasValue) {
+            content = args[++i];
+        } else if (args[i] == "--levels" && hasValue) {
+            if (!ParseLevelRange(args[++i], first, last))
+                return Fail("--levels '" + args[i] + "' is not a range like 1-30");
         } else if (args[i] == "--min-mass" && hasValue) {
             if (!ParseNumber(args[++i], minMass))
                 return Fail("--min-mass '" + args[i] + "' is not a number");
         } else {
             return Fail("unknown argument '" + args[i] +
-                        "'; usage: leverleap check-levels [--min-degrees D] [--min-mass M]");
+                        "'; usage: leverleap check-levels [--levels A-B] [--content DIR] "
+                        "[--min-degrees D] [--min-mass M]");
         }
     }
-    ToolRun tool(contentDir, "");
+    std::error_code ec;
+    if (!std::filesystem::is_directory(content, ec))
+        return Fail("--content '" + content.string() + "' is not a folder");
+    ToolRun tool(content, "");
     if (!tool.ok()) return Fail(tool.error());
     std::string error;
     const auto data = DataLevel::Load(&error);
     if (!data) return Fail(error);
 
     int failures = 0;
-    for (int level = 1; level <= data->maxLevel; ++level) {
-        tool.LoadLevel(level);
-        // The hero hops onto the first lever; the shots are measured once he stands.
-        for (int frame = 0; frame < 300; ++frame) {
-            tool.Step();
-            const Game* game = Game::instance.get();
-            const Player* player = Player::instance.get();
-            if (game && game->isAllowInitWeight && player && player->leverOnPlayer &&
-                (!player->rb || player->rb->velocity().magnitude() < 0.01f))
-                break;
-        }
-        const std::vector<LeverWindow> windows = MeasureLoadedLevel();
+    if (!last) last = data->maxLevel;
+    if (last > data->maxLevel)
+        return Fail("--levels goes past the last level, " + std::to_string(data->maxLevel));
+    for (int level = first; level <= last; ++level) {
+        const std::vector<LeverWindow> windows = MeasureLevel(tool, level);
         if (windows.empty()) {
             std::printf("level %d: FAIL no lever to measure\n", level);
             ++failures;

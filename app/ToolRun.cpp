@@ -16,6 +16,20 @@ namespace leverleap {
 
 namespace fs = std::filesystem;
 
+bool ParseLevelRange(const std::string& text, int& first, int& last) {
+    const size_t dash = text.find('-');
+    const std::string a = text.substr(0, dash);
+    const std::string b = dash == std::string::npos ? a : text.substr(dash + 1);
+    char* end = nullptr;
+    const long from = std::strtol(a.c_str(), &end, 10);
+    if (a.empty() || *end) return false;
+    const long to = std::strtol(b.c_str(), &end, 10);
+    if (b.empty() || *end || from < 1 || to < from || to > 1000) return false;
+    first = static_cast<int>(from);
+    last = static_cast<int>(to);
+    return true;
+}
+
 ToolRun::ToolRun(const fs::path& contentDir, const std::string& profileDir) {
     m_run.options.headless = true;
     m_run.contentDir = contentDir;
@@ -54,6 +68,9 @@ ToolRun::~ToolRun() {
 }
 
 void ToolRun::LoadLevel(int level) {
+    // Each level starts from the same random numbers, so that what a tool finds for it does
+    // not depend on which levels it played before.
+    engine::Random::InitState(0);
     if (!GameDataController::dataController) engine::SceneManager::LoadSceneNow(kGamePlayScreen);
     GameDataController& store = *GameDataController::dataController;
     if (store.GetWave() != level) {

@@ -11,6 +11,9 @@
 
 namespace leverleap {
 
+/// Reads "A-B" (or a single level "A") into first and last: 1 <= A <= B.
+bool ParseLevelRange(const std::string& text, int& first, int& last);
+
 class ToolRun {
 public:
     ToolRun(const std::filesystem::path& contentDir, const std::string& profileDir);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/BotPilot.h"
+#include "engine/core/Time.h"
 #include "game/gameplay/ShotSimulator.h"
 #include "support/GamePlayFixture.h"
 
@@ -100,7 +101,7 @@ TEST_F(BotLevelTest, ChargeMassesAreTheBarsOwnSteps) {
 }
 
 // The model's verdict for shots across the whole range agrees with the level's own, except
-// within a hair of a fatal edge, where one physics step decides.
+// within one physics step of a fatal edge.
 TEST_F(BotLevelTest, ModelVerdictsAgreeWithTheGame) {
     int compared = 0;
     for (int level : {1, 3, 5}) {
@@ -123,12 +124,18 @@ TEST_F(BotLevelTest, ModelVerdictsAgreeWithTheGame) {
                 const Verdict real = PlayFirstShot({angle, mass, 0});
                 PointerUp();  // the bot may have just pressed a game-over button
                 Step();
-                if (predicted.verdict == Verdict::Unclear || std::fabs(predicted.margin) < 0.06f)
+                // Contacts are found once a physics step, so a foot within one step's travel
+                // of an edge may be judged either way.
+                const float oneStep = std::fabs(LaunchVelocity(angle, mass, game().b).x) *
+                                      engine::Time::fixedDeltaTime;
+                if (predicted.verdict == Verdict::Unclear || std::fabs(predicted.margin) < oneStep)
                     continue;
                 ++compared;
                 EXPECT_EQ(predicted.verdict, real)
                     << "level " << level << ", " << angle << " deg, mass " << mass
-                    << ": model says " << predicted.cause << " at x " << predicted.hero.x << " margin " << predicted.margin << " unit " << predicted.unit << " real hero x " << player().transform().position().x;
+                    << ": model says " << predicted.cause << " at x " << predicted.hero.x
+                    << " margin " << predicted.margin << " unit " << predicted.unit
+                    << " real hero x " << player().transform().position().x;
             }
         }
     }

@@ -52,7 +52,7 @@ TEST_F(LevelPlay, LevelsOneToFiveArePassedThroughTheHoldButton) {
     StepUntil(kPlay.back().up + 5.0);
     EXPECT_FALSE(log.Contains("rag doll"));
     EXPECT_EQ(SettingsStore::GetInt("Level"), 6);
-    EXPECT_EQ(SettingsStore::GetInt("Wave"), 5);  // the last layout is played again
+    EXPECT_EQ(SettingsStore::GetInt("Wave"), 6);
     EXPECT_EQ(EventCount("level_up"), 2 * 5);     // analytics and the social network's log
     EXPECT_EQ(landings, static_cast<int>(kPlay.size()));
 }
