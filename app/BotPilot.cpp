@@ -1,8 +1,10 @@
 #include "app/BotPilot.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
@@ -27,11 +29,11 @@ GameObject* Visible(const char* name) {
     return object && object->activeInHierarchy() ? object : nullptr;
 }
 
-bool Press(GameObject& target) {
-    auto at = EventSystem::ScreenPointOf(target);
-    if (!at) return false;
-    Input::QueuePointerDown(*at);
-    return true;
+// When the input queued now is applied: at the start of the coming frame.
+std::string ScriptTime() {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", (Time::frameCount + 1) * 0.01);
+    return text;
 }
 
 // The layout unit (lever, finish) a part belongs to.
@@ -50,9 +52,25 @@ bool TutorialRunning() {
 
 }  // namespace
 
+bool BotPilot::Press(GameObject& target, bool click) {
+    auto at = EventSystem::ScreenPointOf(target);
+    if (!at) return false;
+    Input::QueuePointerDown(*at);
+    if (record)
+        record(click ? R"({"at": )" + ScriptTime() + R"(, "click": ")" + target.name + R"("})"
+                     : R"({"at": )" + ScriptTime() + R"(, "pointer": "down", "target": ")" +
+                           target.name + R"("})");
+    return true;
+}
+
+void BotPilot::Release() {
+    Input::QueuePointerUp();
+    if (record) record(R"({"at": )" + ScriptTime() + R"(, "pointer": "up"})");
+}
+
 void BotPilot::BeforeFrame() {
     if (m_releaseClick) {
-        Input::QueuePointerUp();
+        Input::QueuePointerUp();  // a click's own release
         m_releaseClick = false;
     }
     if (Visible("GameOverPanel")) {
@@ -65,7 +83,7 @@ void BotPilot::BeforeFrame() {
         // Decline the revive and take the retry: the bot's attempts are honest ones.
         for (const char* button : {"OnResetClick", "NoThanksButtonClick"})
             if (GameObject* target = Visible(button)) {
-                if (Press(*target)) m_releaseClick = true;
+                if (Press(*target, true)) m_releaseClick = true;
                 break;
             }
         return;
@@ -114,7 +132,7 @@ void BotPilot::Charge() {
     const bool release =
         m_tutorialHold ? game->jump : m_plan && std::fabs(game->mass - m_plan->mass) < 1e-5f;
     if (!release) return;
-    Input::QueuePointerUp();
+    Release();
     m_holding = m_tutorialHold = false;
     m_plan.reset();
     m_stillFrames = 0;

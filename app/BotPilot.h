@@ -4,12 +4,17 @@
 // Its shots come from the flight model: every arrow angle and charge is tried there, and
 // the one landing farthest from a fatal edge is played.
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
 #include <utility>
 
 #include "engine/core/Math.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace leverleap {
 
@@ -29,6 +34,8 @@ public:
 
     /// When set, the next shot is this one instead of the planned one.
     std::optional<BotShot> forced;
+    /// When set, hears every input the bot gives as a line of a --script file.
+    std::function<void(const std::string& line)> record;
 
     /// Shots played (releases) and deaths seen since the start.
     int shots() const { return m_shots; }
@@ -37,7 +44,8 @@ public:
     const std::string& stuck() const { return m_stuck; }
 
 private:
-    void Retry();
+    bool Press(engine::GameObject& target, bool click = false);
+    void Release();
     void Aim();
     void Charge();
     std::optional<BotShot> Plan(const Game& game, const Player& player);

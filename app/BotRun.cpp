@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 
 #include "app/BotPilot.h"
 #include "app/ToolRun.h"
@@ -30,6 +31,7 @@ int RunBot(const std::vector<std::string>& args, const fs::path& contentDir) {
     int first = 0, last = 0;
     std::string profile;
     std::filesystem::path content = contentDir;
+    std::string recordFile;
     for (size_t i = 0; i < args.size(); ++i) {
         const bool hasValue = i + 1 < args.size();
         if (args[i] == "--levels" && hasValue) {
@@ -39,9 +41,12 @@ int RunBot(const std::vector<std::string>& args, const fs::path& contentDir) {
             profile = args[++i];
         } else if (args[i] == "--content" && hasValue) {
             content = args[++i];
+        } else if (args[i] == "--record" && hasValue) {
+            recordFile = args[++i];
         } else {
             return Fail("unknown argument '" + args[i] +
-                        "'; usage: leverleap bot --levels A-B [--profile DIR] [--content DIR]");
+                        "'; usage: leverleap bot --levels A-B [--profile DIR] [--content DIR] "
+                        "[--record FILE]");
         }
     }
     if (!first) return Fail("--levels A-B is required");
@@ -54,6 +59,12 @@ int RunBot(const std::vector<std::string>& args, const fs::path& contentDir) {
 
     std::printf("%-6s %-7s %8s %11s %9s\n", "level", "result", "attempts", "simulated", "wall");
     BotPilot pilot;
+    std::ofstream record;
+    if (!recordFile.empty()) {
+        record.open(recordFile);
+        if (!record) return Fail("--record '" + recordFile + "' cannot be written");
+        pilot.record = [&record](const std::string& line) { record << line << '\n'; };
+    }
     int lost = 0;
     for (int level = first; level <= last; ++level) {
         // A won level loads the next by itself; the bot only steps in to begin or skip.
@@ -80,7 +91,9 @@ int RunBot(const std::vector<std::string>& args, const fs::path& contentDir) {
         std::fflush(stdout);
         if (!won) {
             ++lost;
+            auto keep = std::move(pilot.record);
             pilot = BotPilot{};
+            pilot.record = std::move(keep);
         }
     }
     return lost ? 1 : 0;
