@@ -4,7 +4,7 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
 
-.PHONY: setup configure build play test test-sanitize bench fuzz format clean
+.PHONY: setup configure build play test sanitize-build test-sanitize soak bench fuzz format clean
 
 setup:
 	@tools/setup.sh
@@ -22,11 +22,19 @@ test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The same suites under AddressSanitizer and UndefinedBehaviorSanitizer, in their own folder.
-test-sanitize: setup
+sanitize-build: setup
 	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DLEVERLEAP_WERROR=ON \
 		-DLEVERLEAP_SANITIZE=ON -DLEVERLEAP_BENCH=OFF >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
+
+test-sanitize: sanitize-build
 	@cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The bot plays SOAK_ATTEMPTS attempts (wins, deaths, retries) under AddressSanitizer and
+# LeakSanitizer; it fails on any report or when resident memory creeps up by more than 10%.
+SOAK_ATTEMPTS ?= 2000
+soak: sanitize-build
+	@ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=16 $(ASAN_BUILD)/leverleap soak --attempts $(SOAK_ATTEMPTS)
 
 bench: setup
 	@cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DLEVERLEAP_BENCH=ON >/dev/null

@@ -118,7 +118,15 @@ void BotPilot::Aim() {
         }
         return;
     }
-    if (!m_plan) m_plan = Plan(*game, *player);
+    if (!m_plan) {
+        // Which shots miss is scrambled, so that no level's last shot always misses.
+        const unsigned scrambled = (static_cast<unsigned>(m_shots) + 1u) * 2654435761u;
+        if (missEvery > 0 && (scrambled >> 16) % static_cast<unsigned>(missEvery) == 0) {
+            m_plan = BotShot{player->minAngle, game->minMass + game->massPerFrame, 0};
+            m_planKey = 0;  // a miss on purpose teaches nothing about the lever
+        } else
+            m_plan = Plan(*game, *player);
+    }
     if (!m_plan) return;
     if (player->forceAngle == m_plan->angle && Press(*tap)) m_holding = true;
 }

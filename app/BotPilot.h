@@ -34,6 +34,9 @@ public:
 
     /// When set, the next shot is this one instead of the planned one.
     std::optional<BotShot> forced;
+    /// About one shot in missEvery (0: none) is thrown short on purpose, into the gap: a
+    /// soak wants deaths, ragdolls and retries as much as wins.
+    int missEvery = 0;
     /// When set, hears every input the bot gives as a line of a --script file.
     std::function<void(const std::string& line)> record;
 

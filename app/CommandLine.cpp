@@ -10,6 +10,7 @@
 #include "app/CheckLevels.h"
 #include "app/HeadlessRun.h"
 #include "app/Options.h"
+#include "app/SoakRun.h"
 #include "app/WindowRun.h"
 #include "engine/app/HeadlessRunner.h"
 #include "engine/core/SceneManager.h"
@@ -62,11 +63,13 @@ fs::path DefaultProfileDir() {
 int RunCommandLine(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     // The developer tools are words before any option.
-    if (!args.empty() && (args[0] == "bot" || args[0] == "check-levels")) {
+    if (!args.empty() && (args[0] == "bot" || args[0] == "check-levels" || args[0] == "soak")) {
         const fs::path content = DefaultContentDir(argc > 0 ? argv[0] : "leverleap");
         const std::vector<std::string> rest(args.begin() + 1, args.end());
         try {
-            return args[0] == "bot" ? RunBot(rest, content) : RunCheckLevels(rest, content);
+            if (args[0] == "bot") return RunBot(rest, content);
+            if (args[0] == "soak") return RunSoak(rest, content);
+            return RunCheckLevels(rest, content);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "leverleap: internal error: %s\n", e.what());
             return 1;

@@ -27,8 +27,10 @@ public:
     void SetVolume(Voice voice, float volume) override;
     bool IsActive(Voice voice) const override;
 
-    /// Every play since the device was made, in order.
+    /// The plays since the device was made, in order: at least the last kKeptPlays of them
+    /// (older ones are forgotten, so that a long run does not grow without end).
     const std::vector<PlayRecord>& plays() const { return m_plays; }
+    static constexpr size_t kKeptPlays = 4096;
     /// Forgets the plays recorded so far.
     void ClearPlays() { m_plays.clear(); }
     /// Clips that would be heard right now (active, not held, not silenced), by source.
@@ -43,6 +45,8 @@ private:
         bool loop = false;
         bool paused = false;
     };
+    bool Sounding(const VoiceState& v) const;
+
     std::map<Voice, VoiceState> m_voices;
     std::vector<PlayRecord> m_plays;
 };
