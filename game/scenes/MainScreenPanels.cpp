@@ -110,12 +110,12 @@ void BuildLanguageList(Transform& canvas, MenuScreenController& screen) {
     const auto& names = HomeLanguages();
     for (size_t i = 0; i < names.size(); ++i) {
         const float x = -260 + 260 * static_cast<float>(i % 3);
-        const float y = 165 - 80 * static_cast<float>(i / 3);
+        const float y = 125 - 80 * static_cast<float>(i / 3);
         chooser.btnLanguage.emplace_back(TextButton("btnLanguage" + std::to_string(i),
                                                     box.transform(), {x, y}, {240, 64}, names[i],
                                                     kLight, [] {}));
     }
-    TextButton("CloseScrollLanguage", box.transform(), {0, -230}, {220, 64}, "Close", kOrange, [s] {
+    TextButton("CloseScrollLanguage", box.transform(), {0, -215}, {220, 64}, "Close", kOrange, [s] {
         if (s) s->CloseScrollLanguage();
     });
     chooser.contentLanguage = panel.gameObject();
