@@ -38,8 +38,7 @@ uint64_t TimeSeed() {
 }  // namespace
 
 std::string WindowStartScene(const Options& options) {
-    // Until the home screen is built the window opens on the level.
-    return options.sceneGiven ? options.scene : kGamePlayScreen;
+    return options.sceneGiven ? options.scene : kMainScreen;
 }
 
 std::unique_ptr<engine::Window> OpenGameWindow(std::string& error) {

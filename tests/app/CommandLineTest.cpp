@@ -21,6 +21,16 @@ int Lines(const std::string& text) {
     return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
 }
 
+// The program's own messages, leaving out the diagnostics the scenes write as they run.
+int ProgramMessages(const std::string& text) {
+    int count = 0;
+    for (size_t at = 0; at < text.size(); at = text.find('\n', at) + 1) {
+        if (text.compare(at, 11, "leverleap: ") == 0) ++count;
+        if (text.find('\n', at) == std::string::npos) break;
+    }
+    return count;
+}
+
 class CommandLineTest : public ::testing::Test {
 protected:
     TempDir dir;
@@ -131,7 +141,8 @@ TEST_F(CommandLineTest, AScriptAimingAtAMissingObjectStopsTheRun) {
         dir.Write("aim.jsonl", "{\"at\": 0.1, \"click\": \"NoSuchButton\"}\n");
     auto run = RunLeverleap(Common() + "--frames 50 --script '" + script + "'");
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(Lines(run.err), 1) << run.err;
+    EXPECT_EQ(ProgramMessages(run.err), 1) << run.err;
+    EXPECT_EQ(run.err.find("error: "), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("aim.jsonl:1: no active object named 'NoSuchButton'"), std::string::npos)
         << run.err;
 }

@@ -102,7 +102,7 @@ TEST_F(WindowRunTest, TheWindowPlaysOnTheOffscreenDriverAndEndsCleanly) {
     EXPECT_EQ(png.height, 720u);
     std::ifstream in(dir / "state.json");
     auto state = nlohmann::json::parse(in);
-    EXPECT_EQ(state["scene"], "GamePlayScreen") << "the window opens on the level";
+    EXPECT_EQ(state["scene"], "MainScreen") << "the window opens on the home screen";
     EXPECT_EQ(state["frame"], 20);
 }
 

@@ -1,0 +1,27 @@
+#pragma once
+// The home scene's bootstrap: the frame rate, the persistent holder, the home shop strip.
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace leverleap {
+
+class MenuScreenController;
+
+class MainHomeController : public engine::Component {
+public:
+    /// The live bootstrap, from its first frame.
+    static inline engine::Ref<MainHomeController> instance;
+
+    engine::Ref<MenuScreenController> menuScreen;
+
+    /// Frame rate 100; the holder is instantiated from its prefab when there is none.
+    void Awake() override;
+    /// Init.
+    void Start() override;
+    void OnDestroy() override;
+    /// Becomes the live bootstrap, builds the shop strip's hero cards and lets sound play.
+    void Init();
+};
+
+}  // namespace leverleap

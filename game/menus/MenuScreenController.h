@@ -1,0 +1,93 @@
+#pragma once
+// The home screen: the gem balance, the hero on the backdrop, the background picture of the
+// player's progress, the buttons that open the panels, the sound switch, the Escape key, the
+// rate-box decision, the leave animation into a level, and the session report when the game
+// goes to the background.
+
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace leverleap {
+
+class MenuScreenController : public engine::Component {
+public:
+    /// The live home screen.
+    static inline engine::Ref<MenuScreenController> instance;
+
+    engine::Ref<engine::Animator> sceneTransitionAnimator;   // trigger "Close"
+    engine::Ref<engine::Animator> shadowBottomMoveAnimator;  // trigger "Start"
+    engine::Ref<engine::Animator> logoMoveAnimator;          // trigger "Start"
+    engine::Ref<engine::Text> diamondText;
+    engine::Ref<engine::GameObject> dailyQuestPanel, dailyRewardPanel, offlineRewardPanel,
+        exitPanel, panleShop, panelSetting, panelScrollLanguage, panelRanking, panelRatebox;
+    /// The chosen language's name in the settings.
+    engine::Ref<engine::Text> txtLanguage;
+    /// The two faces of the sound switch.
+    engine::Ref<engine::Button> Onsound, Offsound;
+    /// The hero standing on the home backdrop.
+    engine::Ref<engine::SkeletonGraphic> playerStart;
+    engine::Ref<engine::Image> posBG;
+    /// One background picture per group of six backgrounds.
+    std::vector<engine::Sprite> spritesBG;
+    /// The hero cards of the home shop strip, in order; the first and last are widened when
+    /// the hero collection opens so that the strip's ends line up with its frame.
+    engine::Ref<engine::Transform> shopStrip;
+    /// Index of the background picture last chosen.
+    int id = 0;
+    /// True while the offline reward panel has the floor: the daily reward panel stays shut.
+    bool checkShow = false;
+    /// True while the screen considers a popup open: Escape then leaves the exit panel shut.
+    bool isShowPopupPanel = false;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnApplicationPause(bool pause) override;
+    void OnDestroy() override;
+
+    void TapToPlayButtonClick();
+    void HeroesButtonlick();
+    void QuestButtonClick();
+    void DailyRewardButtonClick();
+    void DailyButtonShop();
+    void OfflineRewardButtonClick();
+    void OnSound();
+    void OffSound();
+    void ShowSetting();
+    void CloseSetting();
+    void ShowScrollLanguage();
+    void CloseScrollLanguage();
+    void SetTextLanguageChoiced(const std::string& value);
+    void ShowRanking();
+    void CloseRanking();
+    void ShowDiamond(int value);
+    /// Shows the rate box when the player has just come home at a level its rule names.
+    void ShowRateBox();
+    /// Chooses and shows the background picture from the stored background counter.
+    void LoadBackGround();
+    /// The leave animation, then the level scene.
+    void LoadScene();
+
+    /// The background group of a background counter: 1-6 give 0, 7-12 give 1, and so on.
+    static int BackgroundGroup(int bgId);
+    /// The hero cards' ends widened for the strip's frame.
+    static void FitShopStripEnds(engine::Transform& strip);
+
+private:
+    /// Presses on buttons (other than the few with sounds of their own) click audibly.
+    void AddClickSound(engine::GameObject& selected);
+    /// Buttons that already click audibly; each gets the sound once.
+    std::vector<engine::Ref<engine::Button>> m_clickSounded;
+};
+
+}  // namespace leverleap
