@@ -214,13 +214,17 @@ HeroesScreen BuildHeroesScreen(Transform& canvas, const DataHeros& heroes,
                            {0.9f, 0.9f, 0.92f, 1}, "Back"),
                 self, &HeroesScreenController::BackButtonClick);
         Caption(Widget("Title", p, {0.5f, 1}, {0, -50}, {500, 70}), "HEROES", 52);
-        auto& gems = Widget("Gems", p, {1, 1}, {-130, -50}, {200, 60});
+        auto& gems = Widget("Gems", p, {1, 1}, {-180, -50}, {200, 60});
         Fill(gems, {0, 0, 0, 0.35f}, 20);
         Caption(Widget("Icon", gems.transform(), {0, 0.5f}, {34, 0}, {40, 40}), "◆", 34).color =
             kGem;
         screen.diamondText = Caption(
             Widget("diamondText", gems.transform(), {0.5f, 0.5f}, {20, 0}, {140, 60}), "0", 34);
     }
+
+    // The "+" beside the balance offers a video for gems.
+    auto& more = MakeButton("ShowSuggestWatchAds", p, {1, 1}, {-40, -50}, {56, 56},
+                            {0.35f, 0.82f, 0.4f, 1}, "+", 40);
 
     // The belt: spotlight behind, the moving strip of cards, the rollers and the gears.
     auto& light = Widget("posLight", p, {0.5f, 0.5f}, {0, kBeltY + 110}, {10, 10});
@@ -269,7 +273,7 @@ HeroesScreen BuildHeroesScreen(Transform& canvas, const DataHeros& heroes,
     }
     auto& sparkles =
         Widget("particleLighting", p, {0.5f, 0.5f}, light.anchoredPosition(), {10, 10});
-    for (Vec2 at : {Vec2{-90, 40}, Vec2{80, 90}, Vec2{-40, 190}, Vec2{100, 220}, Vec2{-110, 140},
+    for (Vec2 at : {Vec2{-90, 40}, Vec2{80, 90}, Vec2{-40, 170}, Vec2{100, 150}, Vec2{-110, 140},
                     Vec2{30, 10}}) {
         auto& dot = Widget("Sparkle", sparkles.transform(), {0.5f, 0.5f}, at, {12, 12});
         auto& image = dot.gameObject().AddComponent<Image>();
@@ -316,6 +320,10 @@ HeroesScreen BuildHeroesScreen(Transform& canvas, const DataHeros& heroes,
                            {220, 74}, {0.8f, 0.8f, 0.84f, 1}, "Later"),
                 self, &HeroesScreenController::CloseMessageNotEnoughGem);
         screen.suggestWatchAdsPanel = offer.gameObject();
+        Ref<GameObject> shown = offer.gameObject();
+        more.onClick.AddListener([shown] {
+            if (shown) shown->SetActive(true);
+        });
         offer.gameObject().SetActive(false);
     }
     {
@@ -342,24 +350,27 @@ HeroesScreen BuildHeroesScreen(Transform& canvas, const DataHeros& heroes,
         auto& boxRect = Widget("GiftBox", gift.transform(), {0.5f, 0.5f}, {0, -90}, {10, 10});
         boxRect.gameObject().AddComponent<SkeletonGraphic>("gift_box").scale = 300;
         screen.panelGift = gift.gameObject();
-        auto& glow = Widget("effectRandom", reveal.transform(), {0.5f, 0.5f}, {0, 140}, {380, 380});
+        const Vec2 start = screen.posStart * ConveyorController::kUnitsPerWorldUnit;
+        auto& glow = Widget("effectRandom", reveal.transform(), {0.5f, 0.5f},
+                            {start.x, start.y + 9 * ConveyorController::kUnitsPerWorldUnit + 125},
+                            {360, 360});
         auto& halo = glow.gameObject().AddComponent<Image>();
-        halo.sprite = Sprite::Circle("glow", 380);
+        halo.sprite = Sprite::Circle("glow", 360);
         halo.color = {1, 0.9f, 0.45f, 0.35f};
         halo.raycastTarget = false;
         screen.effectRandom = glow.gameObject();
         glow.gameObject().SetActive(false);
-        auto& hero = Widget("heroRandomAfterGift", reveal.transform(), {0.5f, 0.5f},
-                            screen.posStart * ConveyorController::kUnitsPerWorldUnit, {10, 10});
+        auto& hero =
+            Widget("heroRandomAfterGift", reveal.transform(), {0.5f, 0.5f}, start, {10, 10});
         auto& figure = hero.gameObject().AddComponent<SkeletonGraphic>("hero", "Char20");
         figure.scale = 220;
         figure.SetAnimation(0, "action9", true);
         screen.heroRandomAfterGift = hero;
         screen.imgHeroRandom = figure;
         hero.gameObject().SetActive(false);
-        screen.txtNameHeroRandom =
-            Caption(Widget("txtNameHeroRandom", reveal.transform(), {0.5f, 1}, {0, -80}, {800, 80}),
-                    "", 52);
+        screen.txtNameHeroRandom = Caption(
+            Widget("txtNameHeroRandom", reveal.transform(), {0.5f, 0.5f}, {0, -20}, {800, 80}), "",
+            52);
         auto& claim = MakeButton("btnClaim", reveal.transform(), {0.5f, 0}, {0, 80}, {260, 84},
                                  {0.98f, 0.82f, 0.25f, 1}, "Claim", 36);
         screen.btnClaim = claim;
