@@ -3,6 +3,9 @@
 #include <set>
 
 #include "engine/anim/SkeletonData.h"
+#include "engine/core/SceneManager.h"
+#include "game/scenes/GameScenes.h"
+#include "game/scenes/HeroesTestScene.h"
 #include "tests/game/heroes/HeroesFixture.h"
 
 namespace leverleap::testing {
@@ -59,6 +62,23 @@ TEST_F(HeroContent, TheShippedTableHasDistinctHeroesOfEveryBuyTypeAndHero20) {
     EXPECT_GT(limits.gemReward, 0);
     EXPECT_GT(limits.maxViewRewardButtonOnDay, 0);
     EXPECT_GT(limits.maxcharacterBuyOnDay, 0);
+}
+
+TEST_F(HeroContent, TheTestSceneOpensTheScreenWithACardPerShippedHero) {
+    engine::Resources::SetRoot(LEVERLEAP_TEST_CONTENT_DIR);
+    RegisterGameScenes();
+    engine::SceneManager::LoadSceneNow(kHeroesTestScene);
+    Step(2);
+    ASSERT_TRUE(HeroesScreenController::instance);
+    EXPECT_TRUE(HeroesScreenController::instance->panleShop->activeInHierarchy());
+    auto* strip = engine::GameObject::Find("Canvas/ShopMainHomeController");
+    ASSERT_NE(strip, nullptr);
+    auto* shop = strip->GetComponent<ShopMainHomeController>();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_EQ(shop->lstItemShop.size(), 24u);
+    EXPECT_EQ(shop->lstItemShop[10]->iconPack->skinName(), "Char11");
+    EXPECT_TRUE(shop->lstItemShop[10]->IsOwned()) << "hero 11, a starter";
+    EXPECT_TRUE(shop->imgNotiHeroes->gameObject().activeSelf()) << "the starter is new";
 }
 
 TEST_F(HeroContent, StarterHeroesAreOwnedFromTheFirstStartOnEveryWakeUp) {
