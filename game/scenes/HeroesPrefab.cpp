@@ -313,9 +313,11 @@ HeroesScreen BuildHeroesScreen(Transform& canvas, const DataHeros& heroes,
         Caption(Widget("Text", offer.transform(), {0.5f, 1}, {0, -80}, {580, 100}),
                 "Watch a video for " + std::to_string(limits.gemReward) + " gems?", 34)
             .color = kInk;
-        OnClick(MakeButton("OnClickYesSuggestReward", offer.transform(), {0.5f, 0}, {-130, 70},
-                           {220, 74}, {0.35f, 0.82f, 0.4f, 1}, "Watch"),
-                self, &HeroesScreenController::OnClickYesSuggestReward);
+        // Accepting closes the offer too.
+        Button& watch = MakeButton("OnClickYesSuggestReward", offer.transform(), {0.5f, 0},
+                                   {-130, 70}, {220, 74}, {0.35f, 0.82f, 0.4f, 1}, "Watch");
+        OnClick(watch, self, &HeroesScreenController::CloseMessageNotEnoughGem);
+        OnClick(watch, self, &HeroesScreenController::OnClickYesSuggestReward);
         OnClick(MakeButton("CloseMessageNotEnoughGem", offer.transform(), {0.5f, 0}, {130, 70},
                            {220, 74}, {0.8f, 0.8f, 0.84f, 1}, "Later"),
                 self, &HeroesScreenController::CloseMessageNotEnoughGem);

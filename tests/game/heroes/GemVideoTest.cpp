@@ -55,7 +55,15 @@ TEST_F(GemVideo, EachVideoPaysGemRewardAndReportsWhatItGave) {
 TEST_F(GemVideo, TheOfferedVideoIsNotCountedAndAFailedLoadIsReported) {
     Open();
     store().SetCountViewButtonReward(31);
-    screen().OnClickYesSuggestReward();
+    auto press = [](const char* path) {
+        engine::GameObject* found = engine::GameObject::Find(path);
+        ASSERT_NE(found, nullptr) << path;
+        found->GetComponent<engine::Button>()->Press();
+    };
+    press("Canvas/panleShop/ShowSuggestWatchAds");
+    ASSERT_TRUE(Shown(screen().suggestWatchAdsPanel));
+    press("Canvas/panleShop/suggestWatchAdsPanel/OnClickYesSuggestReward");
+    EXPECT_FALSE(Shown(screen().suggestWatchAdsPanel));
     ASSERT_EQ(ads->shows, 1) << "the offer is not capped";
     ads->Finish();
     EXPECT_EQ(store().GetDiamond(), 30);
