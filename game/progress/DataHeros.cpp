@@ -85,4 +85,18 @@ DataHeros DataHeros::Load(std::string_view resource) {
     return json ? FromJson(*json, resource) : DataHeros{};
 }
 
+const PackShop* DataHeros::Hero(int id) const {
+    const auto& list = dataShop.lstPackShop;
+    if (id < 1 || id > static_cast<int>(list.size())) return nullptr;
+    return &list[static_cast<size_t>(id - 1)];
+}
+
+std::vector<int> DataHeros::StarterIds() const {
+    std::vector<int> ids;
+    const auto& list = dataShop.lstPackShop;
+    for (size_t p = 0; p < list.size(); ++p)
+        if (list[p].typeBuy == TypeBuy::starter) ids.push_back(static_cast<int>(p) + 1);
+    return ids;
+}
+
 }  // namespace leverleap

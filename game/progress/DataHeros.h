@@ -23,6 +23,11 @@ struct DataHeros {
     static DataHeros FromJson(const nlohmann::json& json, std::string_view resource);
     /// Loads and reads the resource; empty, with one error line, when missing or malformed.
     static DataHeros Load(std::string_view resource = "Heroes");
+
+    /// The hero at an id (position id - 1), or nullptr when the table has none there.
+    const PackShop* Hero(int id) const;
+    /// Ids of the heroes every player owns from the first start (buy type starter).
+    std::vector<int> StarterIds() const;
 };
 
 }  // namespace leverleap

@@ -2,6 +2,9 @@
 // Limits and amounts of the heroes screen's videos and random box.
 
 #include <cstdint>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
 
 namespace leverleap {
 
@@ -11,6 +14,14 @@ struct DataViewReward {
     int32_t maxcharacterBuyOnDay = 0;  // compared with "COUNT_CHARACTERBUY"
     int32_t gemReward = 0;             // gems per gem video
     int32_t gemRandom = 0;             // price of the random box
+
+    /// The record of {"maxViewRewardButtonOnDay": ..., ...}; missing fields keep 0. A field
+    /// of the wrong type or a negative amount gives all zeros and one error line naming
+    /// resource.
+    static DataViewReward FromJson(const nlohmann::json& json, std::string_view resource);
+    /// Loads and reads the resource; all zeros, with one error line, when missing or
+    /// malformed.
+    static DataViewReward Load(std::string_view resource = "DataViewReward");
 };
 
 }  // namespace leverleap

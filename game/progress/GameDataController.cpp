@@ -6,12 +6,14 @@
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/store/SettingsArray.h"
 #include "engine/store/SettingsStore.h"
 #include "game/core/Helper.h"
 #include "game/progress/CheckTimeAction.h"
+#include "game/progress/DataHeros.h"
 #include "game/services/TuloRemoteConfig.h"
 
 namespace leverleap {
@@ -69,6 +71,9 @@ void GameDataController::Awake() {
 void GameDataController::WakeUp() {
     dataController = this;
     SetIsMine(kDefaultHero, 1);
+    // The starter heroes of the hero table are owned from the first start, as hero 20.
+    if (engine::Resources::Exists("Heroes"))
+        for (int id : DataHeros::Load("Heroes").StarterIds()) SetIsMine(id, 1);
     LoadDataAchievementFromJSON();
     LoadDailyRewardFromJSON();
     if (SettingsStore::HasKey("IsGameStartForTheFirstTime")) {

@@ -3,6 +3,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/scenes/EngineTestScene.h"
 #include "game/scenes/GamePlayScreen.h"
+#include "game/scenes/HeroesTestScene.h"
 #include "game/scenes/MainScreen.h"
 
 namespace leverleap {
@@ -11,6 +12,7 @@ void RegisterGameScenes() {
     engine::SceneManager::RegisterBuilder(kMainScreen, BuildMainScreen);
     engine::SceneManager::RegisterBuilder(kGamePlayScreen, BuildGamePlayScreen);
     engine::SceneManager::RegisterBuilder(kEngineTestScene, BuildEngineTestScene);
+    engine::SceneManager::RegisterBuilder(kHeroesTestScene, BuildHeroesTestScene);
 }
 
 }  // namespace leverleap

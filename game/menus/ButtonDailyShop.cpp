@@ -1,0 +1,9 @@
+#include "game/menus/ButtonDailyShop.h"
+
+namespace leverleap {
+
+void ButtonDailyShop::DailyButtonClick() {
+    if (dailyButtonShop) dailyButtonShop();
+}
+
+}  // namespace leverleap

@@ -1,0 +1,19 @@
+#pragma once
+// A button of the hero cards that opens the daily reward calendar.
+
+#include <functional>
+
+#include "engine/core/Component.h"
+
+namespace leverleap {
+
+class ButtonDailyShop : public engine::Component {
+public:
+    /// The home screen's DailyButtonShop, which opens the calendar without checks; the home
+    /// screen installs it. Does nothing while unset.
+    static inline std::function<void()> dailyButtonShop;
+
+    void DailyButtonClick();
+};
+
+}  // namespace leverleap

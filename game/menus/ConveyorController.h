@@ -1,0 +1,66 @@
+#pragma once
+// The conveyor belt of the heroes screen: while the strip of cards stands still, the first
+// hero under the spotlight dances in its light; a drag sends every hero back to idling and
+// puts the light out until the strip stops again.
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+
+namespace leverleap {
+
+class ConveyorController : public engine::Component {
+public:
+    /// Interface units per world unit on the heroes screen: the belt's distances (the light's
+    /// reach, the stop test, the won hero's rise) are world units.
+    static constexpr float kUnitsPerWorldUnit = 100;
+    /// The x of an object in world units: an interface object's pivot on its canvas, else
+    /// its world position.
+    static float WorldX(const engine::Transform& t);
+
+    /// The live belt; set when it is created unless a live one exists.
+    static inline engine::Ref<ConveyorController> instance;
+
+    // Set by the builder.
+    engine::Ref<engine::ScrollRect> shopScrollRect;
+    /// Parent of the cards; the first child of each card is its hero figure.
+    engine::Ref<engine::Transform> content;
+    /// The moving content, whose position tells whether the strip has stopped.
+    engine::Ref<engine::RectTransform> scollView;
+    engine::Ref<engine::Transform> posLighting;
+    engine::Ref<engine::Image> lighting;
+    engine::Ref<engine::GameObject> particleLighting;
+
+    /// From the start of a drag until the strip is seen still again: nobody dances.
+    bool checkDance = false;
+    /// Nodance has run and no hero has danced since.
+    bool checkNodance = false;
+    /// A hero has danced since the last Nodance.
+    bool check = false;
+    /// While true the belt follows the strip's first card.
+    bool isRandomMove = false;
+
+    /// The start of a drag of the strip: every hero idles, the light goes out.
+    void Nodance();
+    /// The first card whose hero stands under the light dances, once per stop.
+    void Dance();
+    /// The belt follows the first card for a moment.
+    void Conveyor();
+    void OnLighting();
+    void OffLighting();
+
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    /// Samples the strip every 0.01 s; two samples less than 0.2 apart mean it stands still.
+    engine::Routine WatchForStop();
+    bool m_wasDragging = false;
+};
+
+}  // namespace leverleap

@@ -1,0 +1,84 @@
+// The heroes screen's videos for gems: the remote daily limit, the amounts and the reports.
+
+#include "engine/core/Time.h"
+#include "tests/game/heroes/HeroesFixture.h"
+
+namespace leverleap::testing {
+namespace {
+
+class GemVideo : public HeroesTest {};
+
+TEST_F(GemVideo, WithTheLimitAt30The31stVideoPlaysAndThe32ndShowsTheFailurePanel) {
+    Open();  // "daily_reward_limit" at its default, 30
+    store().SetCountViewButtonReward(30);
+    screen().OnClickVideoReward();
+    ASSERT_EQ(ads->shows, 1) << "the 31st";
+    ads->Finish();
+    EXPECT_EQ(store().GetCountViewButtonReward(), 31);
+    EXPECT_FALSE(Shown(screen().panleMassageFail));
+
+    screen().OnClickVideoReward();
+    EXPECT_EQ(ads->shows, 1) << "the 32nd plays no video";
+    ASSERT_TRUE(Shown(screen().panleMassageFail));
+    EXPECT_TRUE(screen().panleMassageFail->transform().GetChild(1)->gameObject().activeSelf());
+    EXPECT_FALSE(screen().panleMassageFail->transform().GetChild(2)->gameObject().activeSelf());
+    screen().ClosePanelFail();
+    EXPECT_FALSE(Shown(screen().panleMassageFail));
+}
+
+TEST_F(GemVideo, EachVideoPaysGemRewardAndReportsWhatItGave) {
+    Open();
+    int homeBalance = -1, flights = 0;
+    HeroesScreenController::showHomeDiamond = [&](int gems) { homeBalance = gems; };
+    HeroesScreenController::coinFly = [&] { ++flights; };
+    store().SetGem(10);
+    for (int video = 1; video <= 2; ++video) {
+        screen().OnClickVideoReward();
+        ads->Finish();
+        EXPECT_EQ(store().GetDiamond(), 10 + 30 * video);
+        EXPECT_EQ(store().GetWatchAdsGem(), 30 * video);
+        EXPECT_EQ(screen().diamondText->text, std::to_string(10 + 30 * video));
+        EXPECT_EQ(homeBalance, 10 + 30 * video);
+    }
+    EXPECT_EQ(screen().gemAds, 60);
+    StepSeconds(0.15);
+    EXPECT_EQ(flights, 2) << "gems fly 0.1 s after each payout";
+    auto reports = Events("watch_rewarded_ads");
+    ASSERT_EQ(reports.size(), 2u);
+    for (const auto& report : reports) {
+        EXPECT_EQ(report["params"]["purpose"], "watchGem");
+        EXPECT_EQ(report["params"]["gems"], 30) << "the gems of that video";
+        EXPECT_EQ(report["params"]["has_video"], "True");
+    }
+}
+
+TEST_F(GemVideo, TheOfferedVideoIsNotCountedAndAFailedLoadIsReported) {
+    Open();
+    store().SetCountViewButtonReward(31);
+    auto press = [](const char* path) {
+        engine::GameObject* found = engine::GameObject::Find(path);
+        ASSERT_NE(found, nullptr) << path;
+        found->GetComponent<engine::Button>()->Press();
+    };
+    press("Canvas/panleShop/ShowSuggestWatchAds");
+    ASSERT_TRUE(Shown(screen().suggestWatchAdsPanel));
+    press("Canvas/panleShop/suggestWatchAdsPanel/OnClickYesSuggestReward");
+    EXPECT_FALSE(Shown(screen().suggestWatchAdsPanel));
+    ASSERT_EQ(ads->shows, 1) << "the offer is not capped";
+    ads->Finish();
+    EXPECT_EQ(store().GetDiamond(), 30);
+    EXPECT_EQ(store().GetCountViewButtonReward(), 31);
+    EXPECT_EQ(Events("watch_rewarded_ads").back()["params"]["gems"], 30);
+
+    store().SetCountViewButtonReward(0);
+    ads->loaded = false;
+    screen().OnClickVideoReward();
+    ads->Emit(engine::AdEvent::FailedToLoad);
+    EXPECT_EQ(store().GetDiamond(), 30);
+    auto last = Events("watch_rewarded_ads").back();
+    EXPECT_EQ(last["params"]["has_video"], "False");
+    EXPECT_EQ(last["params"]["gems"], 30);
+}
+
+}  // namespace
+}  // namespace leverleap::testing
