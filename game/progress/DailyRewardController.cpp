@@ -345,18 +345,18 @@ void DailyRewardController::DailyRewardExitButtonClick() {
 }
 
 void DailyRewardController::SnapTo(RectTransform& target) {
-    if (!scrollContent) return;
-    // The target moves to where the content's pivot is, then the scroll view keeps the
-    // content within its range.
+    if (!scrollContent || !scrollView) return;
+    // The target's top comes to the viewport's top (its left to the left edge, when the
+    // calendar scrolls sideways), as far as the content reaches.
+    const Rect view = scrollView->viewRect();
     const Rect content = scrollContent->canvasRect();
-    const Vec2 pivot{content.x + content.width * scrollContent->pivot.x,
-                     content.y + content.height * scrollContent->pivot.y};
-    const Vec2 offset = target.canvasRect().center() - pivot;
-    const Vec2 scale = scrollContent->parentScale();
-    const Vec2 at = scrollContent->anchoredPosition();
-    scrollContent->SetAnchoredPosition({at.x - (scale.x != 0 ? offset.x / scale.x : 0),
-                                        at.y - (scale.y != 0 ? offset.y / scale.y : 0)});
-    if (scrollView) scrollView->SetNormalizedPosition(scrollView->normalizedPosition());
+    const Rect cell = target.canvasRect();
+    if (scrollView->vertical && content.height > view.height)
+        scrollView->SetVerticalNormalizedPosition((cell.yMax() - content.yMin() - view.height) /
+                                                  (content.height - view.height));
+    if (scrollView->horizontal && content.width > view.width)
+        scrollView->SetHorizontalNormalizedPosition((cell.xMin() - content.xMin()) /
+                                                    (content.width - view.width));
 }
 
 void DailyRewardController::SnapToFirstClaimable() {

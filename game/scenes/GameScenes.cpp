@@ -4,6 +4,7 @@
 #include "game/scenes/EngineTestScene.h"
 #include "game/scenes/GamePlayScreen.h"
 #include "game/scenes/MainScreen.h"
+#include "game/scenes/RewardPanelsTestScene.h"
 
 namespace leverleap {
 
@@ -11,6 +12,7 @@ void RegisterGameScenes() {
     engine::SceneManager::RegisterBuilder(kMainScreen, BuildMainScreen);
     engine::SceneManager::RegisterBuilder(kGamePlayScreen, BuildGamePlayScreen);
     engine::SceneManager::RegisterBuilder(kEngineTestScene, BuildEngineTestScene);
+    engine::SceneManager::RegisterBuilder(kRewardPanelsTestScene, BuildRewardPanelsTestScene);
 }
 
 }  // namespace leverleap
