@@ -50,7 +50,10 @@ protected:
     /// A new process on the same profile; the canvas is made again.
     GameDataController& RestartAt(const char* clock) {
         m_canvas = nullptr;
-        return Restart(clock);
+        GameDataController& store = Restart(clock);
+        std::string error;
+        if (!engine::EventLog::isOpen()) engine::EventLog::Open(events / "events.ndjson", error);
+        return store;
     }
 
     /// The analytics sink's events of one name, oldest first.
