@@ -56,6 +56,20 @@ protected:
         return store;
     }
 
+    /// A new process on the same profile with nothing built yet: the caller builds its
+    /// scene.
+    void NewProcess(const char* clock) {
+        m_canvas = nullptr;
+        const engine::SettingsMap saved = engine::SettingsStore::values();
+        engine::ResetRuntime();
+        GameDataController::ResetStatics();
+        TuloRemoteConfig::isInit = false;
+        for (const auto& [key, value] : saved) engine::SettingsStore::Set(key, value);
+        SetClock(clock);
+        std::string error;
+        if (!engine::EventLog::isOpen()) engine::EventLog::Open(events / "events.ndjson", error);
+    }
+
     /// The analytics sink's events of one name, oldest first.
     std::vector<nlohmann::json> Events(const std::string& name) {
         std::vector<nlohmann::json> found;
