@@ -54,6 +54,7 @@ Ref<GameObject> ChildObject(Transform* root, int index) {
 /// hero's skin on it.
 void ShowHero(Image& image, int heroId) {
     image.sprite = DailyRewardController::HeroSprite(heroId);
+    image.color = {1, 1, 1, 0.35f};  // a card behind the figure
     if (auto* figure = image.gameObject().GetComponentInChildren<SkeletonGraphic>(true))
         figure->SetSkin("Char" + std::to_string(heroId));
 }
@@ -142,8 +143,10 @@ void DailyRewardController::Start() {
     if (dailyRewardPopup) {
         if (Transform* t =
                 dailyRewardPopup->transform().Find("BackGround/DailyRewardPopupRewardImage"))
-            if (Image* image = t->gameObject().GetComponent<Image>())
+            if (Image* image = t->gameObject().GetComponent<Image>()) {
                 m_popupGemSprite = image->sprite;
+                m_popupGemColor = image->color;
+            }
     }
     UpdateAll();
     m_built = true;
@@ -315,6 +318,7 @@ void DailyRewardController::PopUpDailyReward(int number) {
         }
         if (image) {
             if (m_popupGemSprite) image->sprite = m_popupGemSprite;
+            image->color = m_popupGemColor;
             image->transform().SetLocalScale({1, 1, 1});
             if (auto* figure = image->gameObject().GetComponentInChildren<SkeletonGraphic>(true))
                 figure->gameObject().SetActive(false);

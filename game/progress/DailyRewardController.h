@@ -125,6 +125,7 @@ private:
     bool m_multiplied = false;
     bool m_panelShown = false;
     std::optional<engine::Sprite> m_popupGemSprite;
+    engine::Color m_popupGemColor = engine::Color::white();
 };
 
 }  // namespace leverleap

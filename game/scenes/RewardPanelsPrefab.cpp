@@ -213,7 +213,7 @@ GameObject& DayCell(Transform& content, int index, float width) {
     auto& picture = Widget("RewardImage", hero.transform(), {0.5f, 0.5f}, {0, 24}, {76, 76});
     Picture(picture, DailyRewardController::HeroSprite(0), {1, 1, 1, 0.35f});
     auto& figure = Widget("Figure", picture.transform(), {0.5f, 0}, {0, 4}, {10, 10});
-    figure.gameObject().AddComponent<SkeletonGraphic>("hero", "Char20").scale = 80;
+    figure.gameObject().AddComponent<SkeletonGraphic>("hero", "Char20").scale = 58;
     hero.gameObject().SetActive(false);
     // 6: the claim button, 7: the tick.
     MakeButton("DailyRewardClaimButton", t, {0.5f, 0}, {0, 12}, {150, 52}, kGreen, "Claim", 28);
@@ -347,17 +347,17 @@ DailyRewardController& BuildDailyRewardPanel(Transform& canvas, RectTransform* g
         popup.gameObject().GetComponent<Image>()->color = {0, 0, 0, 0.35f};
         auto& back = Widget("BackGround", popup.transform(), {0.5f, 0.5f}, {0, 0}, {420, 300});
         Picture(back, Sprite::RoundedRectangle("daily reward", {420, 300}, 28), kGold, true);
-        Label("Caption", back.transform(), {0.5f, 1}, {0, -40}, {380, 44}, "You got", 32, kInk);
-        auto& glow = Widget("imgBG", back.transform(), {0.5f, 0.5f}, {0, -20}, {190, 190});
-        calendar.imgBG = Picture(glow, Sprite::Circle("hero glow", 190), {1, 1, 1, 0.55f});
-        auto& image = Widget("DailyRewardPopupRewardImage", back.transform(), {0.5f, 0.5f},
-                             {-70, -20}, {90, 90});
+        Label("Caption", back.transform(), {0.5f, 1}, {0, -24}, {380, 44}, "You got", 32, kInk);
+        auto& glow = Widget("imgBG", back.transform(), {0.5f, 0.5f}, {0, 0}, {160, 160});
+        calendar.imgBG = Picture(glow, Sprite::Circle("hero glow", 160), {1, 1, 1, 0.55f});
+        auto& image =
+            Widget("DailyRewardPopupRewardImage", back.transform(), {0.5f, 0.5f}, {0, 5}, {80, 80});
         Picture(image, GemSprite(), kGem);
         auto& figure = Widget("Figure", image.transform(), {0.5f, 0}, {0, 6}, {10, 10});
-        figure.gameObject().AddComponent<SkeletonGraphic>("hero", "Char20").scale = 120;
+        figure.gameObject().AddComponent<SkeletonGraphic>("hero", "Char20").scale = 100;
         figure.gameObject().SetActive(false);
-        Label("DailyRewardPopupRewardText", back.transform(), {0.5f, 0.5f}, {50, -20}, {160, 80},
-              "0", 56, kInk, TextAnchor::MiddleLeft);
+        Label("DailyRewardPopupRewardText", back.transform(), {0.5f, 0.5f}, {0, -95}, {240, 70},
+              "0", 52, kInk);
         calendar.dailyRewardPopup = popup.gameObject();
         popup.gameObject().SetActive(false);
     }
