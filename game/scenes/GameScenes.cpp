@@ -5,6 +5,7 @@
 #include "game/scenes/GamePlayScreen.h"
 #include "game/scenes/HeroesTestScene.h"
 #include "game/scenes/MainScreen.h"
+#include "game/scenes/RewardPanelsTestScene.h"
 
 namespace leverleap {
 
@@ -13,6 +14,7 @@ void RegisterGameScenes() {
     engine::SceneManager::RegisterBuilder(kGamePlayScreen, BuildGamePlayScreen);
     engine::SceneManager::RegisterBuilder(kEngineTestScene, BuildEngineTestScene);
     engine::SceneManager::RegisterBuilder(kHeroesTestScene, BuildHeroesTestScene);
+    engine::SceneManager::RegisterBuilder(kRewardPanelsTestScene, BuildRewardPanelsTestScene);
 }
 
 }  // namespace leverleap

@@ -1,0 +1,131 @@
+#pragma once
+// The daily-reward calendar of the home screen: one cell per day of the calendar content,
+// gems or a hero each, one day claimable per calendar day.
+//
+// The controller lives on an object that stays active with the home scene; the panel is
+// shown by the home screen. The calendar is copied from the store when the panel is shown
+// and again at each claim: the store moves the calendar on at its own first frame, and a
+// copy taken before that must neither pay a day twice nor write the old days back.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "game/core/EventCallback.h"
+
+namespace leverleap {
+
+class DailyRewardController : public engine::Component {
+public:
+    /// Makes the cell of day `index` under the calendar's content and returns its root. By
+    /// child position under the root: 0 background image (whose child 0 is the done text),
+    /// 2 day number text, 4 gem group (whose child 0 is the reward text), 5 hero group
+    /// (whose child 1 is the reward image), 6 claim button, 7 tick image.
+    using DayTemplate = std::function<engine::GameObject&(engine::Transform& content, int index)>;
+
+    /// The first controller made; null once it is gone.
+    static inline engine::Ref<DailyRewardController> instance;
+
+    // Reaches into the heroes' side of the home screen, which installs them; each does
+    // nothing (an empty name) while unset.
+    /// The catalogue name of a hero (its entry at position hero id - 1).
+    static inline std::function<std::string(int heroId)> heroName;
+    /// Re-initialises the hero's card in the home shop strip after the calendar gave it.
+    static inline std::function<void(int heroId)> refreshHeroCard;
+
+    engine::Ref<engine::GameObject> dailyRewardPanel;
+    engine::Ref<engine::ScrollRect> scrollView;
+    engine::Ref<engine::RectTransform> scrollContent;
+    DayTemplate dailyRewardDayTemplate;
+    /// Holds a text at "BackGround/DailyRewardPopupRewardText" and an image at
+    /// "BackGround/DailyRewardPopupRewardImage".
+    engine::Ref<engine::GameObject> dailyRewardPopup;
+
+    // One element per day.
+    std::vector<engine::Ref<engine::Text>> dailyRewardDayText;
+    std::vector<engine::Ref<engine::Image>> dailyRewardBackGround;
+    std::vector<engine::Ref<engine::Text>> dailyRewardRewardText;
+    std::vector<engine::Ref<engine::GameObject>> dailyRewardCoinReward;
+    std::vector<engine::Ref<engine::Image>> dailyRewardRewardImage;
+    std::vector<engine::Ref<engine::GameObject>> dailyRewardHeroReward;
+    std::vector<engine::Ref<engine::Button>> dailyRewardClaimButton;
+    std::vector<engine::Ref<engine::Text>> dailyRewardDoneText;
+    std::vector<engine::Ref<engine::Image>> dailyRewardTick;
+
+    int32_t dayNumber = 0;
+    int32_t dailyRewardCurrentDay = 0;
+    // Copies of the store's calendar arrays.
+    std::vector<int> dailyRewardType;
+    /// Gems of each day, the multiplier applied once the copy is shown.
+    std::vector<int> dailyRewardDiamond;
+    std::vector<int> dailyRewardHero;
+    /// 1 claimed, 0 claimable, -1 not yet reached.
+    std::vector<int> dailyRewardClaimed;
+    /// Enabled on the pop-up for hero rewards only.
+    engine::Ref<engine::Image> imgBG;
+    /// The gem multiplier in hundredths.
+    int32_t diamondMultiple = 100;
+
+    /// The gem burst toward the balance, played at each claim.
+    std::function<void()> playCoinFly;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+    /// Hands the claimed days to the store and copies the calendar back.
+    void SaveAll();
+    /// Applies the gem multiplier to a fresh copy, then refreshes day texts, rewards, claim
+    /// buttons and done marks.
+    void UpdateAll();
+    /// Claims day `number` when it is the claimable day; any other day changes nothing.
+    void DailyRewardClaimButtonClick(int number);
+    /// Hides the pop-up and the calendar.
+    void HidePopupPanelButtonClick();
+    /// Closes the calendar (also the back key while it is shown).
+    void DailyRewardExitButtonClick();
+    /// Scrolls the calendar so that target is in view.
+    void SnapTo(engine::RectTransform& target);
+
+    /// The sprite of "Image/hero/" + id, drawn: we ship no pictures.
+    static engine::Sprite HeroSprite(int heroId);
+    /// Clears the statics of a fresh process (tests, new runs).
+    static void ResetStatics();
+
+    bool isBuilt() const { return m_built; }
+
+private:
+    void ReadStore();
+    void ApplyMultiplier();
+    void BuildDay(int i);
+    void RefreshDayTexts();
+    void RefreshRewards();
+    void RefreshClaimButtons();
+    void RefreshDoneMarks();
+    void PopUpDailyReward(int number);
+    void SnapToFirstClaimable();
+    void OnUpdateDailyReward(const EventPayload& payload);
+
+    bool m_built = false;
+    bool m_multiplied = false;
+    bool m_panelShown = false;
+    std::optional<engine::Sprite> m_popupGemSprite;
+    engine::Color m_popupGemColor = engine::Color::white();
+};
+
+}  // namespace leverleap
