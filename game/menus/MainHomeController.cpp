@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/menus/MainController.h"
+#include "game/menus/ShopMainHomeController.h"
 
 namespace leverleap {
 
@@ -25,6 +26,7 @@ void MainHomeController::Init() {
     instance = this;
     // A level left paused (or a video closed early) may have held every sound.
     engine::AudioListener::pause = false;
+    if (ShopMainHomeController* shop = shopMainHomeController.get()) shop->Init();
 }
 
 }  // namespace leverleap

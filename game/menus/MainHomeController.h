@@ -7,6 +7,7 @@
 namespace leverleap {
 
 class MenuScreenController;
+class ShopMainHomeController;
 
 class MainHomeController : public engine::Component {
 public:
@@ -14,6 +15,7 @@ public:
     static inline engine::Ref<MainHomeController> instance;
 
     engine::Ref<MenuScreenController> menuScreen;
+    engine::Ref<ShopMainHomeController> shopMainHomeController;
 
     /// Frame rate 100; the holder is instantiated from its prefab when there is none.
     void Awake() override;

@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "game/core/Helper.h"
+#include "game/menus/MenuScreenController.h"
 #include "game/progress/GameDataController.h"
 #include "game/services/LogEventFireBase.h"
 #include "game/services/UserProperties.h"
@@ -209,7 +210,8 @@ void DailyQuestController::HidePopupPanelButtonClick() {
 
 void DailyQuestController::DailyQuestExitButton() {
     LogEventFireBase::LogButtonClick("Close", "DailyQuest");
-    // The home screen learns here that no pop-up is open any more.
+    if (MenuScreenController* home = MenuScreenController::instance.get())
+        home->isShowPopupPanel = false;
     Show(dailyQuestPanel.get(), false);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/store/SettingsStore.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/Helper.h"
+#include "game/menus/MenuScreenController.h"
 #include "game/progress/GameDataController.h"
 #include "game/services/LogEventFireBase.h"
 #include "game/services/UserProperties.h"
@@ -344,7 +345,8 @@ void DailyRewardController::HidePopupPanelButtonClick() {
 
 void DailyRewardController::DailyRewardExitButtonClick() {
     LogEventFireBase::LogButtonClick("Close", "DailyReward");
-    // The home screen learns here that no pop-up is open any more.
+    if (MenuScreenController* home = MenuScreenController::instance.get())
+        home->isShowPopupPanel = false;
     ShowObject(dailyRewardPanel.get(), false);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/store/SettingsStore.h"
 #include "game/menus/MainController.h"
+#include "game/menus/MenuScreenController.h"
 #include "game/progress/CheckTimeAction.h"
 #include "game/progress/GameDataController.h"
 #include "game/services/LogEventFireBase.h"
@@ -154,8 +155,9 @@ void OfflineRewardController::CoverVideoButton() {
 }
 
 void OfflineRewardController::OpenCalendarIfDue() {
-    // The home screen opens the calendar when today's reward is still due; it first lets
-    // the calendar have the floor again (its checkShow).
+    // The home screen opens the calendar when today's reward is still due, the calendar
+    // having the floor again.
+    if (MenuScreenController* home = MenuScreenController::instance.get()) home->checkShow = false;
     if (GameDataController::dailyRewardButtonClick) GameDataController::dailyRewardButtonClick();
 }
 

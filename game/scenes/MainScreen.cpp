@@ -15,6 +15,7 @@
 #include "game/menus/MenuScreenController.h"
 #include "game/progress/GameDataController.h"
 #include "game/scenes/AnimatorMotion.h"
+#include "game/scenes/HomeShopAndRewards.h"
 #include "game/scenes/LevelAudioPrefab.h"
 #include "game/scenes/MainScreenPanels.h"
 #include "game/scenes/PrefabParts.h"
@@ -276,6 +277,7 @@ void BuildMainScreen(Scene& scene) {
     BuildTopBar(canvas, screen);
     BuildPanelButtons(canvas, screen);
     BuildBottom(canvas, screen);
+    BuildHomeShopAndRewards(canvas, home, screen);
     const ServiceSettings settings = ServiceSettings::Load();
     const std::string storeLink = settings.applicationIdentifier.empty()
                                       ? std::string()

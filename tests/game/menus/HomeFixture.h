@@ -107,6 +107,19 @@ protected:
         PointerUp();
         Step();
     }
+    /// Closes the pop-ups a start can greet the player with (the day's calendar, the
+    /// offline gems), as a player would.
+    void CloseStartUpPopups() {
+        StepSeconds(0.1);  // they open once the profile has woken
+        for (const char* close : {"btnClose", "DailyRewardExitButtonClick"})
+            if (engine::GameObject* button = engine::GameObject::Find(close))
+                if (auto at = engine::EventSystem::ScreenPointOf(*button)) {
+                    PointerDown(*at);
+                    Step();
+                    PointerUp();
+                    Step();
+                }
+    }
     void PressEscape() {
         Key(engine::KeyCode::Escape, true);
         Step();

@@ -27,8 +27,20 @@ protected:
         while (runner.seconds() + 1e-9 < seconds) Step();
     }
     bool InLevel() { return SceneManager::GetActiveScene().name() == kGamePlayScreen; }
+    /// Closes the day's calendar that a fresh profile is greeted with, as a player would.
+    void CloseTheCalendar() {
+        if (engine::GameObject* close = engine::GameObject::Find("DailyRewardExitButtonClick")) {
+            auto at = engine::EventSystem::ScreenPointOf(*close);
+            ASSERT_TRUE(at.has_value());
+            PointerDown(*at);
+            Step();
+            PointerUp();
+            Step();
+        }
+    }
     /// Taps the start button and runs until the level scene has loaded; returns when.
     double StartLevel() {
+        CloseTheCalendar();
         auto at = engine::EventSystem::ScreenPointOf(Object("StartButton"));
         EXPECT_TRUE(at.has_value());
         if (!at) return runner.seconds();
@@ -103,6 +115,7 @@ TEST(HomeScript, AFreshProfilePlaysFromHomeIntoALevelWinsItAndComesBackHome) {
     // are level 1's, counted from then.
     const std::string script = run.Write("home.jsonl", R"({"at": 0.2, "dump": ")" +
                                                            run / "home.json" + R"("}
+{"at": 0.3, "click": "DailyRewardExitButtonClick"}
 {"at": 0.5, "click": "StartButton"}
 {"at": 3.5, "dump": ")" + run / "level.json" + R"("}
 {"at": 5.02, "pointer": "down", "target": "TapButton"}

@@ -155,7 +155,6 @@ TEST_F(HomeTest, EscapeOpensTheExitPanelOnlyWhileNoPopupIsOpen) {
         PressEscape();
         EXPECT_FALSE(Shown(home.exitPanel)) << what;
     }
-    EXPECT_EQ(home.dailyRewardPanel, nullptr);
     // A close handler clears the flag: the next Escape opens the panel, the one after closes
     // it, and the press that closes it does not open it again.
     home.isShowPopupPanel = false;
@@ -228,6 +227,7 @@ TEST_F(HomeTest, GoingToTheBackgroundTwiceReportsTheSecondSessionEmpty) {
 }
 
 TEST_F(HomeTest, AButtonPressedManyTimesClicksOnceASound) {
+    SettingsStore::SetFloat("claim_daily", 1);  // no calendar over the buttons at the start
     MenuScreenController& home = LoadHome();
     engine::Button& settings = *Object("ShowSetting").GetComponent<engine::Button>();
     const int listeners = settings.onClick.listenerCount();
@@ -247,12 +247,14 @@ TEST_F(HomeTest, AButtonPressedManyTimesClicksOnceASound) {
 }
 
 TEST_F(HomeTest, TheSoundSwitchIsStoredAndShownAfterARestart) {
+    SettingsStore::SetFloat("claim_daily", 1);  // no calendar over the settings at the start
     LoadHome();
     Tap("ShowSetting");
     Tap("Canvas/panelSetting/Box/Onsound");  // the face showing sound on turns it off
     EXPECT_EQ(SettingsStore::GetInt("Audio"), 1);
     EXPECT_EQ(Events("button_click").back()["params"]["button_name"], "OffSound");
     MenuScreenController& again = RestartHome();
+    CloseStartUpPopups();
     EXPECT_FALSE(again.Onsound->gameObject().activeSelf());
     EXPECT_TRUE(again.Offsound->gameObject().activeSelf());
     Tap("ShowSetting");
