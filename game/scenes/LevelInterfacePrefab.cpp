@@ -142,10 +142,10 @@ void BuildHud(Transform& canvas, UIGameController& ui, Game& game, PauseControll
         // The caption and its plate are one object: the game-over hides both.
         ui.txtLevel =
             Caption(Plate("txtLevel", canvas, {0, 1}, {28, -24}, {230, 56}), "Level: 1", 32);
-        auto& gems = Plate("GemPlate", canvas, {0, 1}, {28, -92}, {170, 56});
-        auto& coin = Widget("imgCoin", gems.transform(), {0, 0.5f}, {14, 0}, {36, 34});
-        Picture(coin, Gem("gem"), kGem);
-        ui.imgCoin = coin.gameObject();
+        // The counter is imgCoin: the game-over hides the icon and the count together.
+        auto& gems = Plate("imgCoin", canvas, {0, 1}, {28, -92}, {170, 56});
+        Picture(Widget("Icon", gems.transform(), {0, 0.5f}, {14, 0}, {36, 34}), Gem("gem"), kGem);
+        ui.imgCoin = gems.gameObject();
         auto& gemText =
             Caption(Widget("gemText", gems.transform(), {1, 0.5f}, {-16, 0}, {106, 56}), "0", 32);
         gemText.alignment = TextAnchor::MiddleRight;
@@ -277,21 +277,21 @@ void BuildGameOver(Transform& canvas, UIGameController& ui, Game& game) {
         auto& revive =
             Widget("reviveButtonPanel", panel.transform(), {0.5f, 0.5f}, {0, 0}, {520, 560});
         ui.reviveButtonPanel = revive.gameObject();
-        Caption(Widget("Title", revive.transform(), {0.5f, 0.5f}, {0, 215}, {520, 70}), "Continue?",
+        Caption(Widget("Title", revive.transform(), {0.5f, 0.5f}, {0, 215}, {520, 60}), "Continue?",
                 52);
-        auto& glow = Widget("bigGlow", revive.transform(), {0.5f, 0.5f}, {0, 25}, {290, 290});
-        Picture(glow, Sprite::Circle("glow", 290), {1, 0.85f, 0.3f, 0.35f});
+        auto& glow = Widget("bigGlow", revive.transform(), {0.5f, 0.5f}, {0, 30}, {270, 270});
+        Picture(glow, Sprite::Circle("glow", 270), {1, 0.85f, 0.3f, 0.35f});
         ui.bigGlow = glow.transform();
         auto& ring =
-            Widget("reviveLoadingImage", revive.transform(), {0.5f, 0.5f}, {0, 25}, {230, 230});
+            Widget("reviveLoadingImage", revive.transform(), {0.5f, 0.5f}, {0, 30}, {230, 230});
         auto& fill = Picture(ring, Sprite::Circle("ring", 230), kGreen);
         fill.type = ImageType::Filled;
         fill.fillMethod = FillMethod::Radial360;
         fill.fillOrigin = 2;
         ui.reviveLoadingImage = fill;
-        Picture(Widget("RingInside", revive.transform(), {0.5f, 0.5f}, {0, 25}, {200, 200}),
+        Picture(Widget("RingInside", revive.transform(), {0.5f, 0.5f}, {0, 30}, {200, 200}),
                 Sprite::Circle("ring inside", 200), {0.08f, 0.1f, 0.16f, 1});
-        auto& revButt = Widget("revButt", revive.transform(), {0.5f, 0.5f}, {0, 25}, {176, 176});
+        auto& revButt = Widget("revButt", revive.transform(), {0.5f, 0.5f}, {0, 30}, {176, 176});
         revButt.gameObject().AddComponent<Image>().sprite = Sprite::Circle("revive", 176);
         revButt.gameObject().GetComponent<Image>()->color = kGreen;
         Picture(Widget("Play", revButt.transform(), {0.5f, 0.5f}, {4, 28}, {40, 44}),
@@ -303,7 +303,7 @@ void BuildGameOver(Transform& canvas, UIGameController& ui, Game& game) {
             if (session) session->OnReviveClick();
         });
         ui.revButt = revButt.transform();
-        LabelButton("NoThanksButtonClick", revive.transform(), {0.5f, 0.5f}, {0, -190}, {260, 64},
+        LabelButton("NoThanksButtonClick", revive.transform(), {0.5f, 0.5f}, {0, -150}, {260, 64},
                     "No thanks", {0.9f, 0.9f, 0.92f, 1}, [screen] {
                         if (screen) screen->NoThanksButtonClick();
                     });
@@ -311,8 +311,8 @@ void BuildGameOver(Transform& canvas, UIGameController& ui, Game& game) {
     }
     {
         auto& title =
-            Caption(Widget("animGameOver", panel.transform(), {0.5f, 0.5f}, {0, 210}, {800, 100}),
-                    "GAME OVER", 84);
+            Caption(Widget("animGameOver", panel.transform(), {0.5f, 0.5f}, {0, 185}, {800, 90}),
+                    "GAME OVER", 76);
         title.color = {1, 0.42f, 0.3f, 1};
         ui.animGameOver = title.gameObject();
         title.gameObject().SetActive(false);
@@ -370,7 +370,8 @@ void BuildPausePanel(Transform& canvas, PauseController& pause) {
 // fades; the scene opens behind a cover that fades away.
 void BuildClips(Transform& canvas, UIGameController& ui) {
     {
-        auto& plate = Plate("videoNotAvailableText", canvas, {0.5f, 0.5f}, {0, -290}, {640, 64});
+        auto& plate = Plate("videoNotAvailableText", canvas, {0.5f, 0.5f}, {0, -235}, {640, 56});
+        plate.gameObject().GetComponent<Image>()->color = {0.05f, 0.07f, 0.12f, 0.85f};
         auto& text = plate.gameObject().AddComponent<Text>();
         text.text = "No video available right now";
         text.fontSize = 32;

@@ -54,7 +54,7 @@ TEST_F(LevelScreenTest, TheOfferComesAfterTheGameOverPanelAndHidesThePlayButtons
     EXPECT_FALSE(Shown(kRevive)) << "0.3 s after the panel";
     EXPECT_FALSE(Shown(kRetry));
     for (const char* hidden :
-         {"Canvas/pauseButton", "Canvas/btnHint", "Canvas/GemPlate/imgCoin", "Canvas/txtLevel"})
+         {"Canvas/pauseButton", "Canvas/btnHint", "Canvas/imgCoin", "Canvas/txtLevel"})
         EXPECT_FALSE(Shown(hidden)) << hidden;
     EXPECT_EQ(ui().endScore->text, "7") << "the level number, not the landing count";
     StepSeconds(0.3);

@@ -111,7 +111,7 @@ TEST_F(LevelScreenTest, TheNoVideoCaptionFliesInAndGoes) {
     EXPECT_EQ(ui().notLoadVideoTextAnimator->currentState(), "Fly");
     auto* rect = Object("Canvas/videoNotAvailableText").GetComponent<engine::RectTransform>();
     ASSERT_NE(rect, nullptr);
-    const float home = -290;
+    const float home = -235;
     EXPECT_GT(rect->anchoredPosition().x, 100) << "it comes from the right";
     StepSeconds(0.5);
     EXPECT_NEAR(rect->anchoredPosition().x, 0, 1);
