@@ -45,7 +45,8 @@ void UIGameController::Awake() {
 void UIGameController::Start() {
     if (sceneTransitionNewAnimator) sceneTransitionNewAnimator->SetTrigger("Open");
     ShowGems();
-    Write(txtLevel, "Level: " + std::to_string(Store().GetLevel()));
+    if (GameDataController* store = GameDataController::dataController.get())
+        Write(txtLevel, "Level: " + std::to_string(store->GetLevel()));
 }
 
 void UIGameController::OnDestroy() {
@@ -53,7 +54,8 @@ void UIGameController::OnDestroy() {
 }
 
 void UIGameController::ShowGems() {
-    Write(gemText, std::to_string(Store().GetDiamond()));
+    if (GameDataController* store = GameDataController::dataController.get())
+        Write(gemText, std::to_string(store->GetDiamond()));
 }
 
 void UIGameController::ShowAngle(int value) {
