@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Window.h"
 
@@ -46,9 +47,12 @@ int RunHeadless(const RunSettings& run) {
     std::unique_ptr<engine::Window> shotWindow;
     if (!o.screenshotFile.empty()) {
         std::string error;
-        shotWindow = OpenScreenshotWindow(error);
+        shotWindow = OpenScreenshotWindow(error, o.screenWidth, o.screenHeight);
         if (!shotWindow) return Fail(error);
         platform.opened = true;
+    } else {
+        engine::Screen::width = o.screenWidth;
+        engine::Screen::height = o.screenHeight;
     }
     const int shotFrame = o.atFrame.value_or(frames);
     bool shotTaken = false;

@@ -19,6 +19,10 @@ std::optional<T> ParseNumber(const std::string& text) {
     return value;
 }
 
+// A screen smaller than this cannot show the interface; a larger one is no phone's.
+constexpr int kMinScreenSide = 200;
+constexpr int kMaxScreenSide = 8192;
+
 }  // namespace
 
 std::string UsageText() {
@@ -46,9 +50,11 @@ of simulated time, the same way every time.
   --script FILE         timed input, one JSON action per line (see README)
   --dump-state FILE     write the stored settings and a summary of the scene as JSON
                         at the end of the run
-  --screenshot FILE.png draw a frame as the window would show it (1280 x 720, no
-                        display needed) and write it as a PNG
+  --screenshot FILE.png draw a frame as the window would show it (1280 x 720 unless
+                        --screen-size says, no display needed) and write it as a PNG
   --at-frame N          the frame --screenshot draws (default: the last one)
+  --screen-size WxH     the screen a headless run and its screenshot have, in pixels
+                        (default 1280x720), for instance 2400x1080 for a wide phone
   --help                show this text
 )";
 }
@@ -88,6 +94,21 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, UsageE
                  ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
              if (ext != ".png") return why = "a file name ending in .png", false;
              o.screenshotFile = v;
+             return true;
+         }},
+        {"--screen-size",
+         [&](const std::string& v, std::string& why) {
+             const size_t x = v.find('x');
+             auto w = x == std::string::npos ? std::nullopt : ParseNumber<int>(v.substr(0, x));
+             auto h = x == std::string::npos ? std::nullopt : ParseNumber<int>(v.substr(x + 1));
+             if (!w || !h || *w < kMinScreenSide || *h < kMinScreenSide || *w > kMaxScreenSide ||
+                 *h > kMaxScreenSide)
+                 return why = "a width and a height in pixels such as 2400x1080, each " +
+                              std::to_string(kMinScreenSide) + " to " +
+                              std::to_string(kMaxScreenSide),
+                        false;
+             o.screenWidth = *w;
+             o.screenHeight = *h;
              return true;
          }},
         {"--at-frame",

@@ -30,6 +30,9 @@ struct Options {
     /// Set when --scene was given; a window run without it shows the engine's test scene.
     bool sceneGiven = false;
     std::string screenshotFile;  // a .png, written at atFrame or at the end of the run
+    /// The screen a headless run lays out for and a screenshot draws, in pixels.
+    int screenWidth = 1280;
+    int screenHeight = 720;
     std::optional<int> atFrame;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/services/SimulatedAdNetwork.h"
 #include "engine/store/SettingsStore.h"
 #include "game/gameplay/Game.h"
+#include "game/gameplay/Player.h"
 #include "game/services/TuloRemoteConfig.h"
 
 namespace leverleap {
@@ -65,7 +66,12 @@ bool OpenRunServices(const RunSettings& run, std::string& error) {
     StateDump::gameProvider = []() -> std::optional<nlohmann::json> {
         Game* game = Game::instance.get();
         if (!game) return std::nullopt;
-        return nlohmann::json{{"score", game->score}};
+        nlohmann::json dump{{"score", game->score}, {"isRevived", game->isRevived}};
+        if (Player* hero = game->player.get()) {
+            const engine::Vec3 at = hero->transform().position();
+            dump["hero"] = {{"x", at.x}, {"y", at.y}};
+        }
+        return dump;
     };
     using Ads = Options::Ads;
     if (run.options.ads == Ads::Offline)

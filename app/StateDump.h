@@ -15,7 +15,8 @@ struct StateDump {
     static inline std::function<nlohmann::json()> storeProvider;
     /// The tuning values in force, key by key; "remoteConfig" is left out without one.
     static inline std::function<nlohmann::json()> remoteConfigProvider;
-    /// The attempt in play ("score"), when a level is open; "game" is left out otherwise.
+    /// The attempt in play ("score", "isRevived", the hero's "x" and "y"), when a level is
+    /// open; "game" is left out otherwise.
     static inline std::function<std::optional<nlohmann::json>()> gameProvider;
 
     /// {"scene", "frame", "timeScale", "store", "remoteConfig", "game", "objects": [{"path",

@@ -48,9 +48,11 @@ std::unique_ptr<engine::Window> OpenGameWindow(std::string& error) {
     return window;
 }
 
-std::unique_ptr<engine::Window> OpenScreenshotWindow(std::string& error) {
+std::unique_ptr<engine::Window> OpenScreenshotWindow(std::string& error, int width, int height) {
     engine::WindowSettings settings;
     settings.offscreen = true;
+    settings.width = width;
+    settings.height = height;
     auto window = engine::Window::Open(settings, error);
     if (!window) error = "--screenshot: " + error;
     return window;

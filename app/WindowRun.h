@@ -18,8 +18,10 @@ std::string WindowStartScene(const Options& options);
 /// Opens the game's window (1280 x 720, resizable); nullptr with error set, one line naming
 /// --headless and --screenshot, when the machine has no display.
 std::unique_ptr<engine::Window> OpenGameWindow(std::string& error);
-/// Opens an invisible 1280 x 720 window on the offscreen driver, for screenshots.
-std::unique_ptr<engine::Window> OpenScreenshotWindow(std::string& error);
+/// Opens an invisible window (1280 x 720 unless told) on the offscreen driver, for
+/// screenshots.
+std::unique_ptr<engine::Window> OpenScreenshotWindow(std::string& error, int width = 1280,
+                                                     int height = 720);
 /// Draws the scenes as they are now and writes the frame to a PNG; false with error set.
 bool WriteScreenshot(engine::Window& window, const std::string& file, std::string& error);
 

@@ -26,8 +26,11 @@
 #include "game/progress/GameDataController.h"
 #include "game/services/DataPrefebLogEnvent.h"
 #include "game/services/LogEventFireBase.h"
+#include "game/services/TuloRemoteConfig.h"
 #include "game/services/UserProperties.h"
 #include "game/services/VideoRewards.h"
+#include "game/ui/AnimUI.h"
+#include "game/ui/PauseController.h"
 #include "game/ui/UIGameController.h"
 #include "game/world/AudioManager.h"
 #include "game/world/BackGroundMove.h"
@@ -42,9 +45,16 @@ GameDataController& Store() {
     return *GameDataController::dataController;
 }
 
-// Back from a video: the game runs at full speed again.
+// Back from a video: the game runs at full speed again and the music comes back.
 void GameResumeCloseAd() {
-    Time::timeScale = 1;
+    if (PauseController* pause = PauseController::instance.get())
+        pause->GameResumeCloseAd();
+    else
+        Time::timeScale = 1;
+}
+
+UIGameController* LevelScreen() {
+    return UIGameController::instance.get();
 }
 
 void SetPowerText(float value) {
@@ -114,6 +124,10 @@ void Game::Start() {
     StartRoutine(TimeToDance());
 
     countLever = store.GetCountleverDie();
+    if (countLever > 2 &&
+        store.GetCountHint() < TuloRemoteConfig::GetConfig("hint_limited").LongValue() && btnHint)
+        if (AnimUI* anim = AnimUI::instance.get())
+            anim->StartRoutine(anim->AnimBtnHint(btnHint->transform()));
     ButtonHintSucces();
     auto [configA, configB] = Player::LevelConfig();
     a = configA;
@@ -158,7 +172,13 @@ void Game::InitWeight() {
             const float target = player->MassTutorialAddForce(50, a, b);
             if (target + 0.4f < mass && mass <= target + 0.8f) {
                 jump = true;
+                if (UIGameController* ui = LevelScreen()) {
+                    ui->CloseTutorialAngle();
+                    ui->ShowTutorialMass();
+                }
                 isTutorialWeigh = true;
+                if (!Input::GetMouseButton(0))
+                    if (UIGameController* ui = LevelScreen()) ui->CloseTutorialMass();
             } else if (mass < 7.75f || (mass > 8.0f && !Input::GetMouseButton(0))) {
                 jump = false;
             }
@@ -180,6 +200,7 @@ void Game::InitWeight() {
         if (arrow) arrow->SetActive(false);
         if (weight)
             if (auto* w = weight->GetComponent<Weight>()) w->DoMoveUpHook();
+        if (UIGameController* ui = LevelScreen()) ui->CloseTutorialMass();
     }
 }
 
@@ -367,7 +388,8 @@ void Game::OnReviveClick() {
         },
         [self] {
             if (Game* game = self.get()) game->ActionClose();
-        });
+        },
+        this);
 }
 
 void Game::Revive() {

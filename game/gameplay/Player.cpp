@@ -19,6 +19,7 @@
 #include "game/gameplay/TriggerLever.h"
 #include "game/progress/GameDataController.h"
 #include "game/services/TuloRemoteConfig.h"
+#include "game/ui/UIGameController.h"
 #include "game/world/AudioManager.h"
 
 namespace leverleap {
@@ -116,6 +117,7 @@ void Player::AimAngle() {
     if (arrow) arrow->transform().SetLocalEulerAngles({0, 0, forceAngleFake});
     forceAngleFake += anglePerFrame * static_cast<float>(angleDir);
     forceAngle += static_cast<int>(forceAngleFake - static_cast<float>(forceAngle));
+    if (UIGameController* ui = UIGameController::instance.get()) ui->ShowAngle(forceAngle);
     if (static_cast<float>(step) >= 1.0f / anglePerFrame &&
         (forceAngle >= maxAngle || forceAngle <= minAngle)) {
         step = 0;
@@ -131,6 +133,7 @@ void Player::AimAngle() {
         runWeigh = true;
         stopArrow = true;
         if (Game* game = Game::instance.get()) game->isTutorialWeigh = false;
+        if (UIGameController* ui = UIGameController::instance.get()) ui->ShowTutorialAngle();
     };
     if (!returning && forceAngle >= 50 && angleDir > 0) {
         stop();

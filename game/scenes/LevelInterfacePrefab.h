@@ -8,9 +8,11 @@ namespace leverleap {
 class Game;
 class UIGameController;
 
-/// Under canvas: the hold button "TapButton" under everything, the power bar "PowerBar",
-/// "powerText" and "scoreText", the game-over panel with the revive offer and the retry,
-/// and the no-video caption; every button reaches the session game or the screen ui.
+/// Under canvas, for a phone held sideways: the texts of play, the pause and hint buttons,
+/// the power bar and the hold button "TapButton", the tutorial captions, the game-over
+/// panel with the revive offer and the retry, the pause panel, the no-video caption and the
+/// opening transition. Adds the pause controller and the interface animations to the
+/// canvas's object; every button reaches the session game or the screen ui.
 void BuildLevelInterface(engine::Transform& canvas, UIGameController& ui, Game& game);
 
 }  // namespace leverleap

@@ -1,6 +1,7 @@
 #include "game/services/VideoRewards.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/services/Services.h"
@@ -16,11 +17,6 @@ namespace {
 
 void SetCheckAd(bool value) {
     if (MainController* main = MainController::instance.get()) main->checkAd = value;
-}
-
-// Runs a copy, so that a callback may make a new request that replaces the stored one.
-void Call(const VideoRewards::Action& action) {
-    if (VideoRewards::Action copy = action) copy();
 }
 
 }  // namespace
@@ -49,12 +45,16 @@ void VideoRewards::RequestRewardBasedVideo() {
 }
 
 void VideoRewards::ShowVideoReward(Action actionReward, Action actionNotLoaded,
-                                   Action actionOnClose) {
+                                   Action actionOnClose, Object* owner) {
+    const Owner asked{owner != nullptr, owner};
     actionNotLoadedVideo = std::move(actionNotLoaded);
+    m_notLoadedOwner = asked;
     actionClose = std::move(actionOnClose);
+    m_closeOwner = asked;
     if (RewardedVideoService* video = Video(); video && video->IsLoaded()) {
         SetCheckAd(true);
         actionRewardVideo = std::move(actionReward);
+        m_rewardOwner = asked;
         video->Show();
         return;
     }
@@ -90,8 +90,26 @@ void VideoRewards::OnAdEvent(AdEvent event) {
 
 void VideoRewards::HandleRewardBasedVideoLoaded() {}
 
+void VideoRewards::Call(const Action& action, const Owner& owner) {
+    if (!action) return;
+    if (owner.gone()) {
+        Log::Info("video: a callback of a request whose owner is gone is dropped");
+        return;
+    }
+    // A copy, so that the callback may make a new request that replaces the stored one.
+    Action copy = action;
+    copy();
+}
+
+void VideoRewards::ForgetRequest() {
+    actionClose = nullptr;
+    actionRewardVideo = nullptr;
+    actionNotLoadedVideo = nullptr;
+    m_rewardOwner = m_notLoadedOwner = m_closeOwner = Owner{};
+}
+
 void VideoRewards::HandleRewardBasedVideoFailedToLoad() {
-    Call(actionNotLoadedVideo);
+    Call(actionNotLoadedVideo, m_notLoadedOwner);
 }
 
 void VideoRewards::HandleRewardBasedVideoOpened() {}
@@ -102,14 +120,19 @@ void VideoRewards::HandleRewardBasedVideoStarted() {
 }
 
 void VideoRewards::HandleRewardBasedVideoRewarded() {
-    Call(actionRewardVideo);
+    Call(actionRewardVideo, m_rewardOwner);
 }
 
 void VideoRewards::HandleRewardBasedVideoClosed() {
     Time::timeScale = 1;
     SetCheckAd(false);
+    // The request is served: a later load failure or close must not reach its requester,
+    // whose scene may be gone by then. A new request made by the close callback stays.
+    const Action close = actionClose;
+    const Owner closeOwner = m_closeOwner;
+    ForgetRequest();
     RequestRewardBasedVideo();
-    Call(actionClose);
+    Call(close, closeOwner);
 }
 
 void VideoRewards::HandleRewardBasedVideoLeftApplication() {}

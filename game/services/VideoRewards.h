@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/services/RewardedVideo.h"
 #include "game/services/ServiceSettings.h"
@@ -33,8 +34,11 @@ public:
     void RequestRewardBasedVideo();
     /// Shows the loaded video, or starts a new load and tells the level screen that no video
     /// is available (no callback is called then). Any callback may be empty; the close and
-    /// the load-failure callbacks are replaced even when no video can be shown.
-    void ShowVideoReward(Action actionReward, Action actionNotLoadedVideo, Action actionClose);
+    /// the load-failure callbacks are replaced even when no video can be shown. With an
+    /// owner, the callbacks are dropped once the owner is destroyed (a scene reloaded behind
+    /// the video). Every callback of a request is forgotten once its video has closed.
+    void ShowVideoReward(Action actionReward, Action actionNotLoadedVideo, Action actionClose,
+                         engine::Object* owner = nullptr);
 
     void HandleRewardBasedVideoLoaded();
     /// The load-failure callback of the most recent request, if any.
@@ -53,6 +57,17 @@ private:
     engine::RewardedVideoService* Video() const;
     void OnAdEvent(engine::AdEvent event);
     engine::Routine PauseMusicNextFrame();
+    /// Who asked for a callback, when the request named one: null once it is destroyed.
+    struct Owner {
+        bool named = false;
+        engine::Ref<engine::Object> object;
+        bool gone() const { return named && !object; }
+    };
+    void Call(const Action& action, const Owner& owner);
+    /// Forgets every callback: the request they came with has been served.
+    void ForgetRequest();
+
+    Owner m_rewardOwner, m_notLoadedOwner, m_closeOwner;
 
     ServiceSettings m_settings;
     int m_servicesGeneration = -1;

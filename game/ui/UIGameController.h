@@ -1,8 +1,10 @@
 #pragma once
-// The level screen as the level session drives it: the power and the score texts, and the
-// game-over flow (the revive offer with its countdown ring and revive button, then the
-// retry), and the caption saying that no video is available.
+// The level screen as the level session and the hero drive it: the level, gem, angle,
+// power and score texts, the two typed tutorial captions, and everything after a death: the
+// game-over panel, the revive offer with its countdown ring, then the retry with its timed
+// sounds and sliding score, and the buttons back into the level or home.
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -13,44 +15,104 @@ namespace leverleap {
 
 class UIGameController : public engine::Component {
 public:
-    static inline engine::Ref<UIGameController> instance;
-
-    engine::Ref<engine::Text> powerText;
-    engine::Ref<engine::Text> scoreText;
-    engine::Ref<engine::GameObject> GameOverPanel;
-    engine::Ref<engine::GameObject> reviveButtonPanel;
-    engine::Ref<engine::GameObject> retryButtonPanel;
-    engine::Ref<engine::Image> reviveLoadingImage;
-    /// The revive button inside the revive offer.
-    engine::Ref<engine::Transform> revButt;
+    /// Flies in the caption saying that no video is available (trigger "Fly").
+    engine::Ref<engine::Animator> notLoadVideoTextAnimator;
     /// The caption saying that no video is available; hidden until needed.
     engine::Ref<engine::Text> videoNotAvailableText;
-    /// The stored level shown on the game-over panel.
+    /// The scene-opening transition (trigger "Open").
+    engine::Ref<engine::Animator> sceneTransitionNewAnimator;
+    /// The one level screen, overwritten by each new one.
+    static inline engine::Ref<UIGameController> instance;
+    /// The charge; the level session writes it.
+    engine::Ref<engine::Text> powerText;
+    /// Target levers reached in this attempt.
+    engine::Ref<engine::Text> scoreText;
+    /// The profile's gems.
+    engine::Ref<engine::Text> gemText;
+    /// The revive offer: revive button, its glow, the countdown ring.
+    engine::Ref<engine::GameObject> reviveButtonPanel;
+    /// The retry and home buttons after a final death.
+    engine::Ref<engine::GameObject> retryButtonPanel;
+    /// The countdown ring, a radial fill.
+    engine::Ref<engine::Image> reviveLoadingImage;
+    /// The level number, on the game-over panel.
     engine::Ref<engine::Text> endScore;
-    /// The revive offer has been answered (taken, declined or run out).
+    engine::Ref<engine::GameObject> GameOverPanel;
+    engine::Ref<engine::GameObject> panelTutorialAngle;
+    engine::Ref<engine::GameObject> panelTutorialMass;
+    /// "Level: " and the level number.
+    engine::Ref<engine::Text> txtLevel;
+    /// The launch angle in whole degrees.
+    engine::Ref<engine::Text> txtAngle;
+    /// The height the score image slides to.
+    engine::Ref<engine::Transform> posInfo;
+    /// The revive button and the glow behind it, pulsed together.
+    engine::Ref<engine::Transform> revButt;
+    engine::Ref<engine::Transform> bigGlow;
+    /// The score image that slides in on the retry panel.
+    engine::Ref<engine::Transform> imgScore;
+    /// Hidden at game over: the pause button, the hint button and the gem icon (which is
+    /// also where collected gems fly to).
+    engine::Ref<engine::GameObject> imgPause;
+    engine::Ref<engine::GameObject> imgHint;
+    engine::Ref<engine::GameObject> imgCoin;
+    /// Shown 0.4 s into the retry.
+    engine::Ref<engine::GameObject> animGameOver;
+    /// The aiming caption, typed with the text the hidden hideTxtTuto1 holds.
+    engine::Ref<engine::Text> txtTuto1;
+    engine::Ref<engine::Text> hideTxtTuto1;
+    /// The charging caption, the same way.
+    engine::Ref<engine::Text> txtTuto2;
+    engine::Ref<engine::Text> hideTxtTuto2;
+    /// The revive offer has been given up; stops the countdown.
     bool check = false;
 
     void Awake() override;
+    /// The opening transition, and the gem and level texts.
+    void Start() override;
     void OnDestroy() override;
-    /// The score text shows score in decimal.
+
+    void ShowGems();
+    void ShowAngle(int value);
     void ShowScore(int score);
+    /// Shows the aiming caption's panel and types the caption out in 1.5 s.
+    void ShowTutorialAngle();
+    /// Stops the typing and hides the panel.
+    void CloseTutorialAngle();
+    void ShowTutorialMass();
+    void CloseTutorialMass();
+
     /// 1.2 s after a death: the revive offer when a lever was reached and this attempt is
     /// not a revive, else the retry.
     void CheckReviveButtonOnGameOver(int score);
     void ShowPanelGameOver();
+    /// The retry panel goes, the revive offer comes 0.3 s later.
     void ShowRevivePanel();
-    /// Declines the revive offer.
+    /// Declines the revive offer; nothing once the offer is given up.
     void NoThanksButtonClick();
     void skipRevive();
     void StartShowRetry();
+    /// The final game-over sequence: once per scene, however many ways lead to it.
     void ShowRetryPanel();
-    /// The retry button: the level again.
+    /// The score image slides to posInfo's height.
+    void AnimScore();
+    void CloseRevivePanelAndShowRetry();
+    void ClosePanelGameOver();
+    /// The retry button: the level again, as an ordinary attempt.
     void OnResetClick();
+    /// The home button.
+    void OnMainMenuClick();
     /// Shows the caption saying that no video is available.
     void ShowVideoNotAvailable();
 
 private:
     engine::Routine CountDownTime();
+    void ShowTutorial(engine::GameObject* panel, engine::Text* typed, const engine::Text* full);
+    void CloseTutorial(engine::GameObject* panel, engine::Text* typed);
+    /// Runs action after delay, as a routine of this screen that the buttons cancel.
+    void After(float delay, std::function<void()> action);
+
+    bool m_retryShown = false;
 };
 
 }  // namespace leverleap

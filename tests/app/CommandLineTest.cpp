@@ -110,7 +110,7 @@ TEST_F(CommandLineTest, HelpDescribesEveryOption) {
     for (const char* option :
          {"--headless", "--frames", "--seconds", "--scene", "--seed", "--clock", "--profile",
           "--content", "--script", "--dump-state", "--screenshot", "--at-frame", "--remote-config",
-          "--events", "--ads"})
+          "--events", "--ads", "--screen-size"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
 }
 

@@ -120,6 +120,17 @@ TEST_F(WindowRunTest, AHeadlessScreenshotIsWhatTheWindowWouldShow) {
     EXPECT_GT(fs::file_size(dir / "shot.png"), 8000u);
 }
 
+TEST_F(WindowRunTest, AScreenshotCanBeOfAWidePhonesScreen) {
+    env.Set("DISPLAY", nullptr);
+    auto run = RunLeverleap("--headless " + Profile() + "--frames 30 --screen-size 2400x1080 " +
+                            "--scene GamePlayScreen --screenshot '" + (dir / "wide.png") + "'");
+    ASSERT_EQ(run.status, 0) << run.err;
+    PngSize png = ReadPngSize(dir / "wide.png");
+    EXPECT_TRUE(png.isPng);
+    EXPECT_EQ(png.width, 2400u);
+    EXPECT_EQ(png.height, 1080u);
+}
+
 TEST_F(WindowRunTest, BadScreenshotArgumentsAreOneLineAndStatus2) {
     struct Case {
         std::string args;
@@ -132,6 +143,12 @@ TEST_F(WindowRunTest, BadScreenshotArgumentsAreOneLineAndStatus2) {
         {"--frames 5 --screenshot '" + (dir / "shot.png") + "' --at-frame 6", "past the run"},
         {"--seconds 1 --screenshot '" + (dir / "shot.png") + "' --at-frame 101", "past the run"},
         {"--frames 5 --screenshot '" + (dir / "shot.png") + "' --at-frame 0", "--at-frame"},
+        {"--frames 5 --screen-size 2400", "--screen-size '2400' is not a width and a height"},
+        {"--frames 5 --screen-size 2400x", "--screen-size"},
+        {"--frames 5 --screen-size x1080", "--screen-size"},
+        {"--frames 5 --screen-size 0x1080", "200 to 8192"},
+        {"--frames 5 --screen-size 2400x99999", "200 to 8192"},
+        {"--frames 5 --screen-size 24OOx1080", "--screen-size"},
     };
     for (const Case& c : cases) {
         auto run = RunLeverleap("--headless " + Profile() + c.args);

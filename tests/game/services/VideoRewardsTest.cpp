@@ -210,13 +210,52 @@ TEST_F(VideoRewardsTest, AFailedLoadCallsTheLoadFailureCallbackOfTheLatestReques
     EXPECT_EQ(heard, (std::vector<std::string>{"not loaded"}));
 }
 
-TEST_F(VideoRewardsTest, AFailedPreloadAfterAServedRequestStillCallsItsLoadFailureCallback) {
+TEST_F(VideoRewardsTest, AServedRequestIsForgottenOnceItsVideoHasClosed) {
     VideoRewards& rewards = Start();
     ads->loaded = true;
     Request(rewards);
     ads->Emit(AdEvent::Closed);
+    ads->Emit(AdEvent::FailedToLoad);  // the preload after the close
+    ads->Emit(AdEvent::Rewarded);
+    ads->Emit(AdEvent::Closed);
+    EXPECT_EQ(heard, (std::vector<std::string>{"close"}));
+    EXPECT_FALSE(rewards.actionClose);
+    EXPECT_FALSE(rewards.actionRewardVideo);
+    EXPECT_FALSE(rewards.actionNotLoadedVideo);
+}
+
+TEST_F(VideoRewardsTest, ARequestMadeByTheCloseCallbackKeepsItsCallbacks) {
+    VideoRewards& rewards = Start();
+    ads->loaded = true;
+    rewards.ShowVideoReward(nullptr, nullptr, [&] { Request(rewards); });
+    ads->Emit(AdEvent::Closed);  // the close asks again, with no video loaded
     ads->Emit(AdEvent::FailedToLoad);
-    EXPECT_EQ(heard, (std::vector<std::string>{"close", "not loaded"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"not loaded"}));
+}
+
+TEST_F(VideoRewardsTest, CallbacksWhoseOwnerIsGoneAreDropped) {
+    VideoRewards& rewards = Start();
+    auto& owner = Make("Requester");
+    ads->loaded = true;
+    rewards.ShowVideoReward([this] { heard.push_back("reward"); },
+                            [this] { heard.push_back("not loaded"); },
+                            [this] { heard.push_back("close"); }, &owner);
+    engine::Destroy(owner);
+    Step();  // the destroy takes effect at the end of the frame
+    ads->Emit(AdEvent::Rewarded);
+    ads->Emit(AdEvent::Closed);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(engine::Time::timeScale, 1.0f) << "the broker's own work still happens";
+    EXPECT_FALSE(MainController::instance->checkAd);
+
+    // A live owner hears its callbacks.
+    auto& live = Make("Requester2");
+    ads->loaded = true;
+    rewards.ShowVideoReward([this] { heard.push_back("reward"); }, nullptr,
+                            [this] { heard.push_back("close"); }, &live);
+    ads->Emit(AdEvent::Rewarded);
+    ads->Emit(AdEvent::Closed);
+    EXPECT_EQ(heard, (std::vector<std::string>{"reward", "close"}));
 }
 
 TEST_F(VideoRewardsTest, ARequestWithNoVideoKeepsTheRewardOfTheLastShownOne) {
