@@ -244,7 +244,7 @@ void HeroesScreenController::OnClickVideoReward() {
         [self] {
             if (self) self->FailVideo();
         },
-        [] { Time::timeScale = 1; });
+        [] { Time::timeScale = 1; }, this);
 }
 
 void HeroesScreenController::SuccesButtonVideo() {
@@ -282,7 +282,7 @@ void HeroesScreenController::OnClickYesSuggestReward() {
         [self] {
             if (self) self->FailVideoBuyCharacter();
         },
-        [] { Time::timeScale = 1; });
+        [] { Time::timeScale = 1; }, this);
 }
 
 void HeroesScreenController::SuccesVideoBuyCharacter() {

@@ -65,7 +65,7 @@ void ItemShopCharacter::OnBuyByAds() {
         [self] {
             if (self) self->OnWatchVideoFail();
         },
-        [] { Time::timeScale = 1; });
+        [] { Time::timeScale = 1; }, this);
 }
 
 void ItemShopCharacter::OnWatchVideoSucces() {

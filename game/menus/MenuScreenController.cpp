@@ -19,6 +19,7 @@
 #include "game/services/LogEventFireBase.h"
 #include "game/services/TuloRemoteConfig.h"
 #include "game/services/UserProperties.h"
+#include "game/ui/AnimUI.h"
 #include "game/world/AudioManager.h"
 
 namespace leverleap {
@@ -305,7 +306,10 @@ void MenuScreenController::ShowRanking() {
     panel->transform().SetLocalScale({0, 0, 1});
     panel->SetActive(true);
     // The panel's pop-up: it grows to full size in half a second.
-    tween::Scale(panel->transform(), Vec3{1, 1, 1}, 0.5f).SetEase(tween::Ease::OutBack);
+    if (AnimUI* anim = AnimUI::instance.get())
+        anim->OpenPanel(panel->transform());
+    else
+        panel->transform().SetLocalScale({1, 1, 1});
 }
 
 void MenuScreenController::CloseRanking() {

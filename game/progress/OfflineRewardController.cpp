@@ -119,7 +119,7 @@ void OfflineRewardController::ButtonVideoOffline() {
         [self] {
             if (self) self->SuccessButtonVideoOfffline();
         },
-        nullptr, [] { Time::timeScale = 1; });
+        nullptr, [] { Time::timeScale = 1; }, this);
 }
 
 void OfflineRewardController::SuccessButtonVideoOfffline() {

@@ -18,6 +18,7 @@
 #include "game/scenes/HeroesPrefab.h"
 #include "game/scenes/PrefabParts.h"
 #include "game/scenes/RewardPanelsPrefab.h"
+#include "game/ui/AnimUI.h"
 
 namespace leverleap {
 
@@ -78,6 +79,12 @@ void BuildHomeShopAndRewards(Transform& canvas, MainHomeController& home,
     };
     HeroesScreenController::dressHomeHero = [](const std::string& skin) {
         if (MenuScreenController* h = Home(); h && h->playerStart) h->playerStart->SetSkin(skin);
+    };
+    HeroesScreenController::shakeWatchVideo = [](GameObject& button) -> Routine {
+        AnimUI* anim = AnimUI::instance.get();
+        if (!anim) return Routine{};
+        anim->timer = 0;
+        return anim->ShakeUIWatchVideo(button.transform());
     };
     ButtonDailyShop::dailyButtonShop = [] {
         if (MenuScreenController* h = Home()) h->DailyButtonShop();

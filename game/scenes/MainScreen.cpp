@@ -27,6 +27,7 @@
 #include "game/services/LogEventFireBase.h"
 #include "game/services/ServiceSettings.h"
 #include "game/services/TuloRemoteConfig.h"
+#include "game/ui/AnimUI.h"
 
 namespace leverleap {
 
@@ -264,6 +265,7 @@ void BuildMainScreen(Scene& scene) {
     cameraObject.AddComponent<Camera>().backgroundColor = {0.55f, 0.78f, 0.93f, 1};
     BuildLevelAudio(scene);
 
+    scene.CreateObject("AnimUI").AddComponent<AnimUI>();  // the panels' pop-ups and shakes
     auto& home = scene.CreateObject("MainHomeController").AddComponent<MainHomeController>();
     auto& canvasObject = scene.CreateObject("Canvas");
     canvasObject.AddComponent<Canvas>();

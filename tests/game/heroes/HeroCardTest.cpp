@@ -90,6 +90,8 @@ TEST_F(HeroCard, AVideoClosedEarlyOrNotLoadedCountsNothing) {
     card.btnBuyVideo->Press();
     ads->Emit(engine::AdEvent::Closed);
     EXPECT_EQ(store().GetCountViewAdsToBuyCharacter(3), 0);
+    // A closed video's request is over; the next press is a request of its own.
+    card.btnBuyVideo->Press();
     ads->Emit(engine::AdEvent::FailedToLoad);
     auto reports = Events("watch_rewarded_ads");
     ASSERT_EQ(reports.size(), 1u);
