@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "app/BotPilot.h"
+#include "app/Options.h"
 #include "app/ToolRun.h"
 #include "engine/app/HeadlessRunner.h"
 #include "game/progress/GameDataController.h"
@@ -31,6 +32,7 @@ int RunBot(const std::vector<std::string>& args, const fs::path& contentDir) {
     int first = 0, last = 0;
     std::string profile;
     std::filesystem::path content = contentDir;
+    std::pair<int, int> screen{0, 0};
     std::string recordFile;
     for (size_t i = 0; i < args.size(); ++i) {
         const bool hasValue = i + 1 < args.size();
@@ -41,12 +43,16 @@ int RunBot(const std::vector<std::string>& args, const fs::path& contentDir) {
             profile = args[++i];
         } else if (args[i] == "--content" && hasValue) {
             content = args[++i];
+        } else if (args[i] == "--screen-size" && hasValue) {
+            const auto size = ParseScreenSize(args[++i]);
+            if (!size) return Fail("--screen-size '" + args[i] + "': " + kScreenSizeForm);
+            screen = *size;
         } else if (args[i] == "--record" && hasValue) {
             recordFile = args[++i];
         } else {
             return Fail("unknown argument '" + args[i] +
                         "'; usage: leverleap bot --levels A-B [--profile DIR] [--content DIR] "
-                        "[--record FILE]");
+                        "[--screen-size WxH] [--record FILE]");
         }
     }
     if (!first) return Fail("--levels A-B is required");
@@ -54,7 +60,7 @@ int RunBot(const std::vector<std::string>& args, const fs::path& contentDir) {
     if (!std::filesystem::is_directory(content, ec))
         return Fail("--content '" + content.string() + "' is not a folder");
 
-    ToolRun tool(content, profile);
+    ToolRun tool(content, profile, screen.first, screen.second);
     if (!tool.ok()) return Fail(tool.error());
 
     std::printf("%-6s %-7s %8s %11s %9s\n", "level", "result", "attempts", "simulated", "wall");

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "app/Options.h"
 #include "app/ToolRun.h"
 #include "engine/core/Screen.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -151,6 +152,7 @@ int RunCheckLevels(const std::vector<std::string>& args, const std::filesystem::
     // A window narrower than this is a lever a player hits by luck.
     float minDegrees = 3, minMass = 0.3f;
     std::filesystem::path content = contentDir;
+    std::pair<int, int> screen{0, 0};
     int first = 1, last = 0;  // every shipped level unless --levels says
     for (size_t i = 0; i < args.size(); ++i) {
         const bool hasValue = i + 1 < args.size();
@@ -159,6 +161,10 @@ int RunCheckLevels(const std::vector<std::string>& args, const std::filesystem::
                 return Fail("--min-degrees '" + args[i] + "' is not a number");
         } else if (args[i] == "--content" && hasValue) {
             content = args[++i];
+        } else if (args[i] == "--screen-size" && hasValue) {
+            const auto size = ParseScreenSize(args[++i]);
+            if (!size) return Fail("--screen-size '" + args[i] + "': " + kScreenSizeForm);
+            screen = *size;
         } else if (args[i] == "--levels" && hasValue) {
             if (!ParseLevelRange(args[++i], first, last))
                 return Fail("--levels '" + args[i] + "' is not a range like 1-30");
@@ -168,13 +174,13 @@ int RunCheckLevels(const std::vector<std::string>& args, const std::filesystem::
         } else {
             return Fail("unknown argument '" + args[i] +
                         "'; usage: leverleap check-levels [--levels A-B] [--content DIR] "
-                        "[--min-degrees D] [--min-mass M]");
+                        "[--screen-size WxH] [--min-degrees D] [--min-mass M]");
         }
     }
     std::error_code ec;
     if (!std::filesystem::is_directory(content, ec))
         return Fail("--content '" + content.string() + "' is not a folder");
-    ToolRun tool(content, "");
+    ToolRun tool(content, "", screen.first, screen.second);
     if (!tool.ok()) return Fail(tool.error());
     std::string error;
     const auto data = DataLevel::Load(&error);

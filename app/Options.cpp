@@ -25,6 +25,21 @@ constexpr int kMaxScreenSide = 8192;
 
 }  // namespace
 
+const std::string kScreenSizeForm = "a width and a height in pixels such as 2400x1080, each " +
+                                    std::to_string(kMinScreenSide) + " to " +
+                                    std::to_string(kMaxScreenSide);
+
+std::optional<std::pair<int, int>> ParseScreenSize(const std::string& text) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos) return std::nullopt;
+    auto w = ParseNumber<int>(text.substr(0, x));
+    auto h = ParseNumber<int>(text.substr(x + 1));
+    if (!w || !h || *w < kMinScreenSide || *h < kMinScreenSide || *w > kMaxScreenSide ||
+        *h > kMaxScreenSide)
+        return std::nullopt;
+    return std::pair{*w, *h};
+}
+
 std::string UsageText() {
     return R"(usage: leverleap [options]
 
@@ -98,17 +113,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, UsageE
          }},
         {"--screen-size",
          [&](const std::string& v, std::string& why) {
-             const size_t x = v.find('x');
-             auto w = x == std::string::npos ? std::nullopt : ParseNumber<int>(v.substr(0, x));
-             auto h = x == std::string::npos ? std::nullopt : ParseNumber<int>(v.substr(x + 1));
-             if (!w || !h || *w < kMinScreenSide || *h < kMinScreenSide || *w > kMaxScreenSide ||
-                 *h > kMaxScreenSide)
-                 return why = "a width and a height in pixels such as 2400x1080, each " +
-                              std::to_string(kMinScreenSide) + " to " +
-                              std::to_string(kMaxScreenSide),
-                        false;
-             o.screenWidth = *w;
-             o.screenHeight = *h;
+             auto size = ParseScreenSize(v);
+             if (!size) return why = kScreenSizeForm, false;
+             o.screenWidth = size->first;
+             o.screenHeight = size->second;
              return true;
          }},
         {"--at-frame",

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/DateTime.h"
@@ -42,6 +43,11 @@ struct UsageError {
 };
 
 /// Parses argv[1..]; every value is checked here (numbers, the date-time), files later.
+/// "WxH" in pixels, each side within the sizes a screen can have; nullopt otherwise.
+std::optional<std::pair<int, int>> ParseScreenSize(const std::string& text);
+/// What a screen size must look like, for an error line.
+extern const std::string kScreenSizeForm;
+
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, UsageError& error);
 
 /// The text --help prints.

@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "game/progress/GameDataController.h"
 #include "game/scenes/GameScenes.h"
 
@@ -30,7 +31,14 @@ bool ParseLevelRange(const std::string& text, int& first, int& last) {
     return true;
 }
 
-ToolRun::ToolRun(const fs::path& contentDir, const std::string& profileDir) {
+ToolRun::ToolRun(const fs::path& contentDir, const std::string& profileDir, int screenWidth,
+                 int screenHeight) {
+    // The screen's shape decides the view: a wider phone sees less height, so its ceiling
+    // wall is lower.
+    if (screenWidth > 0 && screenHeight > 0) {
+        engine::Screen::width = screenWidth;
+        engine::Screen::height = screenHeight;
+    }
     m_run.options.headless = true;
     m_run.contentDir = contentDir;
     std::error_code ec;

@@ -16,7 +16,9 @@ bool ParseLevelRange(const std::string& text, int& first, int& last);
 
 class ToolRun {
 public:
-    ToolRun(const std::filesystem::path& contentDir, const std::string& profileDir);
+    /// A screen size of 0 keeps the headless default (1280 x 720).
+    ToolRun(const std::filesystem::path& contentDir, const std::string& profileDir,
+            int screenWidth = 0, int screenHeight = 0);
     ~ToolRun();
     ToolRun(const ToolRun&) = delete;
     ToolRun& operator=(const ToolRun&) = delete;
