@@ -132,10 +132,10 @@ TEST(AudioClips, TheSoundSetIsSynthesized) {
         EXPECT_EQ(clip->name, name);
         EXPECT_GT(clip->length(), 0.03f) << name;
         float peak = 0;
-        for (float s : clip->samples) peak = std::max(peak, std::fabs(s));
+        for (float s : clip->samples()) peak = std::max(peak, std::fabs(s));
         EXPECT_GT(peak, 0.01f) << name << " is silent";
         EXPECT_LE(peak, 1.0f) << name << " would clip";
-        EXPECT_LT(std::fabs(clip->samples.back()), 0.02f) << name << " ends in a click";
+        EXPECT_LT(std::fabs(clip->samples().back()), 0.02f) << name << " ends in a click";
     }
     EXPECT_GT(Audio::Clip("music")->length(), 4.0f);
     EXPECT_EQ(Audio::Clip("music"), Audio::Clip("music")) << "made once";
