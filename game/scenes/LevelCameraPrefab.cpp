@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
+#include "game/world/CameraZoom.h"
 
 namespace leverleap {
 
@@ -21,6 +22,7 @@ LevelCamera BuildLevelCamera(Scene& scene) {
     boxRight.AddComponent<BoxCollider2D>().SetSize({1, 14});
     auto& boxTop = GameObject::Create("boxTop", &walls.transform());
     boxTop.AddComponent<BoxCollider2D>().SetSize({14, 1});
+    cameraObject.AddComponent<CameraZoom>().boxRight = boxRight.GetComponent<BoxCollider2D>();
     return {cameraObject, boxRight.transform(), boxTop.transform()};
 }
 
