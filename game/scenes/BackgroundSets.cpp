@@ -49,14 +49,14 @@ float RoundTree(float x, float centre, float size) {
     return std::max(Dome(x, centre, size * 0.34f, size * 1.05f),
                     Dome(x, centre + size * 0.3f, size * 0.26f, size * 0.7f));
 }
-// A saguaro: a tall stem with an arm to each side.
+// A saguaro: a slender stem with an arm to each side, joined low.
 float Cactus(float x, float centre, float height) {
     const float d = x - centre;
-    if (std::fabs(d) < 0.13f) return height;
-    if (d > -0.5f && d < -0.28f) return height * 0.7f;
-    if (d >= -0.28f && d <= -0.13f) return height * 0.35f;
-    if (d > 0.3f && d < 0.52f) return height * 0.8f;
-    if (d >= 0.13f && d <= 0.3f) return height * 0.45f;
+    if (std::fabs(d) < 0.085f) return height - 0.085f + std::sqrt(0.0073f - d * d);
+    if (d > -0.36f && d < -0.25f) return height * 0.62f;
+    if (d >= -0.25f && d <= -0.085f) return height * 0.3f;
+    if (d > 0.23f && d < 0.33f) return height * 0.74f;
+    if (d >= 0.085f && d <= 0.23f) return height * 0.4f;
     return 0;
 }
 
@@ -177,7 +177,7 @@ BackgroundSet Desert() {
     set.layerColor[1] = {0.9f, 0.64f, 0.42f, 1};
     set.layer[2] = Tile("desert cacti", -2.5f, 0.04f, [](float x) {
         float cacti = 0;
-        for (float c : {-3.6f, 0.9f, 4.1f}) cacti = std::max(cacti, Cactus(x, c, 1.1f));
+        for (float c : {-4.1f, -1.3f, 1.6f, 4.4f}) cacti = std::max(cacti, Cactus(x, c, 1.0f));
         return -1.6f + Waves(x, {{0.12f, 1, 0.3f}}) + cacti;
     });
     set.layerColor[2] = {0.55f, 0.36f, 0.27f, 1};

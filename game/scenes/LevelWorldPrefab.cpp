@@ -18,7 +18,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kSkyBands = 28;
+constexpr int kSkyBands = 40;
 
 // A parallax layer: three tiles side by side, the middle one under the start of the view.
 GameObject& Layer(Scene& scene, const std::string& name, float y, int order,
@@ -70,7 +70,7 @@ LevelWorld BuildLevelWorld(Scene& scene, Transform& camera) {
         auto& halo = GameObject::Create("Halo", &sun.transform());
         Draw(halo, Sprite::Circle("sun halo", 2.2f), {1, 1, 0.9f, 0.14f}, -22);
         map.sun.emplace_back(Draw(sun, first.sun, first.sunColor, -21));
-        const Vec3 clouds[] = {{-3.4f, 2.2f, 0}, {0.6f, 2.65f, 0}, {5.2f, 1.85f, 0}};
+        const Vec3 clouds[] = {{-3.4f, 2.0f, 0}, {0.6f, 2.25f, 0}, {5.2f, 1.7f, 0}};
         for (int i = 0; i < 3; ++i) {
             auto& cloud = GameObject::Create("Cloud" + std::to_string(i), &backdrop.transform());
             cloud.transform().SetLocalPosition(clouds[i]);

@@ -55,6 +55,7 @@ void CameraZoom::CamZoom() {
 }
 
 void CameraZoom::OrthoZoom(Vec2 centre, float regionHeight) {
+    m_zoomCentre = centre;
     StartRoutine(countDown(regionHeight * 0.5f));
     tween::Move(transform(), {centre.x, centre.y, defaultCenter.z}, 0.3f)
         .SetEase(tween::Ease::Linear);
@@ -69,10 +70,8 @@ Routine CameraZoom::countDown(float target) {
     }
     const float width = 2 * camera->orthographicSize * camera->aspect();
     Log::Info("width" + std::to_string(width));
-    if (BoxCollider2D* box = boxRight.get()) {
-        const Vec3 view = transform().position();
-        box->transform().SetPosition({view.x + width / 2 + 0.63f, view.y, 0});
-    }
+    if (BoxCollider2D* box = boxRight.get())
+        box->transform().SetPosition({m_zoomCentre.x + width / 2 + 0.63f, m_zoomCentre.y, 0});
 }
 
 Routine CameraZoom::Shake(float duration, float magnitude) {

@@ -33,6 +33,11 @@ public:
     engine::Routine Shake(float duration, float magnitude);
     /// The game-over shake: wider and flatter, duration / 0.03 frames.
     engine::Routine ShakeGameOver(float duration, float magnitude);
+
+private:
+    /// Where the zoom's move is going: the size steps end before the 0.3 s move does, and
+    /// the wall belongs at the edge of the view the camera arrives at, not of one on the way.
+    engine::Vec2 m_zoomCentre;
 };
 
 }  // namespace leverleap
