@@ -34,7 +34,8 @@ void ParticleSystem::Play() {
     m_playing = true;
     m_playedFor = 0;
     m_carry = 0;
-    m_burstPending = burst > 0;
+    // The burst's size is read when it comes out: a builder may set it after showing.
+    m_burstPending = true;
     m_lastTime = Time::time;
     m_lastEmitter = transform().position().xy();
 }
@@ -95,7 +96,7 @@ void ParticleSystem::Advance(float seconds, Vec2 from, Vec2 to) {
         if (m_playing) {
             if (m_burstPending) {
                 m_burstPending = false;
-                Emit(burst, at);
+                Emit(std::max(0, burst), at);
             }
             if (duration <= 0 || m_playedFor < duration) {
                 m_carry += rate * h;
@@ -106,7 +107,7 @@ void ParticleSystem::Advance(float seconds, Vec2 from, Vec2 to) {
             m_playedFor += h;
             if (loop && duration > 0 && m_playedFor >= duration) {
                 m_playedFor -= duration;
-                m_burstPending = burst > 0;
+                m_burstPending = true;
             }
         }
         for (Particle& p : m_particles) {
