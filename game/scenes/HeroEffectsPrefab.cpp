@@ -170,6 +170,7 @@ ParticleController& BuildHeroEffects(Player& player) {
         GameObject& light = Effect(effects, "lightingStone", {0, 0});
         ParticleSystem& motes = Emitter(light, 53);
         motes.rate = 14;
+        motes.burst = 6;
         motes.direction = 90;
         motes.spreadDegrees = 180;
         motes.speed = 0.4f;
