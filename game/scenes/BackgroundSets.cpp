@@ -60,6 +60,23 @@ float Cactus(float x, float centre, float height) {
     return 0;
 }
 
+// Drops the points of a profile that lie on the line through their neighbours (flat tops,
+// straight slopes): what the eye cannot see costs triangulating every frame.
+std::vector<Vec2> Simplify(const std::vector<Vec2>& points, float tolerance) {
+    if (points.size() < 3) return points;
+    std::vector<Vec2> kept{points.front()};
+    for (size_t i = 1; i + 1 < points.size(); ++i) {
+        const Vec2 a = kept.back(), b = points[i], c = points[i + 1];
+        const Vec2 chord = c - a;
+        const float length = chord.magnitude();
+        const float off =
+            length > 0 ? std::fabs(chord.x * (b.y - a.y) - chord.y * (b.x - a.x)) / length : 0;
+        if (off > tolerance) kept.push_back(b);
+    }
+    kept.push_back(points.back());
+    return kept;
+}
+
 // A tile's outline: the top sampled left to right, then down to a flat bottom.
 Sprite Tile(const std::string& name, float bottom, float step,
             const std::function<float(float)>& top) {
@@ -69,6 +86,7 @@ Sprite Tile(const std::string& name, float bottom, float step,
         const float x = -kHalf + kTileWidth * static_cast<float>(i) / static_cast<float>(n);
         points.push_back({x, std::max(bottom + 0.05f, top(x))});
     }
+    points = Simplify(points, 0.012f);
     points.push_back({kHalf, bottom});
     points.push_back({-kHalf, bottom});
     return Sprite::Polygon(name, points);
@@ -96,18 +114,24 @@ Sprite GrassStrip(const std::string& name, float blade, float height, uint32_t s
     return Sprite::Polygon(name, points);
 }
 
-// Puffs (centre, radius, height) on a flat base, width wide.
-Sprite Cloud(const std::string& name, std::initializer_list<Vec3> puffs, float width) {
+// Puffs (centre, radius, height) on a flat base, from the first puff's edge to the last's.
+Sprite Cloud(const std::string& name, std::initializer_list<Vec3> puffs) {
+    float left = 0, right = 0;
+    for (const Vec3& p : puffs) {
+        left = std::min(left, p.x - p.y);
+        right = std::max(right, p.x + p.y);
+    }
     std::vector<Vec2> points;
-    const int n = static_cast<int>(std::round(width / 0.06f));
-    for (int i = 0; i <= n; ++i) {
-        const float x = -width / 2 + width * static_cast<float>(i) / static_cast<float>(n);
+    const int n = static_cast<int>(std::round((right - left) / 0.04f));
+    for (int i = 1; i < n; ++i) {
+        const float x = left + (right - left) * static_cast<float>(i) / static_cast<float>(n);
         float y = 0;
         for (const Vec3& p : puffs) y = std::max(y, Dome(x, p.x, p.y, p.z));
-        if (y > 0.01f || points.empty() || i == n) points.push_back({x, std::max(y, 0.02f)});
+        points.push_back({x, std::max(y, 0.01f)});
     }
-    points.push_back({width / 2, 0});
-    points.push_back({-width / 2, 0});
+    points = Simplify(points, 0.003f);
+    points.push_back({right, 0});
+    points.push_back({left, 0});
     return Sprite::Polygon(name, points);
 }
 
@@ -133,8 +157,8 @@ BackgroundSet Meadow() {
     set.sun = Sprite::Circle("meadow sun", 1.0f);
     set.sunColor = {1, 0.93f, 0.55f, 1};
     set.cloud =
-        Cloud("meadow cloud", {{-0.9f, 0.6f, 0.5f}, {0, 0.8f, 0.75f}, {0.9f, 0.55f, 0.45f}}, 3.2f);
-    set.cloudColor = {1, 1, 1, 0.92f};
+        Cloud("meadow cloud", {{-0.9f, 0.6f, 0.5f}, {0, 0.8f, 0.75f}, {0.9f, 0.55f, 0.45f}});
+    set.cloudColor = {0.97f, 0.98f, 1, 1};
     set.layer[0] = Tile("meadow mountains", -2.4f, 0.1f, [](float x) {
         return 0.3f + Waves(x, {{0.15f, 3, 0.4f}}) +
                std::max({Peak(x, -3.8f, 2.2f, 1.5f), Peak(x, -0.9f, 1.9f, 1.1f),
@@ -164,8 +188,8 @@ BackgroundSet Desert() {
     set.sun = Sprite::Circle("desert sun", 1.7f);
     set.sunColor = {1, 0.62f, 0.35f, 1};
     set.cloud =
-        Cloud("desert cloud", {{-1.3f, 1.2f, 0.14f}, {0.3f, 1.6f, 0.2f}, {1.5f, 1.0f, 0.12f}}, 5);
-    set.cloudColor = {1, 0.78f, 0.68f, 0.75f};
+        Cloud("desert cloud", {{-1.3f, 1.2f, 0.14f}, {0.3f, 1.6f, 0.2f}, {1.5f, 1.0f, 0.12f}});
+    set.cloudColor = {0.99f, 0.72f, 0.62f, 1};
     set.layer[0] = Tile("desert mesas", -2.4f, 0.06f, [](float x) {
         return -0.4f + std::max({Mesa(x, -3.5f, 1.1f, 0.5f, 1.5f), Mesa(x, 0.2f, 0.6f, 0.35f, 1.0f),
                                  Mesa(x, 3.4f, 1.4f, 0.6f, 1.8f)});
@@ -193,8 +217,8 @@ BackgroundSet Night() {
     set.sun = Crescent("night moon", 0.55f);
     set.sunColor = {0.97f, 0.96f, 0.82f, 1};
     set.cloud =
-        Cloud("night cloud", {{-0.8f, 0.6f, 0.35f}, {0.2f, 0.8f, 0.5f}, {1.1f, 0.5f, 0.3f}}, 3.2f);
-    set.cloudColor = {0.65f, 0.7f, 0.88f, 0.28f};
+        Cloud("night cloud", {{-0.8f, 0.6f, 0.35f}, {0.2f, 0.8f, 0.5f}, {1.1f, 0.5f, 0.3f}});
+    set.cloudColor = {0.2f, 0.23f, 0.4f, 1};
     set.layer[0] = Tile("night mountains", -2.4f, 0.08f, [](float x) {
         return 0.1f + std::max({Peak(x, -4.2f, 1.8f, 1.6f), Peak(x, -1.6f, 2.3f, 2.0f),
                                 Peak(x, 1.7f, 1.6f, 1.2f), Peak(x, 4.0f, 2.0f, 1.8f)});
@@ -225,8 +249,8 @@ BackgroundSet Autumn() {
     set.skyHorizon = {0.99f, 0.9f, 0.76f, 1};
     set.sun = Sprite::Circle("autumn sun", 0.85f);
     set.sunColor = {1, 0.84f, 0.55f, 1};
-    set.cloud = Cloud("autumn cloud", {{-0.5f, 0.55f, 0.45f}, {0.4f, 0.7f, 0.6f}}, 2.6f);
-    set.cloudColor = {1, 0.97f, 0.93f, 0.85f};
+    set.cloud = Cloud("autumn cloud", {{-0.5f, 0.55f, 0.45f}, {0.4f, 0.7f, 0.6f}});
+    set.cloudColor = {0.98f, 0.96f, 0.92f, 1};
     set.layer[0] = Tile("autumn far hills", -2.4f, 0.12f, [](float x) {
         return -0.1f + Waves(x, {{0.5f, 1, 0.5f}, {0.25f, 3, 2}});
     });

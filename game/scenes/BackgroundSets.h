@@ -18,6 +18,7 @@ struct BackgroundSet {
     engine::Sprite sun;
     engine::Color sunColor;
     engine::Sprite cloud;
+    /// Opaque: a translucent outline of many triangles would show its seams.
     engine::Color cloudColor;
     /// Far to near.
     engine::Sprite layer[3];
