@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/scenes/CoinFlyPrefab.h"
 #include "game/world/CoinFly.h"
 #include "support/HeadlessTest.h"
 
@@ -58,6 +61,31 @@ TEST_F(CoinFlyTest, APatternUnitScalesTheSpread) {
     StepSeconds(0.25);
     EXPECT_NEAR(At(1).x, -80, 2);
     EXPECT_NEAR(At(4).y, -160, 3);
+}
+
+// The home screen's burst: interface icons out of the centre and into the gem counter.
+TEST(CoinFlyInterface, TheIconsFlyIntoTheCounterOnTheCanvas) {
+    engine::Log::Capture log;
+    engine::HeadlessRunner runner;
+    auto& canvas = engine::GameObject::Create("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    auto& counter = engine::GameObject::Create("imageGem", &canvas.transform());
+    auto& counterRect = counter.AddComponent<engine::RectTransform>();
+    counterRect.Place({0, 1}, {120, -50}, {40, 40});
+    CoinFly& fly = BuildCoinFly(canvas.transform(), counter);
+    runner.Step();
+    fly.ClaimClick();
+    runner.StepSeconds(0.25);
+    auto* first = fly.listCoin[0]->GetComponent<engine::RectTransform>();
+    const engine::Vec2 out = first->canvasRect().center();
+    EXPECT_NEAR(out.x, 640 + 95, 3);
+    EXPECT_NEAR(out.y, 360 + 95, 3);
+    runner.StepSeconds(0.24);
+    const engine::Vec2 target = counterRect.canvasRect().center();
+    const engine::Vec2 near = first->canvasRect().center();
+    EXPECT_LT((near - target).magnitude(), 40) << "at the counter";
+    runner.StepSeconds(0.05);
+    for (auto& coin : fly.listCoin) EXPECT_FALSE(coin->activeSelf());
 }
 
 }  // namespace
