@@ -29,7 +29,9 @@ namespace leverleap::testing {
 namespace {
 
 using engine::SettingsStore;
-using Op = void (AudioManager::*)();
+// An operation of the manager; lambdas rather than member pointers, which some sanitizer
+// builds mis-check.
+using Op = std::function<void(AudioManager&)>;
 
 class AudioManagerTest : public HeadlessTest {
 protected:
@@ -64,7 +66,7 @@ struct OpCase {
 class AudioOpTest : public AudioManagerTest, public ::testing::WithParamInterface<OpCase> {};
 
 TEST_P(AudioOpTest, PlaysItsClipOnItsPlayer) {
-    (audio->*GetParam().op)();
+    GetParam().op(*audio);
     ASSERT_EQ(device().plays().size(), 1u);
     EXPECT_EQ(device().plays()[0].source, std::string("AudioManager/") + GetParam().player);
     EXPECT_EQ(device().plays()[0].clip, GetParam().clip);
@@ -73,21 +75,26 @@ TEST_P(AudioOpTest, PlaysItsClipOnItsPlayer) {
 INSTANTIATE_TEST_SUITE_P(
     Operations, AudioOpTest,
     ::testing::Values(
-        OpCase{"BGAudio", &AudioManager::ShowBGAudio, "audioSourceBG", "music"},
-        OpCase{"DieGrass", &AudioManager::ShowEffectDieGrass, "audioSourceEffectFail", "grass"},
-        OpCase{"DieWood", &AudioManager::ShowEffectDieWood, "audioSourceEffectFail", "wood"},
-        OpCase{"Button", &AudioManager::ShowEffectButton, "audioUI", "click"},
-        OpCase{"TabPlay", &AudioManager::ShowEffectButtonTabPlay, "audioUI", "play"},
-        OpCase{"FailScene", &AudioManager::ShowEffectFailScene, "audioUI", "fail"},
-        OpCase{"Hover", &AudioManager::ShowHoverUI, "audioUI", "hover"},
-        OpCase{"Transition", &AudioManager::ShowEffectTransitionMenu, "audioUI", "transition"},
-        OpCase{"Claim", &AudioManager::ShowBtnClaim, "audioUI", "claim"},
-        OpCase{"Weight", &AudioManager::ShowEffectWeight, "audioEffectGame", "weight"},
-        OpCase{"GameOver", &AudioManager::ShowTalkGameOver, "audioEffectGame", "game_over"},
-        OpCase{"Head", &AudioManager::ShowEffectImpactHead, "impactPlayer", "head"},
-        OpCase{"Coin", &AudioManager::ShowAudioCoin, "effectLeverRotation", "coin"},
-        OpCase{"Stab", &AudioManager::ShowStab, "showStab", "stab"},
-        OpCase{"OpenBox", &AudioManager::ShowOpenBox, "openBox", "open_box"}),
+        OpCase{"BGAudio", [](AudioManager& m) { m.ShowBGAudio(); }, "audioSourceBG", "music"},
+        OpCase{"DieGrass", [](AudioManager& m) { m.ShowEffectDieGrass(); }, "audioSourceEffectFail",
+               "grass"},
+        OpCase{"DieWood", [](AudioManager& m) { m.ShowEffectDieWood(); }, "audioSourceEffectFail",
+               "wood"},
+        OpCase{"Button", [](AudioManager& m) { m.ShowEffectButton(); }, "audioUI", "click"},
+        OpCase{"TabPlay", [](AudioManager& m) { m.ShowEffectButtonTabPlay(); }, "audioUI", "play"},
+        OpCase{"FailScene", [](AudioManager& m) { m.ShowEffectFailScene(); }, "audioUI", "fail"},
+        OpCase{"Hover", [](AudioManager& m) { m.ShowHoverUI(); }, "audioUI", "hover"},
+        OpCase{"Transition", [](AudioManager& m) { m.ShowEffectTransitionMenu(); }, "audioUI",
+               "transition"},
+        OpCase{"Claim", [](AudioManager& m) { m.ShowBtnClaim(); }, "audioUI", "claim"},
+        OpCase{"Weight", [](AudioManager& m) { m.ShowEffectWeight(); }, "audioEffectGame",
+               "weight"},
+        OpCase{"GameOver", [](AudioManager& m) { m.ShowTalkGameOver(); }, "audioEffectGame",
+               "game_over"},
+        OpCase{"Head", [](AudioManager& m) { m.ShowEffectImpactHead(); }, "impactPlayer", "head"},
+        OpCase{"Coin", [](AudioManager& m) { m.ShowAudioCoin(); }, "effectLeverRotation", "coin"},
+        OpCase{"Stab", [](AudioManager& m) { m.ShowStab(); }, "showStab", "stab"},
+        OpCase{"OpenBox", [](AudioManager& m) { m.ShowOpenBox(); }, "openBox", "open_box"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 struct RandomCase {
@@ -102,7 +109,7 @@ class AudioRandomTest : public AudioManagerTest,
 // Over many draws every clip of the range is heard, and none outside it.
 TEST_P(AudioRandomTest, DrawsEveryClipOfItsRangeAndNoOther) {
     std::set<std::string> heard;
-    for (int i = 0; i < 300; ++i) (audio->*GetParam().op)();
+    for (int i = 0; i < 300; ++i) GetParam().op(*audio);
     for (const auto& play : device().plays()) heard.insert(play.clip);
     EXPECT_EQ(heard, GetParam().clips);
 }
@@ -111,13 +118,17 @@ INSTANTIATE_TEST_SUITE_P(
     Draws, AudioRandomTest,
     ::testing::Values(
         RandomCase{"Jump",
-                   &AudioManager::ShowEffectJump,
+                   [](AudioManager& m) { m.ShowEffectJump(); },
                    {"jump", "jump1", "jump2", "jump3", "jump4", "jump5", "jump6"}},
-        RandomCase{"Landing", &AudioManager::ShowEffectJumpImpact, {"land", "land1", "land2"}},
-        RandomCase{"Hurt", &AudioManager::ShowEffectHurtHuman, {"hurt", "hurt1", "hurt2", "hurt3"}},
-        RandomCase{"Body", &AudioManager::ShowEffectImpactBody, {"body", "body1"}},
+        RandomCase{"Landing",
+                   [](AudioManager& m) { m.ShowEffectJumpImpact(); },
+                   {"land", "land1", "land2"}},
+        RandomCase{"Hurt",
+                   [](AudioManager& m) { m.ShowEffectHurtHuman(); },
+                   {"hurt", "hurt1", "hurt2", "hurt3"}},
+        RandomCase{"Body", [](AudioManager& m) { m.ShowEffectImpactBody(); }, {"body", "body1"}},
         RandomCase{"Lever",
-                   &AudioManager::ShowLeverRotation,
+                   [](AudioManager& m) { m.ShowLeverRotation(); },
                    {"creak", "creak1", "creak2", "creak3", "creak4"}}),
     [](const auto& test) { return std::string(test.param.name); });
 
@@ -129,28 +140,29 @@ TEST_F(AudioManagerTest, TheMusicStartsOnTheFirstFrameWhenSoundIsOn) {
 TEST_F(AudioManagerTest, WithSoundOffNothingPlaysButTheMusicStillPauses) {
     ASSERT_TRUE(audio->audioSourceBG->isPlaying());
     SettingsStore::SetInt("Audio", 1);
-    for (Op op : {&AudioManager::ShowBGAudio,
-                  &AudioManager::ShowEffectJump,
-                  &AudioManager::ShowEffectJumpImpact,
-                  &AudioManager::ShowEffectDieGrass,
-                  &AudioManager::ShowEffectDieWood,
-                  &AudioManager::ShowEffectButton,
-                  &AudioManager::ShowEffectButtonTabPlay,
-                  &AudioManager::ShowEffectFailScene,
-                  &AudioManager::ShowEffectComplete,
-                  &AudioManager::ShowHoverUI,
-                  &AudioManager::ShowEffectTransitionMenu,
-                  &AudioManager::ShowBtnClaim,
-                  &AudioManager::ShowEffectWeight,
-                  &AudioManager::ShowTalkGameOver,
-                  &AudioManager::ShowEffectHurtHuman,
-                  &AudioManager::ShowEffectImpactBody,
-                  &AudioManager::ShowEffectImpactHead,
-                  &AudioManager::ShowLeverRotation,
-                  &AudioManager::ShowAudioCoin,
-                  &AudioManager::ShowStab,
-                  &AudioManager::ShowOpenBox})
-        (audio->*op)();
+    for (const Op& op :
+         std::initializer_list<Op>{[](AudioManager& m) { m.ShowBGAudio(); },
+                                   [](AudioManager& m) { m.ShowEffectJump(); },
+                                   [](AudioManager& m) { m.ShowEffectJumpImpact(); },
+                                   [](AudioManager& m) { m.ShowEffectDieGrass(); },
+                                   [](AudioManager& m) { m.ShowEffectDieWood(); },
+                                   [](AudioManager& m) { m.ShowEffectButton(); },
+                                   [](AudioManager& m) { m.ShowEffectButtonTabPlay(); },
+                                   [](AudioManager& m) { m.ShowEffectFailScene(); },
+                                   [](AudioManager& m) { m.ShowEffectComplete(); },
+                                   [](AudioManager& m) { m.ShowHoverUI(); },
+                                   [](AudioManager& m) { m.ShowEffectTransitionMenu(); },
+                                   [](AudioManager& m) { m.ShowBtnClaim(); },
+                                   [](AudioManager& m) { m.ShowEffectWeight(); },
+                                   [](AudioManager& m) { m.ShowTalkGameOver(); },
+                                   [](AudioManager& m) { m.ShowEffectHurtHuman(); },
+                                   [](AudioManager& m) { m.ShowEffectImpactBody(); },
+                                   [](AudioManager& m) { m.ShowEffectImpactHead(); },
+                                   [](AudioManager& m) { m.ShowLeverRotation(); },
+                                   [](AudioManager& m) { m.ShowAudioCoin(); },
+                                   [](AudioManager& m) { m.ShowStab(); },
+                                   [](AudioManager& m) { m.ShowOpenBox(); }})
+        op(*audio);
     AudioDieManager::instance->ShowEffectDie(0);
     EXPECT_TRUE(device().plays().empty());
     EXPECT_FALSE(log.Contains("dd"));
