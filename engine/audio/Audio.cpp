@@ -100,7 +100,7 @@ const std::map<std::string, Maker>& Makers() {
          [](const std::string& n) {
              return C::MusicLoop(n, {60, 64, 67, 72, 67, 64, 0, 64, 62, 65, 69, 74, 69, 65, 0, 62,
                                      57, 60, 64, 69, 64, 60, 0, 60, 59, 62, 67, 71, 67, 62, 0, 55},
-                                 0.25f);
+                                 0.25f, 0.25f, {48, 50, 45, 43});
          }},
     };
     return makers;

@@ -98,7 +98,8 @@ std::shared_ptr<AudioClip> AudioClip::Noise(std::string name, float seconds, flo
 }
 
 std::shared_ptr<AudioClip> AudioClip::MusicLoop(std::string name, const std::vector<int>& notes,
-                                                float beatSeconds, float volume) {
+                                                float beatSeconds, float volume,
+                                                std::vector<int> bass) {
     const size_t beat = SampleCount(beatSeconds);
     return std::make_shared<AudioClip>(
         std::move(name), beat * notes.size(), [=](std::vector<float>& out) {
@@ -115,6 +116,25 @@ std::shared_ptr<AudioClip> AudioClip::MusicLoop(std::string name, const std::vec
                         std::sin(kTwoPi * hz * t) + 0.3f * std::sin(kTwoPi * 2 * hz * t);
                     out[(b * beat + i) % n] += v * volume * 0.6f * Envelope(i, ringFor);
                 }
+            }
+            if (!bass.empty()) {
+                // Each bar's root, swelling in and fading out within its bar, so that bars
+                // and the loop's seam meet in silence.
+                const size_t bar = n / bass.size();
+                for (size_t k = 0; k < bass.size(); ++k) {
+                    if (bass[k] <= 0) continue;
+                    const float hz = MidiHz(bass[k]);
+                    for (size_t i = 0; i < bar; ++i) {
+                        const float t = static_cast<float>(i) / kSampleRate;
+                        const float u = static_cast<float>(i) / static_cast<float>(bar);
+                        const float swell = std::sin(u * 3.14159265f);
+                        const float v =
+                            std::sin(kTwoPi * hz * t) + 0.25f * std::sin(kTwoPi * 2 * hz * t);
+                        out[k * bar + i] += v * volume * 0.45f * swell;
+                    }
+                }
+                Normalize(out, std::min(0.9f, volume * 1.2f));
+                return;
             }
             // The drone's period divides the loop, so the end meets the start.
             const float loopSeconds = static_cast<float>(n) / kSampleRate;

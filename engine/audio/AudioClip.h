@@ -39,10 +39,12 @@ public:
     /// A burst of noise that dies away; lowPass in (0, 1] dulls it (thuds, wood, wind).
     static std::shared_ptr<AudioClip> Noise(std::string name, float seconds, float volume,
                                             float lowPass, uint32_t seed);
-    /// A loop of notes (MIDI numbers, 0 a rest), each lasting beatSeconds, over a soft
-    /// bass drone; the end meets the start without a click.
+    /// A loop of notes (MIDI numbers, 0 a rest), each lasting beatSeconds, over a soft bass:
+    /// one held note per bar when `bass` names them (the notes split evenly into that many
+    /// bars), else a drone; the end meets the start without a click.
     static std::shared_ptr<AudioClip> MusicLoop(std::string name, const std::vector<int>& notes,
-                                                float beatSeconds, float volume = 0.25f);
+                                                float beatSeconds, float volume = 0.25f,
+                                                std::vector<int> bass = {});
 
     /// A plucked or struck note sequence (MIDI numbers, 0 a rest): each note rings with a few
     /// soft harmonics and dies away; `ring` is how long a note sounds past its slot.
