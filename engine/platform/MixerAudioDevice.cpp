@@ -54,7 +54,7 @@ AudioDevice::Voice MixerAudioDevice::Play(const std::string&,
                                           const std::shared_ptr<const AudioClip>& clip,
                                           float volume, bool loop) {
     Voice voice = Audio::NextVoice();
-    if (!clip || clip->samples.empty()) return voice;
+    if (!clip || clip->samples().empty()) return voice;
     auto found = m_chunks.find(clip.get());
     if (found == m_chunks.end()) {
         // Our clips are mono floats; the device takes whatever it opened with.
@@ -66,10 +66,10 @@ AudioDevice::Voice MixerAudioDevice::Play(const std::string&,
                               static_cast<Uint8>(channels), rate) < 0)
             return voice;
         Chunk chunk;
-        size_t bytes = clip->samples.size() * sizeof(float);
+        size_t bytes = clip->samples().size() * sizeof(float);
         cvt.len = static_cast<int>(bytes);
         chunk.bytes.resize(bytes * static_cast<size_t>(cvt.len_mult));
-        std::memcpy(chunk.bytes.data(), clip->samples.data(), bytes);
+        std::memcpy(chunk.bytes.data(), clip->samples().data(), bytes);
         cvt.buf = chunk.bytes.data();
         if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return voice;
         chunk.bytes.resize(static_cast<size_t>(cvt.needed ? cvt.len_cvt : cvt.len));

@@ -9,6 +9,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkeletonRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -27,6 +29,7 @@ struct WorldItem {
     const SpriteRenderer* sprite;
     const LineRenderer* line;
     const SkeletonAnimation* figure;
+    ParticleSystem* particles = nullptr;
 };
 
 // Where a figure in the interface stands: its rect's pivot, else its parent's rect's centre.
@@ -67,12 +70,18 @@ void SceneRenderer::DrawWorld(Renderer& renderer) {
                     items.push_back({l->sortingOrder, nullptr, l, nullptr});
                 else if (auto* f = dynamic_cast<const SkeletonAnimation*>(c.get()))
                     items.push_back({0, nullptr, nullptr, f});
+                else if (auto* p = dynamic_cast<ParticleSystem*>(c.get()))
+                    items.push_back({p->sortingOrder, nullptr, nullptr, nullptr, p});
             }
         }
     std::stable_sort(items.begin(), items.end(),
                      [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
     renderer.SetClip(std::nullopt);
     for (const WorldItem& item : items) {
+        if (item.particles) {
+            ParticleRenderer::Draw(renderer, *item.particles, *camera);
+            continue;
+        }
         if (item.figure) {
             const SkeletonAnimation& figure = *item.figure;
             SkeletonRenderer::Draw(

@@ -34,6 +34,7 @@
 #include "game/ui/UIGameController.h"
 #include "game/world/AudioManager.h"
 #include "game/world/BackGroundMove.h"
+#include "game/world/ParticleController.h"
 
 namespace leverleap {
 
@@ -231,6 +232,16 @@ void Game::LandOnLever1(const EventPayload&) {
         else
             isTutorialWeigh = false;
     }
+    if (ParticleController* effects = player ? player->particle.get() : nullptr) {
+        effects->PauseParticleTrail();
+        effects->PlayParticleJump();
+        Ref<ParticleController> dust = effects;
+        StartRoutine(Helper::StartAction(
+            [dust] {
+                if (dust) dust->PauseParticleJump();
+            },
+            1.0f));
+    }
     if (powerBar) powerBar->fillAmount = 0;
     powerTextCount = 0;
     if (UIGameController* ui = UIGameController::instance.get())
@@ -352,6 +363,8 @@ void Game::CheckPlayerDie(const EventPayload&) {
         [this] {
             if (UIGameController* ui = UIGameController::instance.get())
                 ui->CheckReviveButtonOnGameOver(score);
+            if (ParticleController* effects = player ? player->particle.get() : nullptr)
+                effects->PauseParticle();
         },
         1.2f));
     if (GameObject* lever = reviveLever.get()) {

@@ -21,6 +21,8 @@
 #include "game/services/TuloRemoteConfig.h"
 #include "game/ui/UIGameController.h"
 #include "game/world/AudioManager.h"
+#include "game/world/CameraZoom.h"
+#include "game/world/ParticleController.h"
 
 namespace leverleap {
 
@@ -165,6 +167,7 @@ void Player::JumpPlayer(int force) {
     const bool thrown = ragdoll && ragdoll->applied;
     if (Rigidbody2D* body = rb.get(); body && !thrown)
         body->SetVelocity({k * m * 1.5f * std::cos(theta), k * m * 1.5f * std::sin(theta)});
+    if (particle) particle->PlayParticleTrail();
     if (leftFoot) leftFoot->checkLerver = false;
     if (AudioManager* audio = Audio()) audio->ShowEffectJump();
     stopArrow = true;
@@ -184,20 +187,32 @@ void Player::OnCollisionEnter2D(Collision2D& collision) {
     if (other.CompareTag("spike") && !check) {
         Log::Info("die1");
         if (diePlayer) diePlayer->RagDollAfterDie();
+        if (particle) particle->PlayImpactLeverDie();
         if (rb) rb->SetBodyType(RigidbodyType2D::Kinematic);
         return;
     }
     if (other.CompareTag("Ground") && !check) {
         Log::Info("die2");
         if (Game* game = Game::instance.get()) game->timeNow = -1000;
+        if (particle) particle->PauseParticleTrail();
         if (AudioManager* audio = Audio()) audio->ShowEffectDieGrass();
+        StartRoutine(Helper::StartAction(
+            [this] {
+                if (cam) cam->CamZoom();
+            },
+            0.5f));
         StartRoutine(Helper::StartAction(
             [this] { EventDispatcherExtension::PostEvent(*this, EventID::OnPlayerDie); }, 2.6f));
         check = true;
         return;
     }
     if (other.CompareTag("stone")) {
+        if (cam) StartRoutine(cam->Shake(1, 0.8f));
         if (AudioManager* audio = Audio()) audio->ShowEffectDieWood();
+        if (particle) {
+            particle->PlayImpactBlood();
+            particle->PauseStone();
+        }
         if (boxPlayer) boxPlayer->SetTrigger(true);
         if (rb) rb->SetBodyType(RigidbodyType2D::Kinematic);
     }
@@ -206,6 +221,7 @@ void Player::OnCollisionEnter2D(Collision2D& collision) {
             audio->ShowEffectImpactBody();
             audio->ShowEffectHurtHuman();
         }
+        PlayTopBlood(posFoot ? posFoot->position() : transform().position());
         if (diePlayer) diePlayer->RagDoll();
     }
     if (other.CompareTag("LeverDie") && !(leftFoot && leftFoot->checkLerver)) {
@@ -213,6 +229,7 @@ void Player::OnCollisionEnter2D(Collision2D& collision) {
             audio->ShowEffectHurtHuman();
             audio->ShowEffectDieWood();
         }
+        if (particle) particle->PlayImpactLeverDie();
         if (Transform* parent = other.transform().parent())
             if (Lever* lever = parent->gameObject().GetComponent<Lever>())
                 lever->LeverRotateRight();
@@ -244,7 +261,9 @@ void Player::SideHitCheck(Collision2D& collision, bool isFinish) {
     const Vec2 from = other.transform().position().xy();
     for (const RaycastHit2D& hit : Physics2D::BoxCastAll(from, {0.3f, 0.35f}, 0, {-1, 0})) {
         const std::string& tag = hit.collider->gameObject().tag;
-        if (tag == "Player" || tag == "foot") Log::Info("hit" + tag);
+        if (tag != "Player" && tag != "foot") continue;
+        if (particle) particle->PlayImpactLever(hit.point);
+        Log::Info("hit" + tag);
     }
     if (diePlayer) diePlayer->RagDollAfterDie();
     if (ragdoll)
@@ -259,6 +278,7 @@ void Player::OnTriggerEnter2D(Collider2D& other) {
             audio->ShowEffectHurtHuman();
             audio->ShowEffectDieWood();
         }
+        if (particle) particle->PlayImpactWood(WoodHitPoint(object));
         if (diePlayer) diePlayer->RagDollAfterDie();
     } else if (object.CompareTag("box")) {
         EventDispatcherExtension::PostEvent(*this, EventID::OnPlayerDie);
@@ -267,7 +287,33 @@ void Player::OnTriggerEnter2D(Collider2D& other) {
             audio->ShowEffectHurtHuman();
         }
         if (diePlayer) diePlayer->RagDoll();
+        const Transform* head = transform().Find("head");
+        PlayTopBlood(head ? head->position() : transform().position() + Vec3{0, 1.05f, 0});
     }
+}
+
+void Player::PlayTopBlood(Vec3 at) {
+    if (!particle || !particle->blood_top) return;
+    particle->blood_top->transform().SetPosition(at);
+    particle->PlayImpactTop();
+}
+
+Vec2 Player::WoodHitPoint(const GameObject& wood) const {
+    // Two rays to the left from the block's top and bottom edges: the first that met the
+    // hero marks the blow; with neither, the body.
+    const Vec3 at = wood.transform().position();
+    float half = 0;
+    if (auto* sprite = wood.GetComponent<SpriteRenderer>()) half = sprite->bounds().size.y / 2;
+    const RaycastHit2D top = Physics2D::Raycast({at.x, at.y + half}, {-1, 0}, 1);
+    const RaycastHit2D bottom = Physics2D::Raycast({at.x, at.y - half}, {-1, 0}, 1);
+    const RaycastHit2D& hit = top.collider ? top : bottom;
+    if (hit.collider) {
+        const std::string& tag = hit.collider->gameObject().tag;
+        if (tag == "Player" || tag == "foot") return hit.point;
+    } else if (posBody) {
+        return posBody->position().xy();
+    }
+    return transform().position().xy() + Vec2{0, 0.5f};
 }
 
 }  // namespace leverleap

@@ -14,7 +14,9 @@
 
 namespace leverleap {
 
+class CameraZoom;
 class DiePlayer;
+class ParticleController;
 class TriggerLever;
 
 class Player : public engine::Component {
@@ -49,6 +51,9 @@ public:
     bool stopArrow = false;
     bool runWeigh = false;
     engine::Ref<engine::SkeletonAnimation> skeleton;
+    /// The hero's effects, and the camera's zoom and shakes.
+    engine::Ref<ParticleController> particle;
+    engine::Ref<CameraZoom> cam;
     engine::Ref<engine::Transform> posFoot;
     engine::Ref<engine::Transform> posBody;
     bool isFirstJumpDone = false;
@@ -85,6 +90,10 @@ public:
 
 private:
     void SideHitCheck(engine::Collision2D& collision, bool isFinish);
+    /// The top-blood effect moved to a point and played.
+    void PlayTopBlood(engine::Vec3 at);
+    /// Where a wooden block struck the hero, for its splash.
+    engine::Vec2 WoodHitPoint(const engine::GameObject& wood) const;
 };
 
 }  // namespace leverleap

@@ -24,6 +24,7 @@
 #include "game/services/LogEventFireBase.h"
 #include "game/services/UserProperties.h"
 #include "game/world/AudioManager.h"
+#include "game/world/ParticleController.h"
 
 namespace leverleap {
 
@@ -39,6 +40,10 @@ float HalfWidth(const GameObject& object) {
 void Tip(GameObject& part) {
     if (Transform* parent = part.transform().parent())
         if (Lever* lever = parent->gameObject().GetComponent<Lever>()) lever->LeverRotateRight();
+}
+
+ParticleController* Effects(const Ref<Player>& player) {
+    return player ? player->particle.get() : nullptr;
 }
 
 void KnockDown(Player* player) {
@@ -63,6 +68,7 @@ void TriggerLever::OnTriggerEnter2D(Collider2D& other) {
             audio->ShowEffectHurtHuman();
             audio->ShowStab();
         }
+        if (ParticleController* effects = Effects(player)) effects->PlayImpactLeverDie();
         Tip(part);
         KnockDown(player.get());
         if (Game* game = Game::instance.get()) game->SavePos(nullptr, &part);
@@ -75,6 +81,15 @@ void TriggerLever::OnTriggerEnter2D(Collider2D& other) {
             if (game->arrow) game->arrow->SetActive(true);
         }
         player->isFirstJumpDone = true;
+        if (ParticleController* effects = Effects(player)) {
+            effects->PlayParticleJump();
+            Ref<ParticleController> dust = effects;
+            StartRoutine(Helper::StartAction(
+                [dust] {
+                    if (dust) dust->PauseParticleJump();
+                },
+                1.0f));
+        }
     }
 }
 
@@ -88,6 +103,10 @@ void TriggerLever::LandOnFinish(GameObject& finish) {
     if (footX + 0.1f <= right && footX > left) {
         WinLevel(finish);
         return;
+    }
+    if (ParticleController* effects = Effects(player); effects && effects->blood_top) {
+        effects->blood_top->transform().SetPosition(transform().position());
+        effects->PlayImpactTop();
     }
     KnockDown(player.get());
     Log::Info("check4");
@@ -106,6 +125,7 @@ void TriggerLever::WinLevel(GameObject& finish) {
     store.SetTutorialHint(1);
     Game* game = Game::instance.get();
     if (game) game->timeNow = -1000;
+    if (ParticleController* effects = Effects(player)) effects->PauseParticleTrail();
     AudioManager* audio = AudioManager::instance.get();
     if (audio) audio->ShowEffectComplete();
 
@@ -168,6 +188,8 @@ void TriggerLever::LandOnLever(GameObject& part) {
             audio->ShowEffectHurtHuman();
             audio->ShowEffectDieWood();
         }
+        if (ParticleController* effects = Effects(player))
+            effects->PlayImpactLever(transform().position().xy());
         KnockDown(player.get());
         if (left > footX && player && player->ragdoll)
             if (Rigidbody2D* root = player->ragdoll->RootRigidbody()) root->SetVelocity({-10, 5});
@@ -182,6 +204,7 @@ void TriggerLever::LandOnLever(GameObject& part) {
             audio->ShowEffectHurtHuman();
         }
         Tip(part);
+        if (ParticleController* effects = Effects(player)) effects->PlayImpactLeverDie();
         KnockDown(player.get());
         return;
     }

@@ -8,6 +8,7 @@
 #include "game/gameplay/Player.h"
 #include "game/menus/MainController.h"
 #include "game/progress/GameDataController.h"
+#include "game/scenes/HeroEffectsPrefab.h"
 #include "game/scenes/HeroPrefab.h"
 #include "game/scenes/LevelAudioPrefab.h"
 #include "game/scenes/LevelCameraPrefab.h"
@@ -35,6 +36,7 @@ void BuildGamePlayScreen(Scene& scene) {
     LevelCamera camera = BuildLevelCamera(scene);
     LevelWorld world = BuildLevelWorld(scene, camera.camera.transform());
     Player& player = BuildHero(scene, world.map);
+    BuildHeroEffects(player);
     int level = store.GetWave();
     if (level > world.map.data.maxLevel) level = world.map.data.maxLevel;
     GameObject& weight = BuildWeight(scene, level);

@@ -1,5 +1,6 @@
 #pragma once
-// The level's sound manager with one source per kind of sound.
+// The sound manager with one player per kind of sound and its clip banks, and the death
+// sounds' player: what a scene that plays sound holds.
 
 namespace engine {
 class Scene;
@@ -7,7 +8,10 @@ class Scene;
 
 namespace leverleap {
 
-/// "AudioManager" with its sources.
-void BuildLevelAudio(engine::Scene& scene);
+class AudioManager;
+
+/// "AudioManager" with its players and the music, "AudioBanks" with every clip bank, and
+/// "AudioDieManager". Any scene that plays sound can build it (the level, the home screen).
+AudioManager& BuildLevelAudio(engine::Scene& scene);
 
 }  // namespace leverleap

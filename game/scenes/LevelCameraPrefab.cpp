@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
+#include "game/world/CameraZoom.h"
 
 namespace leverleap {
 
@@ -25,6 +26,7 @@ LevelCamera BuildLevelCamera(Scene& scene) {
     // never across the hero's start point: a physics step before that start would shove him.
     boxRight.transform().SetLocalPosition({6.15f, 3.06f, 0});
     boxTop.transform().SetLocalPosition({1.44f, 3.56f, 0});
+    cameraObject.AddComponent<CameraZoom>().boxRight = boxRight.GetComponent<BoxCollider2D>();
     return {cameraObject, boxRight.transform(), boxTop.transform()};
 }
 

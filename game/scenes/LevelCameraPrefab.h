@@ -15,7 +15,8 @@ struct LevelCamera {
     engine::Transform& boxTop;
 };
 
-/// "Main Camera", 10.88 units wide; its first child "Walls" holds "boxRight" and "boxTop".
+/// "Main Camera", 10.88 units wide, with its zoom and shakes; its first child "Walls" holds
+/// "boxRight" and "boxTop".
 LevelCamera BuildLevelCamera(engine::Scene& scene);
 
 }  // namespace leverleap

@@ -19,8 +19,15 @@ engine::GameObject& BuildLever(engine::Transform* parent, const LeverDef& def,
 engine::GameObject& BuildFinish(engine::Transform* parent, const FinishDef& def);
 /// The "start" marker under parent.
 engine::GameObject& BuildStart(engine::Transform* parent, const StartDef& def);
-/// A whole layout: the lever units in order, then the finish, then the start marker; every
-/// direct child carries InitLever.
+/// A hazard under parent, its collider tagged after its kind; one with a direction moves
+/// to and fro (BlockController, on a kinematic body so that it pushes what it meets).
+engine::GameObject& BuildHazard(engine::Transform* parent, const HazardDef& def,
+                                const std::string& name);
+/// A gem under parent: a trigger that pays when the hero touches it, with its sparkle
+/// (hidden until it is taken) as its first child.
+engine::GameObject& BuildGem(engine::Transform* parent, const GemDef& def, const std::string& name);
+/// A whole layout: the lever units in order, then the finish, the start marker, the hazards
+/// and the gems; every direct child carries InitLever.
 engine::GameObject& BuildLevel(engine::Transform* parent, const LevelDef& def,
                                const std::string& name);
 

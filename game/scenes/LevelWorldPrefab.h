@@ -16,8 +16,9 @@ struct LevelWorld {
     engine::GameObject& ground;  // tagged "Ground": a fall onto it is fatal
 };
 
-/// "Map" (with the level table read from content), "BackGround" with its sun and hills,
-/// "BackGroundMove" following camera, and "Ground".
+/// "Map" (with the level table and the background sets), "BackGround" with the sky, sun and
+/// clouds, the parallax layers "Layer0" to "Layer2" and "Grass", "BackGroundMove" following
+/// camera, and "Ground".
 LevelWorld BuildLevelWorld(engine::Scene& scene, engine::Transform& camera);
 
 }  // namespace leverleap

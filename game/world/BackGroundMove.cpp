@@ -2,47 +2,85 @@
 
 #include <cmath>
 
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "game/core/Helper.h"
 
 namespace leverleap {
 
+using namespace engine;
+
 void BackGroundMove::Start() {
     if (!instance) instance = this;
 }
 
+void BackGroundMove::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+float BackGroundMove::TileWidth(const Transform& tile) {
+    if (auto* own = tile.gameObject().GetComponent<SpriteRenderer>()) return own->bounds().size.x;
+    if (auto* inner = tile.gameObject().GetComponentInChildren<SpriteRenderer>(true))
+        return inner->bounds().size.x;
+    return 0;
+}
+
+void BackGroundMove::HideCameraChildFor(float seconds) {
+    Transform* first = cameraTransform ? cameraTransform->GetChild(0) : nullptr;
+    if (!first) return;
+    first->gameObject().SetActive(false);
+    Ref<GameObject> shown = first->gameObject();
+    StartRoutine(Helper::StartAction(
+        [shown] {
+            if (shown) shown->SetActive(true);
+        },
+        seconds));
+}
+
 void BackGroundMove::CameraMove(float distance, float dis) {
-    if (!cameraTransform) return;
+    if (!cameraTransform || camSpeed <= 0) return;
     // A travel back to the left has a duration too: the length of the way counts.
     const float seconds = std::fabs(dis) / (camSpeed * 1.2f);
-    if (engine::Transform* first = cameraTransform->GetChild(0)) {
-        first->gameObject().SetActive(false);
-        engine::Ref<engine::GameObject> shown = first->gameObject();
-        StartRoutine(Helper::StartAction(
-            [shown] {
-                if (shown) shown->SetActive(true);
-            },
-            seconds));
-    }
-    engine::tween::MoveX(*cameraTransform, distance, seconds);
-    if (staticLayer) engine::tween::MoveX(staticLayer->transform(), distance, seconds);
+    const float layerSeconds = std::fabs(dis) / camSpeed;
+    CheckBackGround(dis);
+    HideCameraChildFor(seconds);
+    tween::MoveX(*cameraTransform, distance, seconds);
+    if (staticLayer) tween::MoveX(staticLayer->transform(), distance, seconds);
+    auto drift = [&](Ref<GameObject>& layer, float factor) {
+        if (!layer) return;
+        Transform& t = layer->transform();
+        tween::MoveX(t, t.position().x + dis / camSpeed * factor, layerSeconds);
+    };
+    drift(layer0, speedLayer0);
+    drift(layer1, speedLayer1);
+    drift(layer2, speedLayer2);
+    drift(grass, speedLayer2);
 }
 
 void BackGroundMove::CameraMoveInstantly(float /*distance*/, float dis) {
+    if (!cameraTransform || camSpeed <= 0) return;
+    HideCameraChildFor(std::fabs(dis) / (camSpeed * 1.2f));
+    tween::MoveX(*cameraTransform, cameraTransform->position().x + dis, 0.01f);
+    for (Ref<GameObject>* layer : {&staticLayer, &layer0, &layer1, &layer2, &grass})
+        if (*layer) {
+            Transform& t = (*layer)->transform();
+            tween::MoveX(t, t.position().x + dis, 0.01f);
+        }
+}
+
+void BackGroundMove::CheckBackGround(float dis) {
     if (!cameraTransform) return;
-    if (engine::Transform* first = cameraTransform->GetChild(0)) {
-        first->gameObject().SetActive(false);
-        engine::Ref<engine::GameObject> shown = first->gameObject();
-        StartRoutine(Helper::StartAction(
-            [shown] {
-                if (shown) shown->SetActive(true);
-            },
-            std::fabs(dis) / (camSpeed * 1.2f)));
+    const float target = cameraTransform->position().x + dis;
+    for (Ref<GameObject>* layer : {&layer2, &layer1, &layer0, &grass}) {
+        if (!*layer) continue;
+        Transform& tiles = (*layer)->transform();
+        Transform* first = tiles.GetChild(0);
+        Transform* third = tiles.GetChild(2);
+        if (!first || !third || third->position().x >= target) continue;
+        const Vec3 at = first->position();
+        first->SetPosition({third->position().x + TileWidth(*third), at.y, at.z});
+        first->SetAsLastSibling();
     }
-    engine::tween::MoveX(*cameraTransform, cameraTransform->position().x + dis, 0.01f);
-    if (staticLayer)
-        engine::tween::MoveX(staticLayer->transform(), staticLayer->transform().position().x + dis,
-                             0.01f);
 }
 
 }  // namespace leverleap

@@ -1,6 +1,8 @@
 #include "game/world/LevelLayout.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -33,7 +35,75 @@ bool ReadNumber(const nlohmann::json& object, const char* key, float& out, float
 
 constexpr float kFar = 10000;
 
+// Reads an optional text into out; false with the reason when it is there but not text.
+bool ReadText(const nlohmann::json& object, const char* key, std::string& out, std::string& why) {
+    if (!object.contains(key)) return true;
+    if (!object.at(key).is_string()) {
+        why = std::string("\"") + key + "\" is not a text";
+        return false;
+    }
+    out = object.at(key).get<std::string>();
+    return true;
+}
+
+bool ReadHazard(const nlohmann::json& item, HazardDef& hazard, std::string& why) {
+    if (!item.is_object()) return why = "not an object", false;
+    std::string kind;
+    if (!item.contains("kind")) return why = "\"kind\" is missing", false;
+    if (!ReadText(item, "kind", kind, why)) return false;
+    static const std::pair<const char*, HazardKind> kinds[] = {{"spike", HazardKind::spike},
+                                                               {"wood", HazardKind::wood},
+                                                               {"box", HazardKind::box},
+                                                               {"stone", HazardKind::stone}};
+    bool known = false;
+    for (const auto& [name, value] : kinds)
+        if (kind == name) hazard.kind = value, known = true;
+    if (!known) return why = "\"kind\" \"" + kind + "\" is not spike, wood, box or stone", false;
+    if (!ReadNumber(item, "x", hazard.x, -kFar, kFar, true, why) ||
+        !ReadNumber(item, "y", hazard.y, -kFar, kFar, true, why) ||
+        !ReadNumber(item, "width", hazard.width, 0.1f, 10, false, why) ||
+        !ReadNumber(item, "height", hazard.height, 0.1f, 10, false, why))
+        return false;
+    if (!item.contains("move")) return true;
+    const nlohmann::json& move = item.at("move");
+    if (!move.is_object()) return why = "\"move\" is not an object", false;
+    std::string direction = "stay";
+    if (!ReadText(move, "direction", direction, why)) return false;
+    static const std::pair<const char*, Direction> directions[] = {{"stay", Direction::stay},
+                                                                   {"up", Direction::up},
+                                                                   {"down", Direction::down},
+                                                                   {"left", Direction::left},
+                                                                   {"right", Direction::right}};
+    known = false;
+    for (const auto& [name, value] : directions)
+        if (direction == name) hazard.direction = value, known = true;
+    if (!known)
+        return why =
+                   "move: \"direction\" \"" + direction + "\" is not stay, up, down, left or right",
+               false;
+    if (!ReadNumber(move, "speed", hazard.speed, 0, 20, false, why) ||
+        !ReadNumber(move, "distance", hazard.distance, 0, 50, false, why)) {
+        why = "move: " + why;
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+const char* HazardTag(HazardKind kind) {
+    switch (kind) {
+        case HazardKind::spike:
+            return "spike";
+        case HazardKind::wood:
+            return "Wood";
+        case HazardKind::box:
+            return "box";
+        case HazardKind::stone:
+            return "stone";
+    }
+    return "Wood";
+}
 
 std::optional<LevelDef> ReadLevelDef(const nlohmann::json& json, std::string* error) {
     std::string why;
@@ -83,6 +153,31 @@ std::optional<LevelDef> ReadLevelDef(const nlohmann::json& json, std::string* er
     if (!ReadNumber(start, "x", level.start.x, -kFar, kFar, true, why) ||
         !ReadNumber(start, "y", level.start.y, -kFar, kFar, true, why))
         return fail("start: ");
+
+    if (json.contains("hazards")) {
+        const nlohmann::json& hazards = json.at("hazards");
+        if (!hazards.is_array()) return why = "\"hazards\" is not a list", fail("");
+        for (size_t i = 0; i < hazards.size(); ++i) {
+            HazardDef hazard;
+            if (!ReadHazard(hazards.at(i), hazard, why))
+                return fail("hazard " + std::to_string(i) + ": ");
+            level.hazards.push_back(hazard);
+        }
+    }
+    if (json.contains("gems")) {
+        const nlohmann::json& gems = json.at("gems");
+        if (!gems.is_array()) return why = "\"gems\" is not a list", fail("");
+        for (size_t i = 0; i < gems.size(); ++i) {
+            const nlohmann::json& item = gems.at(i);
+            const std::string where = "gem " + std::to_string(i) + ": ";
+            if (!item.is_object()) return why = "not an object", fail(where);
+            GemDef gem;
+            if (!ReadNumber(item, "x", gem.x, -kFar, kFar, true, why) ||
+                !ReadNumber(item, "y", gem.y, -kFar, kFar, true, why))
+                return fail(where);
+            level.gems.push_back(gem);
+        }
+    }
     return level;
 }
 

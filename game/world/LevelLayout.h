@@ -1,12 +1,15 @@
 #pragma once
 // A level layout as the content stores it ("Level/Level" + n): the lever units in order, the
-// finish platform and the "start" marker, each a plain definition the prefab builders copy.
+// finish platform, the "start" marker, the hazards and the gems, each a plain definition the
+// prefab builders copy.
 
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
+
+#include "game/world/Direction.h"
 
 namespace leverleap {
 
@@ -37,14 +40,47 @@ struct StartDef {
     float y = 0;
 };
 
+/// What a hazard is made of; the tag of its collider tells the hero's contacts how it kills.
+enum class HazardKind {
+    spike,  // "spike", solid: a knock-down on the spikes
+    wood,   // "Wood", a trigger: a blow of wood
+    box,    // "box", a trigger: a crate to the head, fatal
+    stone,  // "stone", solid: a stone's blow
+};
+
+/// An obstacle standing in the level, or moving to and fro when it has a direction. x, y is
+/// its centre (a spike row's: the middle of its base).
+struct HazardDef {
+    HazardKind kind = HazardKind::wood;
+    float x = 0;
+    float y = 0;
+    float width = 0.6f;
+    float height = 0.6f;
+    Direction direction = Direction::stay;
+    float speed = 0.5f;
+    float distance = 0;
+};
+
+/// A gem the hero takes in flight; x, y is its centre.
+struct GemDef {
+    float x = 0;
+    float y = 0;
+};
+
 struct LevelDef {
     std::vector<LeverDef> levers;
     FinishDef finish;
     StartDef start;
+    std::vector<HazardDef> hazards;
+    std::vector<GemDef> gems;
 };
 
+/// The collider tag of a hazard kind ("spike", "Wood", "box", "stone").
+const char* HazardTag(HazardKind kind);
+
 /// Reads a layout; nullopt with *error set to one line naming what is wrong (a missing or
-/// mistyped field, no lever, no first lever, a size out of range).
+/// mistyped field, no lever, no first lever, a size out of range, an unknown hazard kind or
+/// direction).
 std::optional<LevelDef> ReadLevelDef(const nlohmann::json& json, std::string* error = nullptr);
 /// Loads and reads the layout "Level/Level" + number.
 std::optional<LevelDef> LoadLevelDef(int number, std::string* error = nullptr);

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/render/Camera.h"
 #include "game/gameplay/InitLever.h"
 #include "game/progress/GameDataController.h"
 #include "game/scenes/LevelPrefabs.h"
@@ -76,6 +77,29 @@ void MapLevel::LoadBackGround() {
             layer2[i]->sprite = spLayer2[static_cast<size_t>(k)];
     }
     dress(sun, 1, spSun);
+    dress(grass, grass.size(), spGrass);
+    if (k < static_cast<int>(colors.size())) Paint(colors[static_cast<size_t>(k)]);
+}
+
+void MapLevel::Paint(const BackgroundColors& c) {
+    auto paint = [](std::vector<engine::Ref<engine::SpriteRenderer>>& renderers,
+                    engine::Color colour) {
+        for (auto& r : renderers)
+            if (r) r->color = colour;
+    };
+    paint(bg, c.bg);
+    paint(sun, c.sun);
+    paint(layer0, c.layer0);
+    paint(layer1, c.layer1);
+    paint(layer2, c.layer2);
+    paint(grass, c.grass);
+    for (size_t i = 0; i < sky.size(); ++i)
+        if (sky[i]) {
+            const float t =
+                sky.size() > 1 ? static_cast<float>(i) / static_cast<float>(sky.size() - 1) : 0;
+            sky[i]->color = engine::Color::Lerp(c.skyTop, c.skyHorizon, t);
+        }
+    if (engine::Camera* camera = engine::Camera::main()) camera->backgroundColor = c.skyTop;
 }
 
 }  // namespace leverleap

@@ -132,14 +132,42 @@ TEST(AudioClips, TheSoundSetIsSynthesized) {
         EXPECT_EQ(clip->name, name);
         EXPECT_GT(clip->length(), 0.03f) << name;
         float peak = 0;
-        for (float s : clip->samples) peak = std::max(peak, std::fabs(s));
+        for (float s : clip->samples()) peak = std::max(peak, std::fabs(s));
         EXPECT_GT(peak, 0.01f) << name << " is silent";
         EXPECT_LE(peak, 1.0f) << name << " would clip";
-        EXPECT_LT(std::fabs(clip->samples.back()), 0.02f) << name << " ends in a click";
+        EXPECT_LT(std::fabs(clip->samples().back()), 0.02f) << name << " ends in a click";
     }
     EXPECT_GT(Audio::Clip("music")->length(), 4.0f);
     EXPECT_EQ(Audio::Clip("music"), Audio::Clip("music")) << "made once";
     EXPECT_EQ(Audio::Clip("no such sound"), nullptr);
+}
+
+TEST(AudioClips, AreSynthesizedOnlyWhenHeard) {
+    // Headless runs play on the null device, which needs the length alone.
+    auto clip = engine::AudioClip::Notes("test notes", {60, 64, 67}, 0.1f, 0.4f);
+    const float length = clip->length();
+    EXPECT_NEAR(length, 0.6f, 0.01f);
+    engine::NullAudioDevice device;
+    device.Play("src", clip, 1, false);
+    EXPECT_FALSE(clip->synthesized());
+    EXPECT_EQ(clip->samples().size(), static_cast<size_t>(length * engine::AudioClip::kSampleRate));
+    EXPECT_TRUE(clip->synthesized());
+}
+
+TEST(AudioClips, EachRecipeSoundsItsOwn) {
+    // Two launch sounds, two cries, two creaks: same kind, different sound.
+    for (auto [a, b] : {std::pair{"jump", "jump1"},
+                        {"hurt", "hurt2"},
+                        {"creak", "creak3"},
+                        {"land", "land1"},
+                        {"body", "head"}}) {
+        const auto& x = Audio::Clip(a)->samples();
+        const auto& y = Audio::Clip(b)->samples();
+        const size_t n = std::min(x.size(), y.size());
+        float difference = 0;
+        for (size_t i = 0; i < n; ++i) difference += std::fabs(x[i] - y[i]);
+        EXPECT_GT(difference / static_cast<float>(n), 0.01f) << a << " and " << b;
+    }
 }
 
 TEST(MixerDevice, PlaysOnSdlMixer) {

@@ -1,9 +1,14 @@
 // The level map: which layout a wave loads, how its units are numbered, which background a
 // counter gives; and the layout reader's refusals.
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Json.h"
+#include "engine/render/Camera.h"
 #include "game/gameplay/InitLever.h"
 #include "game/world/LevelLayout.h"
 #include "game/world/MapLevel.h"
@@ -72,6 +77,28 @@ INSTANTIATE_TEST_SUITE_P(Index, BackgroundTest,
                          ::testing::Values(BgCase{0, 0}, BgCase{1, 0}, BgCase{6, 0}, BgCase{7, 1},
                                            BgCase{12, 1}, BgCase{13, 2}, BgCase{23, 3},
                                            BgCase{24, 0}, BgCase{99, 0}));
+
+// Four sets, each its own sky, scenery and grass, chosen by the index.
+TEST_F(GamePlayTest, EachBackgroundIndexDressesAndPaintsItsOwnSet) {
+    std::set<std::string> scenery;
+    std::vector<engine::Color> skies;
+    for (int counter : {1, 7, 13, 19}) {
+        SettingsStore::SetInt("bgId", counter);
+        LoadLevel();
+        auto* map = Object("Map").GetComponent<MapLevel>();
+        const BackgroundColors& colors = map->colors[static_cast<size_t>(map->id)];
+        EXPECT_EQ(engine::Camera::main()->backgroundColor, colors.skyTop);
+        EXPECT_EQ(map->sky.front()->color, colors.skyTop);
+        EXPECT_EQ(map->sky.back()->color, colors.skyHorizon);
+        EXPECT_EQ(map->layer1[2]->color, colors.layer1);
+        EXPECT_EQ(map->grass[0]->sprite.name, map->spGrass[static_cast<size_t>(map->id)].name);
+        scenery.insert(map->layer0[0]->sprite.name + "/" + map->layer1[0]->sprite.name + "/" +
+                       map->layer2[0]->sprite.name);
+        for (const engine::Color& sky : skies) EXPECT_NE(sky, colors.skyTop) << counter;
+        skies.push_back(colors.skyTop);
+    }
+    EXPECT_EQ(scenery.size(), 4u);
+}
 
 struct BadLayout {
     const char* json;

@@ -1,0 +1,9 @@
+#include "game/world/AudioDie.h"
+
+namespace leverleap {
+
+void AudioDie::Start() {
+    instance = this;
+}
+
+}  // namespace leverleap

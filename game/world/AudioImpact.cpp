@@ -1,0 +1,9 @@
+#include "game/world/AudioImpact.h"
+
+namespace leverleap {
+
+void AudioImpact::Start() {
+    instance = this;
+}
+
+}  // namespace leverleap

@@ -1,0 +1,9 @@
+#include "game/world/AudioJump.h"
+
+namespace leverleap {
+
+void AudioJump::Start() {
+    instance = this;
+}
+
+}  // namespace leverleap

@@ -1,0 +1,9 @@
+#include "game/world/AudioStab.h"
+
+namespace leverleap {
+
+void AudioStab::Start() {
+    instance = this;
+}
+
+}  // namespace leverleap

@@ -1,0 +1,9 @@
+#include "game/world/AudioUIEffect.h"
+
+namespace leverleap {
+
+void AudioUIEffect::Start() {
+    instance = this;
+}
+
+}  // namespace leverleap

@@ -1,0 +1,44 @@
+#pragma once
+// The burst of gem icons that flies to the gem counter when a reward is claimed: the icons
+// spring out from the centre, then fly into the counter and vanish.
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+namespace leverleap {
+
+class CoinFly : public engine::Component {
+public:
+    /// The first one, from its first frame.
+    static inline engine::Ref<CoinFly> instance;
+
+    /// The gem icons of the burst (at least 5), under one parent centred on the screen.
+    std::vector<engine::Ref<engine::GameObject>> listCoin;
+    /// The gem counter icon they fly to.
+    engine::Ref<engine::GameObject> imageGem;
+    /// Units of the icons' parent per unit of the burst's pattern: 1 for world objects;
+    /// interface icons use canvas units, so a step of the pattern is this many of them.
+    float unit = 1;
+
+    void Start() override;
+    void OnDestroy() override;
+
+    /// Starts the burst.
+    void ClaimClick();
+    /// The burst: 0.25 s out to the five points, 0.25 s into the counter, then hidden.
+    engine::Routine FlyCoin();
+
+    /// Where the five icons spring to, in pattern units.
+    static constexpr engine::Vec3 kSpread[5] = {
+        {1, 1, 0}, {-1, 1, 0}, {-1, -1, 0}, {1, -1, 0}, {-1, -2, 0}};
+
+private:
+    /// imageGem's place in the space of an icon's parent.
+    engine::Vec3 TargetFor(engine::GameObject& icon) const;
+};
+
+}  // namespace leverleap

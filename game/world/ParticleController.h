@@ -1,0 +1,75 @@
+#pragma once
+// The hero's visible feedback: the flight trail, the landing dust, the blood of each kind
+// of death, the repeating lightning of the lightning death, and the stone's light and glow.
+// Each effect is a scene object that plays its particles while shown.
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+namespace leverleap {
+
+class Player;
+
+class ParticleController : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> trail;
+    engine::Ref<engine::GameObject> jump;
+    engine::Ref<engine::GameObject> blood_impact;
+    engine::Ref<engine::GameObject> blood_LeverDie;
+    engine::Ref<engine::GameObject> blood_top;
+    engine::Ref<engine::GameObject> blood_impactLever;
+    engine::Ref<engine::GameObject> lighting;
+    /// The lightning's object as the hero's final blow re-parents it (the same bolt).
+    engine::Ref<engine::GameObject> ariLighting;
+    engine::Ref<engine::GameObject> blood_trap;
+    engine::Ref<engine::GameObject> blood_head;
+    engine::Ref<engine::GameObject> blood_car;
+    engine::Ref<engine::GameObject> blood_left;
+    engine::Ref<engine::GameObject> lightingStone;
+    engine::Ref<engine::GameObject> glowStone;
+    engine::Ref<Player> player;
+    /// Set when the death sequence ends; stops the lightning at its next turn.
+    bool check = false;
+
+    void PlayParticleTrail();
+    void PauseParticleTrail();
+    void PlayParticleJump();
+    void PauseParticleJump();
+    /// A stone hit.
+    void PlayImpactBlood();
+    /// Puts out the stone's light and glow.
+    void PauseStone();
+    /// Spikes and deadly levers.
+    void PlayImpactLeverDie();
+    /// blood_top where it stands (the caller has placed it), unrotated.
+    void PlayImpactTop();
+    /// blood_top at p (depth 0), unrotated.
+    void PlayImpactWood(engine::Vec2 p);
+    /// blood_impactLever at p (depth 0).
+    void PlayImpactLever(engine::Vec2 p);
+    void PlayDieTrap();
+    void PlayDieTrapHead();
+    /// blood_car now, the second splash 0.45 s later.
+    void PlayDieCar();
+    /// The second car splash, at the hero's child 15 (the hero himself when he has none).
+    void PlayerDieRightCar();
+    /// Run by the caller: a bolt every 1.5 s (shown 1.2 s, the camera shaken 0.2 s into
+    /// each), until check is set.
+    engine::Routine PlayLighting();
+    /// The end of the death sequence: the trap, head, lightning and car effects go out,
+    /// the lightning stops, and the hero is hidden.
+    void PauseParticle();
+
+    /// Hangs the stone's light and glow on a stone (the falling stone of a death, a stone
+    /// of the level) and lights them.
+    void AttachStoneLight(engine::Transform& stone);
+
+    /// Shows an effect; one already shown starts its particles again, so that every call
+    /// is seen.
+    static void Show(engine::GameObject* effect);
+    static void Hide(engine::GameObject* effect);
+};
+
+}  // namespace leverleap
