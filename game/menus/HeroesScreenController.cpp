@@ -19,6 +19,8 @@
 #include "game/services/TuloRemoteConfig.h"
 #include "game/services/UserProperties.h"
 #include "game/services/VideoRewards.h"
+#include "game/world/AudioManager.h"
+#include "game/world/CoinFly.h"
 
 namespace leverleap {
 
@@ -49,9 +51,6 @@ void HeroesScreenController::ResetStatics() {
     closeHomePopup = nullptr;
     dressHomeHero = nullptr;
     shakeWatchVideo = nullptr;
-    playOpenBox = nullptr;
-    playBtnClaim = nullptr;
-    coinFly = nullptr;
 }
 
 // --- lifecycle -----------------------------------------------------------------------------
@@ -149,7 +148,7 @@ void HeroesScreenController::UpdateOnSuccesText(int position) {
 void HeroesScreenController::ShowCongratulationRandom() {
     Show(panelRandomSuccess, true);
     Show(panelGift, true);
-    if (playOpenBox) playOpenBox();
+    if (AudioManager* audio = AudioManager::instance.get()) audio->ShowOpenBox();
     if (GameObject* gift = panelGift.get())
         if (Transform* box = gift->transform().GetChild(0))
             if (auto* figure = box->gameObject().GetComponent<SkeletonGraphic>())
@@ -179,7 +178,7 @@ void HeroesScreenController::RevealWonHero() {
 }
 
 void HeroesScreenController::CloseCongratulationRandom() {
-    if (playBtnClaim) playBtnClaim();
+    if (AudioManager* audio = AudioManager::instance.get()) audio->ShowBtnClaim();
     LogEventFireBase::LogButtonClick("Claim", "ScreenCharacter");
     // A claim before the box has opened leaves no reveal pending for a later visit.
     StopRoutine(m_reveal);
@@ -262,7 +261,7 @@ void HeroesScreenController::SuccesButtonVideo() {
     LogEventFireBase::LogWatchRewardAds("watchGem", reward, true);
     StartRoutine(Helper::StartAction(
         [] {
-            if (coinFly) coinFly();
+            if (CoinFly* fly = CoinFly::instance.get()) fly->ClaimClick();
         },
         0.1f));
 }

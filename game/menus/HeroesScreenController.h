@@ -38,11 +38,6 @@ public:
     static inline std::function<void(const std::string&)> dressHomeHero;
     /// The shake of the gem-video button, as a routine of this screen.
     static inline std::function<engine::Routine(engine::GameObject&)> shakeWatchVideo;
-    /// Sounds of the box opening and of the claim.
-    static inline std::function<void()> playOpenBox;
-    static inline std::function<void()> playBtnClaim;
-    /// Gems fly to the counter.
-    static inline std::function<void()> coinFly;
     /// No screen, no seams: a fresh process.
     static void ResetStatics();
 

@@ -199,6 +199,7 @@ void MenuScreenController::LoadScene() {
 
 void MenuScreenController::TapToPlayButtonClick() {
     LoadScene();
+    if (AudioManager* audio = AudioManager::instance.get()) audio->ShowEffectButtonTabPlay();
     GameDataController* store = Store();
     const int level = store ? store->GetLevel() : 1;
     const int hero = store ? store->GetCharacterChoiced() : 20;
@@ -265,6 +266,7 @@ void MenuScreenController::OfflineRewardButtonClick() {
 void MenuScreenController::OnSound() {
     LogEventFireBase::LogButtonClick("OnSound", kScreen);
     if (GameDataController* store = Store()) store->SetAudio(0);
+    if (AudioManager* audio = AudioManager::instance.get()) audio->ShowBGAudio();
     if (Button* on = Onsound.get()) on->gameObject().SetActive(true);
     if (Button* off = Offsound.get()) off->gameObject().SetActive(false);
 }

@@ -14,6 +14,7 @@
 #include "game/services/TuloRemoteConfig.h"
 #include "game/services/UserProperties.h"
 #include "game/services/VideoRewards.h"
+#include "game/world/AudioManager.h"
 
 namespace leverleap {
 
@@ -110,7 +111,7 @@ void OfflineRewardController::OfflineRewardClaimButtonClick() {
 }
 
 void OfflineRewardController::ButtonVideoOffline() {
-    // The claim button's sound is the home screen's sound manager's to play.
+    if (AudioManager* audio = AudioManager::instance.get()) audio->ShowBtnClaim();
     MainController* main = MainController::instance.get();
     VideoRewards* ads = main ? main->adsController.get() : nullptr;
     if (!ads) return;

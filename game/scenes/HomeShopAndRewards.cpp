@@ -15,6 +15,7 @@
 #include "game/progress/DailyQuestController.h"
 #include "game/progress/DailyRewardController.h"
 #include "game/progress/OfflineRewardController.h"
+#include "game/scenes/CoinFlyPrefab.h"
 #include "game/scenes/HeroesPrefab.h"
 #include "game/scenes/PrefabParts.h"
 #include "game/scenes/RewardPanelsPrefab.h"
@@ -48,6 +49,7 @@ void BuildHomeShopAndRewards(Transform& canvas, MainHomeController& home,
         if (Transform* counter = balance->transform().parent())
             gems = counter->gameObject().GetComponent<RectTransform>();
 
+    if (GameObject* icon = GameObject::Find("Canvas/Gems/GemIcon")) BuildCoinFly(canvas, *icon);
     HeroesScreen heroes = BuildHeroesScreen(canvas, main.infoPack, main.dataViewReward);
     home.shopMainHomeController = heroes.shop;
     screen.panleShop = heroes.screen.panleShop;

@@ -87,12 +87,14 @@ Routine PauseController::playAudioRoutine() {
     // would stay held.
     co_await NextFrame{};
     AudioListener::pause = false;
+    if (AudioManager* audio = AudioManager::instance.get()) audio->ShowBGAudio();
 }
 
 void PauseController::QuitButtonClick() {
     LogEventFireBase::LogButtonClick("Home", "GamePlay");
     Time::timeScale = 1;
     AudioListener::pause = false;
+    if (AudioManager* audio = AudioManager::instance.get()) audio->ShowBGAudio();
     StampOfflineRewardTime();
     SettingsStore::SetInt("rate", 1);
     // Leaving the level ends a revive run: the next level starts an ordinary attempt.

@@ -5,6 +5,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/tween/Tween.h"
 #include "game/core/Helper.h"
@@ -13,6 +14,7 @@
 #include "game/progress/GameDataController.h"
 #include "game/services/LogEventFireBase.h"
 #include "game/world/AudioManager.h"
+#include "game/world/CameraZoom.h"
 
 namespace leverleap {
 
@@ -166,7 +168,12 @@ void UIGameController::ShowRetryPanel() {
     Sound(&AudioManager::ShowEffectFailScene);
     LogEventFireBase::LogLevelFinished(Store().GetLevel(), Store().GetCharacterChoiced(), false);
     LogEventFireBase::LogStartLevel(Store().GetLevel(), Store().GetCharacterChoiced());
-    After(0.2f, [] { Sound(&AudioManager::ShowTalkGameOver); });
+    After(0.2f, [this] {
+        Sound(&AudioManager::ShowTalkGameOver);
+        if (Camera* camera = Camera::main())
+            if (auto* zoom = camera->gameObject().GetComponent<CameraZoom>())
+                StartRoutine(zoom->ShakeGameOver(1.2f, 0.3f));
+    });
     Ref<GameObject> gameOver = animGameOver;
     After(0.4f, [gameOver] { Show(gameOver, true); });
     After(1.4f, [this] {

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/progress/GameDataController.h"
 #include "game/services/UserProperties.h"
+#include "game/ui/UIGameController.h"
 #include "game/world/AudioManager.h"
 
 namespace leverleap {
@@ -16,6 +17,8 @@ using namespace engine;
 
 void GemInGame::Start() {
     diamondMultiple *= GameDataController::dataController->GetGemStart();
+    if (!imgCoin)
+        if (UIGameController* ui = UIGameController::instance.get()) imgCoin = ui->imgCoin;
 }
 
 Vec3 GemInGame::FlightTarget() const {
@@ -57,6 +60,7 @@ void GemInGame::OnTriggerEnter2D(Collider2D& other) {
     store.AddGems(payout);
     store.SetInGameGem(payout);
     UserProperties::SetInGameGem();
+    if (UIGameController* ui = UIGameController::instance.get()) ui->ShowGems();
 }
 
 }  // namespace leverleap

@@ -1,6 +1,8 @@
 // The heroes screen's videos for gems: the remote daily limit, the amounts and the reports.
 
 #include "engine/core/Time.h"
+#include "game/scenes/CoinFlyPrefab.h"
+#include "game/world/CoinFly.h"
 #include "tests/game/heroes/HeroesFixture.h"
 
 namespace leverleap::testing {
@@ -28,9 +30,10 @@ TEST_F(GemVideo, WithTheLimitAt30The31stVideoPlaysAndThe32ndShowsTheFailurePanel
 
 TEST_F(GemVideo, EachVideoPaysGemRewardAndReportsWhatItGave) {
     Open();
-    int homeBalance = -1, flights = 0;
+    int homeBalance = -1;
     HeroesScreenController::showHomeDiamond = [&](int gems) { homeBalance = gems; };
-    HeroesScreenController::coinFly = [&] { ++flights; };
+    engine::GameObject& counter = Make("GemCounter");
+    CoinFly& fly = BuildCoinFly(engine::GameObject::Find("Canvas")->transform(), counter);
     store().SetGem(10);
     for (int video = 1; video <= 2; ++video) {
         screen().OnClickVideoReward();
@@ -41,8 +44,14 @@ TEST_F(GemVideo, EachVideoPaysGemRewardAndReportsWhatItGave) {
         EXPECT_EQ(homeBalance, 10 + 30 * video);
     }
     EXPECT_EQ(screen().gemAds, 60);
+    auto flying = [&fly] {
+        int shown = 0;
+        for (auto& icon : fly.listCoin) shown += icon && icon->activeSelf();
+        return shown;
+    };
+    EXPECT_EQ(flying(), 0);
     StepSeconds(0.15);
-    EXPECT_EQ(flights, 2) << "gems fly 0.1 s after each payout";
+    EXPECT_GT(flying(), 0) << "gems fly 0.1 s after each payout";
     auto reports = Events("watch_rewarded_ads");
     ASSERT_EQ(reports.size(), 2u);
     for (const auto& report : reports) {
