@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -11,12 +12,16 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tween.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/Helper.h"
+#include "game/gameplay/AnimationController.h"
 #include "game/gameplay/DiePlayer.h"
 #include "game/gameplay/Game.h"
+#include "game/gameplay/HowToDie.h"
 #include "game/gameplay/Lever.h"
 #include "game/gameplay/TriggerLever.h"
+#include "game/gameplay/TutorialHint.h"
 #include "game/progress/GameDataController.h"
 #include "game/services/TuloRemoteConfig.h"
 #include "game/world/AudioManager.h"
@@ -122,17 +127,20 @@ void Player::AimAngle() {
         angleDir = -angleDir;
     }
 
-    // The tutorial's stops. The angle tutorial's own flags come with the tutorial; until
-    // then a returning player's arrow never stops.
+    // The tutorial's stops.
     GameDataController& store = *GameDataController::dataController;
-    const bool returning = store.GetNewPlayer() != 0 && store.GetTutorialHint() != 0;
     auto stop = [this] {
         isTutorial = false;
         runWeigh = true;
         stopArrow = true;
         if (Game* game = Game::instance.get()) game->isTutorialWeigh = false;
+        if (TutorialHint* tutorial = TutorialHint::instance.get()) tutorial->ShowTutorialAngle();
     };
-    if (!returning && forceAngle >= 50 && angleDir > 0) {
+    TutorialHint* tutorial = TutorialHint::instance.get();
+    const bool returning = store.GetNewPlayer() != 0 && store.GetTutorialHint() != 0;
+    if (returning || (tutorial && tutorial->checkHintVideo)) {
+        if (tutorial && tutorial->checkTutAngel && forceAngle >= 40 && forceAngle <= 50) stop();
+    } else if (forceAngle >= 50 && angleDir > 0) {
         stop();
         store.SetNewPlayer(1);
     }
@@ -172,6 +180,12 @@ void Player::PlayerDown() {
     EventDispatcherExtension::PostEvent(*this, EventID::OnPlayerDie);
 }
 
+void Player::applySetLighting() {
+    if (diePlayer) diePlayer->RagDoll();
+    if (ragdoll)
+        if (Rigidbody2D* root = ragdoll->RootRigidbody()) root->SetVelocity({2, 45});
+}
+
 void Player::OnCollisionStay2D(Collision2D& collision) {
     if (collision.gameObject().CompareTag("Lever0")) leverOnPlayer = collision.transform();
 }
@@ -186,17 +200,35 @@ void Player::OnCollisionEnter2D(Collision2D& collision) {
     }
     if (other.CompareTag("Ground") && !check) {
         Log::Info("die2");
+        AnimationController* anim = AnimationController::instance.get();
+        if (anim) anim->CheckWaitingTime(0);
         if (Game* game = Game::instance.get()) game->timeNow = -1000;
         if (AudioManager* audio = Audio()) audio->ShowEffectDieGrass();
+        if (anim) anim->IsLanding(true);
+        if (howToDie) howToDie->AvtiveFaleLeverOnDie();
+        if (anim) anim->IsPressWeight(false);
+        if (diePlayer) diePlayer->RandomDie();
         StartRoutine(Helper::StartAction(
             [this] { EventDispatcherExtension::PostEvent(*this, EventID::OnPlayerDie); }, 2.6f));
         check = true;
         return;
     }
     if (other.CompareTag("stone")) {
+        if (AnimationController* anim = AnimationController::instance.get()) anim->SetDieBreak();
         if (AudioManager* audio = Audio()) audio->ShowEffectDieWood();
         if (boxPlayer) boxPlayer->SetTrigger(true);
         if (rb) rb->SetBodyType(RigidbodyType2D::Kinematic);
+    }
+    if (other.CompareTag("car")) {
+        if (howToDie && howToDie->objCar) {
+            GameObject& car = *howToDie->objCar;
+            tween::Kill(car.transform());
+            if (auto* carSkeleton = car.GetComponent<SkeletonAnimation>())
+                carSkeleton->SetAnimation(0, "impact", false);
+        }
+        if (diePlayer) diePlayer->RagDoll();
+        if (ragdoll)
+            if (Rigidbody2D* root = ragdoll->RootRigidbody()) root->SetVelocity({25, 40});
     }
     if (other.CompareTag("right") && !(leftFoot && leftFoot->check)) {
         if (AudioManager* audio = Audio()) {

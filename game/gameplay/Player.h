@@ -15,6 +15,7 @@
 namespace leverleap {
 
 class DiePlayer;
+class HowToDie;
 class TriggerLever;
 
 class Player : public engine::Component {
@@ -48,6 +49,7 @@ public:
     bool stopCamera = false;
     bool stopArrow = false;
     bool runWeigh = false;
+    engine::Ref<HowToDie> howToDie;
     engine::Ref<engine::SkeletonAnimation> skeleton;
     engine::Ref<engine::Transform> posFoot;
     engine::Ref<engine::Transform> posBody;
@@ -76,6 +78,8 @@ public:
     void JumpPlayer(int force);
     /// The body falls through everything and the death is posted.
     void PlayerDown();
+    /// The lightning's last blow: the death is posted and the ragdoll is thrown up high.
+    void applySetLighting();
 
     /// The two numbers of "level_config_player"; "0,1" (with one warning) when the value
     /// is not two numbers separated by a comma.

@@ -14,6 +14,7 @@
 #include "engine/tween/Tween.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/Helper.h"
+#include "game/gameplay/AnimationController.h"
 #include "game/gameplay/DiePlayer.h"
 #include "game/gameplay/Game.h"
 #include "game/gameplay/Lever.h"
@@ -39,6 +40,10 @@ float HalfWidth(const GameObject& object) {
 void Tip(GameObject& part) {
     if (Transform* parent = part.transform().parent())
         if (Lever* lever = parent->gameObject().GetComponent<Lever>()) lever->LeverRotateRight();
+}
+
+AnimationController* Anim() {
+    return AnimationController::instance.get();
 }
 
 void KnockDown(Player* player) {
@@ -74,6 +79,7 @@ void TriggerLever::OnTriggerEnter2D(Collider2D& other) {
             game->SavePos(&part, nullptr);
             if (game->arrow) game->arrow->SetActive(true);
         }
+        if (AnimationController* anim = Anim()) anim->IsLanding(true);
         player->isFirstJumpDone = true;
     }
 }
@@ -104,6 +110,8 @@ void TriggerLever::WinLevel(GameObject& finish) {
             player->boxPlayer->SetOffset(player->boxPlayer->offset() - Vec2{0.3f, 0});
     }
     store.SetTutorialHint(1);
+    AnimationController* anim = Anim();
+    if (anim) anim->CheckWaitingTime(0);
     Game* game = Game::instance.get();
     if (game) game->timeNow = -1000;
     AudioManager* audio = AudioManager::instance.get();
@@ -119,11 +127,13 @@ void TriggerLever::WinLevel(GameObject& finish) {
             },
             0.25f));
     }
+    if (anim) anim->SetWalk(finish.transform());
     Transform* finishParent = finish.transform().parent();
     if (finishParent)
         if (Transform* flag = finishParent->GetChild(0)) flag->gameObject().SetActive(true);
     checkLerver = true;
     if (audio) audio->ShowEffectJumpImpact();
+    if (anim) anim->IsLanding(true);
 
     // Analytics, then the per-level counters start again.
     DataPrefebLogEnvent* counters = DataPrefebLogEnvent::instance.get();
@@ -140,6 +150,7 @@ void TriggerLever::WinLevel(GameObject& finish) {
     store.SetWave(store.GetWave() + 1);
     store.AddIdBg(1);
     if (finishParent) transform().SetParent(finishParent, true);
+    if (anim) anim->SetJumpMain();
     store.IncreaseLevel(1);
 
     store.SetCountHint(0);
@@ -188,6 +199,7 @@ void TriggerLever::LandOnLever(GameObject& part) {
 
     // A safe landing.
     if (audio) audio->ShowEffectJumpImpact();
+    if (AnimationController* anim = Anim()) anim->IsLanding(true);
     Transform* lever = part.transform().parent();
     const Vec3 anchor =
         lever && lever->GetChild(2) ? lever->GetChild(2)->position() : part.transform().position();
