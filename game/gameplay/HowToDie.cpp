@@ -67,9 +67,14 @@ void HowToDie::StrikeLightning(Transform& target) {
 }
 
 Routine HowToDie::Bolts(Ref<Transform> target) {
-    if (!lightning) co_return;
+    if (!lightning || !target) co_return;
+    if (stormSky) {
+        const Vec3 sky = stormSky->transform().position();
+        stormSky->transform().SetPosition({target->position().x, sky.y, sky.z});
+        stormSky->SetActive(true);
+    }
     // Irregular gaps, so the storm does not tick like a clock.
-    const float gaps[] = {0.0f, 0.22f, 0.3f, 0.18f, 0.34f, 0.26f, 0.3f};
+    const float gaps[] = {0.0f, 0.2f, 0.26f, 0.16f, 0.3f, 0.22f, 0.26f};
     Transform& bolts = lightning->transform();
     for (float gap : gaps) {
         if (gap > 0) co_await WaitForSeconds(gap);
@@ -80,15 +85,9 @@ Routine HowToDie::Bolts(Ref<Transform> target) {
         const int count = bolts.childCount();
         const int pick = count > 0 ? Random::Range(0, count) : 0;
         for (int i = 0; i < count; ++i) bolts.GetChild(i)->gameObject().SetActive(i == pick);
-        if (skyFlash) {
-            const Vec3 sky = skyFlash->transform().position();
-            skyFlash->transform().SetPosition({at.x, sky.y, sky.z});
-            skyFlash->SetActive(true);
-        }
-        co_await WaitForSeconds(0.09f);
+        co_await WaitForSeconds(0.12f);
         if (!lightning) co_return;
         lightning->SetActive(false);
-        if (skyFlash) skyFlash->SetActive(false);
     }
 }
 

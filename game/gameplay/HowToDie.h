@@ -28,8 +28,8 @@ public:
 
     /// The bolts: each child is one bolt, drawn from the sky down to its origin.
     engine::Ref<engine::GameObject> lightning;
-    /// A flash of the whole sky behind the bolts.
-    engine::Ref<engine::GameObject> skyFlash;
+    /// The storm that darkens the sky behind the hero while the bolts strike.
+    engine::Ref<engine::GameObject> stormSky;
     /// The jaws that snap shut round the hero's legs: children "JawLeft" and "JawRight".
     engine::Ref<engine::GameObject> groundTrap;
     /// The spiked block that falls onto the hero's head.

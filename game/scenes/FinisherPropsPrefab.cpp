@@ -101,10 +101,11 @@ void BuildLightning(HowToDie& die, Transform& parent) {
     }
     die.lightning = Hidden(lightning);
 
-    auto& flash = GameObject::Create("SkyFlash", &parent);
-    flash.transform().SetPosition({0, 0.5f, 0});
-    Draw(flash, Sprite::Rectangle("sky flash", {30, 14}), {0.92f, 0.95f, 1, 0.35f}, -7);
-    die.skyFlash = Hidden(flash);
+    // In front of the sky and the hills, behind the ground and the hero.
+    auto& storm = GameObject::Create("StormSky", &parent);
+    storm.transform().SetPosition({0, 0.5f, 0});
+    Draw(storm, Sprite::Rectangle("storm sky", {30, 14}), {0.1f, 0.12f, 0.22f, 0.8f}, -7);
+    die.stormSky = Hidden(storm);
 }
 
 void BuildGroundTrap(HowToDie& die, Transform& parent) {
