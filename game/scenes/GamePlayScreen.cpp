@@ -39,7 +39,7 @@ void BuildGamePlayScreen(Scene& scene) {
 
     LevelCamera camera = BuildLevelCamera(scene);
     LevelWorld world = BuildLevelWorld(scene, camera.camera.transform());
-    Player& player = BuildHero(scene, world.map);
+    Player& player = BuildHero(scene, world.map, store.GetCharacterChoiced());
     int level = store.GetWave();
     if (level > world.map.data.maxLevel) level = world.map.data.maxLevel;
     GameObject& weight = BuildWeight(scene, level);

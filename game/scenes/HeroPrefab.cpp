@@ -14,7 +14,6 @@
 #include "game/gameplay/DottedLine.h"
 #include "game/gameplay/Player.h"
 #include "game/gameplay/TriggerLever.h"
-#include "game/progress/GameDataController.h"
 #include "game/scenes/GamePlayScreen.h"
 #include "game/scenes/PrefabParts.h"
 #include "game/world/MapLevel.h"
@@ -22,6 +21,13 @@
 namespace leverleap {
 
 using namespace engine;
+
+namespace {
+
+// The collider layer of the hero's limbs while he is a ragdoll.
+constexpr int kRagdollLayer = 8;
+
+}  // namespace
 
 AnimatorController HeroAnimatorController() {
     using P = AnimatorParameterType;
@@ -69,7 +75,7 @@ AnimatorController HeroAnimatorController() {
     at("", "die_head", {is("DieHead")}, 0.05f);
     // The finish: he walks to the platform's middle, then leaps off to the right.
     at("", "walk", {is("isWalk"), isNot("jumpMain"), isNot("afterRagDoll")}, 0.15f);
-    at("", "jump_main", {is("jumpMain"), isNot("isWeightCollision")}, 0.1f);
+    at("walk", "jump_main", {is("jumpMain")}, 0.1f);
     at("jump_main", "flying", {is("isWeightCollision")}, 0.1f);
 
     // Back on his feet after a ragdoll, whatever he was doing when the blow came; then he
@@ -104,15 +110,12 @@ AnimatorController HeroAnimatorController() {
     return c;
 }
 
-Player& BuildHero(Scene& scene, MapLevel& map) {
+Player& BuildHero(Scene& scene, MapLevel& map, int heroId) {
     auto& hero = scene.CreateObject("Player");
     hero.tag = "Player";
     hero.transform().SetPosition({kHeroStartX, kHeroStartY, 0});
     // Dressed as the chosen hero from the start, so that the animator knows his skin.
-    const int chosen = GameDataController::dataController
-                           ? GameDataController::dataController->GetCharacterChoiced()
-                           : 20;
-    auto& skeleton = hero.AddComponent<SkeletonAnimation>("hero", "Char" + std::to_string(chosen));
+    auto& skeleton = hero.AddComponent<SkeletonAnimation>("hero", "Char" + std::to_string(heroId));
     skeleton.SetAnimation(0, "idle", true);
     auto& animator = hero.AddComponent<Animator>(HeroAnimatorController());
     auto& body = hero.AddComponent<Rigidbody2D>();
@@ -124,6 +127,7 @@ Player& BuildHero(Scene& scene, MapLevel& map) {
     boxPlayer.SetFriction(4);
     auto& ragdoll = hero.AddComponent<SkeletonRagdoll2D>();
     ragdoll.gravityScale = Player::kGravityScale;
+    ragdoll.colliderLayer = kRagdollLayer;
     auto& diePlayer = hero.AddComponent<DiePlayer>();
     auto& player = hero.AddComponent<Player>();
     player.boxPlayer = boxPlayer;
@@ -133,6 +137,8 @@ Player& BuildHero(Scene& scene, MapLevel& map) {
     diePlayer.ragdoll = ragdoll;
     diePlayer.animPlayer = animator;
     diePlayer.posMap = map.transform();
+    // Getting up, he looks for the ground under his own limbs, not on them.
+    diePlayer.groundMask = kAllLayers & ~(1u << kRagdollLayer);
     auto& anim = hero.AddComponent<AnimationController>();
     anim.animator = animator;
     anim.player = player;
@@ -173,6 +179,8 @@ Player& BuildHero(Scene& scene, MapLevel& map) {
 
 void BuildDottedLine(Scene& scene) {
     auto& dots = scene.CreateObject("DottedLine").AddComponent<DottedLine>();
+    // Fewer than a charge draws: the first charge step adds the rest and the end marker.
+    dots.numOfTrajectoryPoints = 10;
     dots.BallPrefb = [](Transform& parent) -> GameObject& {
         auto& dot = GameObject::Create("Dot", &parent);
         Draw(dot, Sprite::Circle("dot", 0.09f), {1, 1, 1, 0.9f}, 8);

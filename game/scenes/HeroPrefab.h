@@ -15,8 +15,9 @@ class Player;
 
 /// "Player" (tag "Player") at the start point: skeleton, body, collider, ragdoll, DiePlayer
 /// and Player; his first child the arrow holder with the arrow and its hint marker, then the
-/// foot trigger "foot" with TriggerLever.
-Player& BuildHero(engine::Scene& scene, MapLevel& map);
+/// foot trigger "foot" with TriggerLever. He is dressed as hero heroId from the start, so
+/// that his animator knows the skin.
+Player& BuildHero(engine::Scene& scene, MapLevel& map, int heroId);
 
 /// The hero's animator as data: the states of a jump (charging, jump, flying, falling,
 /// landing), the idle dance, the walk and the exit jump at the finish, the get-up after a
