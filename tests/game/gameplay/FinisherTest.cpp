@@ -165,5 +165,23 @@ TEST_F(FinisherTest, TwentyFiveDrivesTheCarIntoHim) {
     EXPECT_EQ(car->state().GetCurrent(0)->animation->name, "impact");
 }
 
+TEST_F(FinisherTest, AKnockedDownHeroGetsUpFallsToTheGroundAndMeetsHisFinisher) {
+    PastTheTutorial();
+    LoadLevel();
+    if (game().arrow) game().arrow->SetActive(false);
+    player().diePlayer->RagDollAfterDie();
+    StepSeconds(2.6);
+    EXPECT_EQ(animator().currentState(), "get_up");
+    Shot("get_up");
+    for (int frame = 0; frame < 300 && !player().check; ++frame) Step();
+    ASSERT_TRUE(player().check) << "with the levers gone he drops to the ground";
+    StepSeconds(3);
+    EXPECT_TRUE(player().isDie);
+    const bool staged = Shown(props().stone) || Shown(props().objCar) ||
+                        Shown(props().groundTrap) || Shown(props().headTrap) ||
+                        animator().GetBool("DieLighting");
+    EXPECT_TRUE(staged) << "one of the five finishers";
+}
+
 }  // namespace
 }  // namespace leverleap::testing
