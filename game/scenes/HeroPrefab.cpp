@@ -54,6 +54,8 @@ AnimatorController HeroAnimatorController() {
         {"jump_main", "jump_main", false},
         {"get_up", "get_up", false},
         {"after_fall", "falling", true},
+        {"after_landing", "landing", false},
+        {"after_idle", "idle", true},
         {"die_break", "die_break", false},
         {"die_lighting", "die_lighting", true},
         {"die_trap", "die_trap", false},
@@ -85,6 +87,8 @@ AnimatorController HeroAnimatorController() {
                                                "landing",  "walk"};
     for (const char* from : standing) at(from, "get_up", {is("afterRagDoll")}, 0.05f);
     at("get_up", "after_fall", {}, 0.2f, 1.0f);
+    at("after_fall", "after_landing", {is("isLanding")}, 0.05f);
+    at("after_landing", "after_idle", {}, 0.2f, 1.0f);
 
     // Waiting on a lever: the hero's own idle, the dance after a while, the charge.
     for (const char* idle : {"idle", "idle_char1", "idle_char2"}) {

@@ -175,7 +175,10 @@ TEST_F(FinisherTest, AKnockedDownHeroGetsUpFallsToTheGroundAndMeetsHisFinisher) 
     Shot("get_up");
     for (int frame = 0; frame < 300 && !player().check; ++frame) Step();
     ASSERT_TRUE(player().check) << "with the levers gone he drops to the ground";
-    StepSeconds(3);
+    StepSeconds(0.5);
+    const std::string& landed = animator().currentState();
+    EXPECT_TRUE(landed == "after_landing" || landed == "after_idle") << landed;
+    StepSeconds(2.5);
     EXPECT_TRUE(player().isDie);
     const bool staged = Shown(props().stone) || Shown(props().objCar) ||
                         Shown(props().groundTrap) || Shown(props().headTrap) ||
