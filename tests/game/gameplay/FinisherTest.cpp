@@ -175,10 +175,16 @@ TEST_F(FinisherTest, AKnockedDownHeroGetsUpFallsToTheGroundAndMeetsHisFinisher) 
     Shot("get_up");
     for (int frame = 0; frame < 300 && !player().check; ++frame) Step();
     ASSERT_TRUE(player().check) << "with the levers gone he drops to the ground";
-    StepSeconds(0.5);
-    const std::string& landed = animator().currentState();
-    EXPECT_TRUE(landed == "after_landing" || landed == "after_idle") << landed;
-    StepSeconds(2.5);
+    // He finishes getting up, stands, and never goes back to getting up.
+    bool stood = false, upAgain = false;
+    for (int frame = 0; frame < 300; ++frame) {
+        Step();
+        const std::string& state = animator().currentState();
+        if (state == "after_landing" || state == "after_idle") stood = true;
+        if (stood && state == "get_up") upAgain = true;
+    }
+    EXPECT_TRUE(stood);
+    EXPECT_FALSE(upAgain);
     EXPECT_TRUE(player().isDie);
     const bool staged = Shown(props().stone) || Shown(props().objCar) ||
                         Shown(props().groundTrap) || Shown(props().headTrap) ||
