@@ -13,6 +13,7 @@
 #include "game/gameplay/Game.h"
 #include "game/gameplay/Player.h"
 #include "game/gameplay/ShotSimulator.h"
+#include "game/gameplay/TutorialHint.h"
 #include "game/progress/GameDataController.h"
 
 namespace leverleap {
@@ -70,8 +71,10 @@ void BotPilot::Release() {
 
 void BotPilot::BeforeFrame() {
     if (m_releaseClick) {
-        Input::QueuePointerUp();  // a click's own release
+        // A click's own release; what it did shows from the next frame.
+        Input::QueuePointerUp();
         m_releaseClick = false;
+        return;
     }
     if (Visible("GameOverPanel")) {
         if (!m_sawGameOver) {
@@ -112,7 +115,14 @@ void BotPilot::Aim() {
     if (m_stillFrames < kSettleFrames) return;
 
     if (TutorialRunning()) {
-        // The tutorial stops the arrow itself; hold while it shows the charge window.
+        // After a landing the tutorial asks for the hint button; then it stops the arrow
+        // itself, and the bot holds while it shows the charge window.
+        if (TutorialHint* hint = TutorialHint::instance.get())
+            if (hint->btnHint && hint->btnHint->gameObject().activeInHierarchy() &&
+                hint->panelHint && hint->panelHint->activeInHierarchy()) {
+                if (Press(hint->btnHint->gameObject(), true)) m_releaseClick = true;
+                return;
+            }
         if (player->runWeigh && !game->isTutorialWeigh && Press(*tap)) {
             m_holding = m_tutorialHold = true;
         }

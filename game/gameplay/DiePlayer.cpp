@@ -1,10 +1,14 @@
 #include "game/gameplay/DiePlayer.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/core/EventDispatcher.h"
+#include "game/core/Helper.h"
+#include "game/gameplay/AnimationController.h"
 #include "game/gameplay/Game.h"
+#include "game/gameplay/HowToDie.h"
 #include "game/gameplay/Player.h"
 
 namespace leverleap {
@@ -12,8 +16,12 @@ namespace leverleap {
 using namespace engine;
 
 void DiePlayer::Awake() {
-    if (!player) player = GetComponent<Player>();
     if (!ragdoll) ragdoll = GetComponent<SkeletonRagdoll2D>();
+    if (!animPlayer) animPlayer = GetComponent<Animator>();
+}
+
+void DiePlayer::Start() {
+    player = GetComponent<Player>();
 }
 
 void DiePlayer::RagDoll() {
@@ -30,6 +38,7 @@ void DiePlayer::RagDollAfterDie() {
 void DiePlayer::ApplyRagDoll() {
     if (!ragdoll || ragdoll->applied) return;
     if (player) player->stopCamera = true;
+    if (AnimationController* anim = AnimationController::instance.get()) anim->checkVel = true;
     if (animPlayer) animPlayer->SetEnabled(false);
     if (auto* body = GetComponent<Rigidbody2D>()) {
         // Destroyed at the end of the frame; until then nothing may launch it (Player
@@ -45,10 +54,9 @@ void DiePlayer::ApplyRagDoll() {
 Routine DiePlayer::Restore() {
     Log::Info("rag doll");
     co_await WaitForSeconds(2);
-    if (posMap) posMap->SetActive(false);
+    if (posMap) posMap->gameObject().SetActive(false);
     if (!ragdoll) co_return;
-    Rigidbody2D* root = ragdoll->RootRigidbody();
-    if (root) {
+    if (Rigidbody2D* root = ragdoll->RootRigidbody()) {
         Vec3 target = ragdoll->EstimatedSkeletonPosition();
         const Vec2 from = root->position();
         const Vec2 toward = target.xy() - from;
@@ -62,17 +70,80 @@ Routine DiePlayer::Restore() {
     }
     if (!ragdoll) co_return;
     ragdoll->Remove();
-    // AddRigidbody: the standing hero gets a body of his own again.
+    AddRigidbody();
+    if (player && player->boxPlayer) player->boxPlayer->SetEnabled(true);
+    if (animPlayer) animPlayer->SetEnabled(true);
+    AnimationController* anim = AnimationController::instance.get();
+    if (anim) anim->SetDieRagDoll();
+    ragdoll->applied = false;
+    if (anim) anim->CheckWaitingTime(0);
+    if (Game* game = Game::instance.get()) game->timeNow = -1000;
+}
+
+void DiePlayer::AddRigidbody() {
     auto& body = gameObject().AddComponent<Rigidbody2D>();
     body.SetFreezeRotation(true);
     body.SetGravityScale(Player::kGravityScale);
-    if (player) {
-        player->rb = body;
-        if (player->boxPlayer) player->boxPlayer->SetEnabled(true);
+    if (player) player->rb = body;
+}
+
+DiePlayer::Finisher DiePlayer::FinisherFor(int r) {
+    if (r <= 2) return Finisher::Stone;
+    if (r <= 14) return Finisher::Lightning;
+    if (r <= 17) return Finisher::GroundTrap;
+    if (r <= 20) return Finisher::HeadTrap;
+    return Finisher::Car;
+}
+
+void DiePlayer::RandomDie() {
+    StageDie(Random::Range(0, 26));
+}
+
+void DiePlayer::StageDie(int r) {
+    // Each finisher looks the hero up again when it strikes: he may have slid meanwhile.
+    Ref<DiePlayer> self = this;
+    auto heroPosition = [self]() -> Vec3 { return self ? self->transform().position() : Vec3{}; };
+    auto props = [self]() -> HowToDie* {
+        return self && self->player ? self->player->howToDie.get() : nullptr;
+    };
+    auto anim = [] { return AnimationController::instance.get(); };
+    switch (FinisherFor(r)) {
+        case Finisher::Stone:
+            StartRoutine(Helper::StartAction(
+                [=] {
+                    if (HowToDie* p = props()) p->MoveStone(heroPosition());
+                },
+                1.0f));
+            break;
+        case Finisher::Lightning:
+            StartRoutine(Helper::StartAction(
+                [=] {
+                    if (AnimationController* a = anim()) a->SetDieLighting();
+                },
+                0.7f));
+            break;
+        case Finisher::GroundTrap:
+            StartRoutine(Helper::StartAction(
+                [=] {
+                    if (AnimationController* a = anim()) a->SetDieTrap();
+                },
+                1.0f));
+            break;
+        case Finisher::HeadTrap:
+            StartRoutine(Helper::StartAction(
+                [=] {
+                    if (AnimationController* a = anim()) a->SetDieTrapHead();
+                },
+                1.0f));
+            break;
+        case Finisher::Car:
+            StartRoutine(Helper::StartAction(
+                [=] {
+                    if (HowToDie* p = props()) p->MoveCar(heroPosition());
+                },
+                1.0f));
+            break;
     }
-    if (animPlayer) animPlayer->SetEnabled(true);
-    ragdoll->applied = false;
-    if (Game* game = Game::instance.get()) game->timeNow = -1000;
 }
 
 }  // namespace leverleap

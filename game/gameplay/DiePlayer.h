@@ -1,7 +1,9 @@
 #pragma once
 // Turns the hero into a ragdoll when a blow hits him: at once fatal (RagDoll) or a
-// knock-down after which he gets up again (RagDollAfterDie).
+// knock-down after which he gets up again (RagDollAfterDie); and stages the finisher that
+// ends him once he lies on the ground.
 
+#include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonRagdoll2D.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -14,17 +16,21 @@ class Player;
 
 class DiePlayer : public engine::Component {
 public:
+    /// The five finishers, in the order of their share of the draw.
+    enum class Finisher { Stone, Lightning, GroundTrap, HeadTrap, Car };
+
     engine::Ref<Player> player;
     engine::Ref<engine::SkeletonRagdoll2D> ragdoll;
-    /// The figure's own animation, off while the ragdoll has it.
-    engine::Ref<engine::Component> animPlayer;
-    /// Hidden when the hero gets up, so that no lever holds him any more.
-    engine::Ref<engine::GameObject> posMap;
+    /// The hero's animator, off while the ragdoll has the figure.
+    engine::Ref<engine::Animator> animPlayer;
+    /// The level's content: hidden when the hero gets up, so that no lever holds him.
+    engine::Ref<engine::Transform> posMap;
     unsigned groundMask = engine::kAllLayers;
     /// Seconds the ragdoll takes to blend back into the standing hero.
     float restoreDuration = 0.5f;
 
     void Awake() override;
+    void Start() override;
 
     /// Posts the death, then throws the ragdoll.
     void RagDoll();
@@ -32,9 +38,19 @@ public:
     void RagDollAfterDie();
     /// Throws the ragdoll with velocity (-10, 5), once until he is back on his feet.
     void ApplyRagDoll();
+    /// Draws a finisher (r from 0 to 25) and stages it.
+    void RandomDie();
+    /// Stages the finisher that the draw r (0 to 25) picks.
+    void StageDie(int r);
+
+    /// Which finisher a draw picks: stone 0-2, lightning 3-14, ground trap 15-17, head trap
+    /// 18-20, car 21-25.
+    static Finisher FinisherFor(int r);
 
 private:
     engine::Routine Restore();
+    /// Stands the hero on his own body again, after the ragdoll has blended out.
+    void AddRigidbody();
 };
 
 }  // namespace leverleap

@@ -5,7 +5,7 @@
 namespace leverleap {
 
 void DottedLine::Awake() {
-    Instance = this;
+    if (!Instance) Instance = this;
 }
 
 void DottedLine::Start() {

@@ -18,9 +18,12 @@
 #include "engine/ui/EventSystem.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/Helper.h"
+#include "game/gameplay/AnimationController.h"
 #include "game/gameplay/DottedLine.h"
+#include "game/gameplay/HowToDie.h"
 #include "game/gameplay/InitLever.h"
 #include "game/gameplay/Player.h"
+#include "game/gameplay/TutorialHint.h"
 #include "game/gameplay/Weight.h"
 #include "game/menus/MainController.h"
 #include "game/progress/GameDataController.h"
@@ -41,6 +44,10 @@ namespace leverleap {
 using namespace engine;
 
 namespace {
+
+AnimationController* Anim() {
+    return AnimationController::instance.get();
+}
 
 GameDataController& Store() {
     return *GameDataController::dataController;
@@ -104,6 +111,7 @@ void Game::Start() {
                                                EventCallback(this, &Game::JumpOutLever0));
     EventDispatcherExtension::RegisterListener(*this, EventID::OnPlayerLandOnLever1,
                                                EventCallback(this, &Game::LandOnLever1));
+    if (AnimationController* anim = Anim()) anim->CheckFirstJump();
 
     StartRoutine(Helper::StartAction(
         [this] {
@@ -170,8 +178,9 @@ void Game::InitWeight() {
         }
 
         if (player && player->runWeigh) {
-            const float target = player->MassTutorialAddForce(50, a, b);
-            if (target + 0.4f < mass && mass <= target + 0.8f) {
+            const auto [low, high] =
+                TutorialMassWindow(player->MassTutorialAddForce(50, a, b), minMass, maxMass);
+            if (low < mass && mass <= high) {
                 jump = true;
                 if (UIGameController* ui = LevelScreen()) {
                     ui->CloseTutorialAngle();
@@ -186,9 +195,12 @@ void Game::InitWeight() {
         }
         SetPowerText(mass);
         timeDropWeight = 0;
+        if (AnimationController* anim = Anim()) anim->IsPressWeight(true);
     }
 
     if (isMouseDown && !isInitWeightHold && (jump || tutoHint == 1)) {
+        if (AnimationController* anim = Anim())
+            anim->CheckAngle(player ? player->forceAngle : forceAngleOnDropWeight);
         if (weightBody) {
             weightBody->SetGravityScale(2);
             weightBody->SetMass(mass);
@@ -205,10 +217,21 @@ void Game::InitWeight() {
     }
 }
 
+std::pair<float, float> Game::TutorialMassWindow(float target, float minMass, float maxMass) {
+    // With other launch coefficients the target can lie off the bar; a window the bar never
+    // reaches would leave a new player stuck on the first level.
+    constexpr float kWidth = 0.4f;
+    float low = target + 0.4f;
+    if (low + kWidth > maxMass) low = maxMass - kWidth;
+    if (low < minMass) low = minMass;
+    return {low, low + kWidth};
+}
+
 void Game::JumpOutLever0(const EventPayload&) {
     if (posWeight) posWeight->gameObject().SetActive(false);
     if (player && (jump || Store().GetNewPlayer() == 1)) player->JumpPlayer(forceAngleOnDropWeight);
     if (DottedLine* line = DottedLine::Instance.get()) line->Clear();
+    if (AnimationController* anim = Anim()) anim->IsWeightCollision(true);
     // With no lever under him there is no collider to switch off.
     if (player && player->leverOnPlayer)
         if (auto* box = player->leverOnPlayer->gameObject().GetComponent<BoxCollider2D>())
@@ -219,6 +242,7 @@ void Game::JumpOutLever0(const EventPayload&) {
 void Game::LandOnLever1(const EventPayload&) {
     HintMath();
     ButtonHintSucces();
+    if (TutorialHint* tutorial = TutorialHint::instance.get()) tutorial->CheckTutorialHint();
     GameDataController& store = Store();
     if (player && player->arrow) player->arrow->SetActive(true);
     if (posWeight) posWeight->gameObject().SetActive(true);
@@ -246,6 +270,7 @@ void Game::LandOnLever1(const EventPayload&) {
     powerTextCount = 0;
     if (UIGameController* ui = UIGameController::instance.get())
         if (ui->powerText) ui->powerText->text = "0";
+    if (AnimationController* anim = Anim()) anim->CheckWaitingTime(0);
     timeNow = 0;
     store.SetCountleverDie(0);
 }
@@ -345,7 +370,7 @@ Routine Game::TimeToDance() {
         co_await WaitForSeconds(1);
         timeNow += 1;
         if (timeNow >= 5) {
-            // The idle dance itself comes with the hero's animation states.
+            if (AnimationController* anim = Anim()) anim->CheckWaitingTime(6);
             timeNow = 0;
         }
     }
@@ -365,6 +390,7 @@ void Game::CheckPlayerDie(const EventPayload&) {
                 ui->CheckReviveButtonOnGameOver(score);
             if (ParticleController* effects = player ? player->particle.get() : nullptr)
                 effects->PauseParticle();
+            if (howToDie && howToDie->stone) howToDie->stone->SetActive(false);
         },
         1.2f));
     if (GameObject* lever = reviveLever.get()) {

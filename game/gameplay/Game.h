@@ -16,6 +16,7 @@
 
 namespace leverleap {
 
+class HowToDie;
 class Player;
 
 class Game : public engine::Component {
@@ -32,6 +33,7 @@ public:
     engine::Ref<engine::Transform> posWeight;
     engine::Ref<engine::Transform> objWeight;
     engine::Ref<engine::Transform> objPosWeigh;
+    engine::Ref<HowToDie> howToDie;
 
     // State.
     engine::Ref<engine::Rigidbody2D> playerBody;
@@ -90,6 +92,9 @@ public:
     /// Applies the trajectory hint.
     void ButtonHintSucces();
     engine::Routine TimeToDance();
+    /// The tutorial's mass window (low, high] for its target mass: target + (0.4, 0.8],
+    /// moved inside [minMass, maxMass] so the bar can always reach it.
+    static std::pair<float, float> TutorialMassWindow(float target, float minMass, float maxMass);
 
     /// The revive button: asks for the revive video.
     void OnReviveClick();

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "game/gameplay/AnimationController.h"
 #include "game/gameplay/Game.h"
 #include "game/gameplay/Player.h"
 #include "game/progress/GameDataController.h"
@@ -27,6 +28,8 @@ void GameController::LoadPlayer() {
     const int id = GameDataController::dataController->GetCharacterChoiced();
     if (player) player->SetSkin("Char" + std::to_string(id));
     if (Player* hero = Player::instance.get()) hero->id = id;
+    if (AnimationController* anim = AnimationController::instance.get())
+        if (player) anim->CheckCharacterSkin(player->initialSkinName);
 }
 
 void GameController::Start() {

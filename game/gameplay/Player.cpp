@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -11,12 +12,16 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tween.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/Helper.h"
+#include "game/gameplay/AnimationController.h"
 #include "game/gameplay/DiePlayer.h"
 #include "game/gameplay/Game.h"
+#include "game/gameplay/HowToDie.h"
 #include "game/gameplay/Lever.h"
 #include "game/gameplay/TriggerLever.h"
+#include "game/gameplay/TutorialHint.h"
 #include "game/progress/GameDataController.h"
 #include "game/services/TuloRemoteConfig.h"
 #include "game/ui/UIGameController.h"
@@ -126,10 +131,8 @@ void Player::AimAngle() {
         angleDir = -angleDir;
     }
 
-    // The tutorial's stops. The angle tutorial's own flags come with the tutorial; until
-    // then a returning player's arrow never stops.
+    // The tutorial's stops.
     GameDataController& store = *GameDataController::dataController;
-    const bool returning = store.GetNewPlayer() != 0 && store.GetTutorialHint() != 0;
     auto stop = [this] {
         isTutorial = false;
         runWeigh = true;
@@ -137,7 +140,11 @@ void Player::AimAngle() {
         if (Game* game = Game::instance.get()) game->isTutorialWeigh = false;
         if (UIGameController* ui = UIGameController::instance.get()) ui->ShowTutorialAngle();
     };
-    if (!returning && forceAngle >= 50 && angleDir > 0) {
+    TutorialHint* tutorial = TutorialHint::instance.get();
+    const bool returning = store.GetNewPlayer() != 0 && store.GetTutorialHint() != 0;
+    if (returning || (tutorial && tutorial->checkHintVideo)) {
+        if (tutorial && tutorial->checkTutAngel && forceAngle >= 40 && forceAngle <= 50) stop();
+    } else if (forceAngle >= 50 && angleDir > 0) {
         stop();
         store.SetNewPlayer(1);
     }
@@ -178,6 +185,12 @@ void Player::PlayerDown() {
     EventDispatcherExtension::PostEvent(*this, EventID::OnPlayerDie);
 }
 
+void Player::applySetLighting() {
+    if (diePlayer) diePlayer->RagDoll();
+    if (ragdoll)
+        if (Rigidbody2D* root = ragdoll->RootRigidbody()) root->SetVelocity({2, 45});
+}
+
 void Player::OnCollisionStay2D(Collision2D& collision) {
     if (collision.gameObject().CompareTag("Lever0")) leverOnPlayer = collision.transform();
 }
@@ -193,9 +206,15 @@ void Player::OnCollisionEnter2D(Collision2D& collision) {
     }
     if (other.CompareTag("Ground") && !check) {
         Log::Info("die2");
+        AnimationController* anim = AnimationController::instance.get();
+        if (anim) anim->CheckWaitingTime(0);
         if (Game* game = Game::instance.get()) game->timeNow = -1000;
         if (particle) particle->PauseParticleTrail();
         if (AudioManager* audio = Audio()) audio->ShowEffectDieGrass();
+        if (anim) anim->IsLanding(true);
+        if (howToDie) howToDie->AvtiveFaleLeverOnDie();
+        if (anim) anim->IsPressWeight(false);
+        if (diePlayer) diePlayer->RandomDie();
         StartRoutine(Helper::StartAction(
             [this] {
                 if (cam) cam->CamZoom();
@@ -207,6 +226,7 @@ void Player::OnCollisionEnter2D(Collision2D& collision) {
         return;
     }
     if (other.CompareTag("stone")) {
+        if (AnimationController* anim = AnimationController::instance.get()) anim->SetDieBreak();
         if (cam) StartRoutine(cam->Shake(1, 0.8f));
         if (AudioManager* audio = Audio()) audio->ShowEffectDieWood();
         if (particle) {
@@ -215,6 +235,17 @@ void Player::OnCollisionEnter2D(Collision2D& collision) {
         }
         if (boxPlayer) boxPlayer->SetTrigger(true);
         if (rb) rb->SetBodyType(RigidbodyType2D::Kinematic);
+    }
+    if (other.CompareTag("car")) {
+        if (howToDie && howToDie->objCar) {
+            GameObject& car = *howToDie->objCar;
+            tween::Kill(car.transform());
+            if (auto* carSkeleton = car.GetComponent<SkeletonAnimation>())
+                carSkeleton->SetAnimation(0, "impact", false);
+        }
+        if (diePlayer) diePlayer->RagDoll();
+        if (ragdoll)
+            if (Rigidbody2D* root = ragdoll->RootRigidbody()) root->SetVelocity({25, 40});
     }
     if (other.CompareTag("right") && !(leftFoot && leftFoot->check)) {
         if (AudioManager* audio = Audio()) {

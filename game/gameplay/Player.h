@@ -17,6 +17,7 @@ namespace leverleap {
 class CameraZoom;
 class DiePlayer;
 class ParticleController;
+class HowToDie;
 class TriggerLever;
 
 class Player : public engine::Component {
@@ -50,6 +51,7 @@ public:
     bool stopCamera = false;
     bool stopArrow = false;
     bool runWeigh = false;
+    engine::Ref<HowToDie> howToDie;
     engine::Ref<engine::SkeletonAnimation> skeleton;
     /// The hero's effects, and the camera's zoom and shakes.
     engine::Ref<ParticleController> particle;
@@ -81,6 +83,8 @@ public:
     void JumpPlayer(int force);
     /// The body falls through everything and the death is posted.
     void PlayerDown();
+    /// The lightning's last blow: the death is posted and the ragdoll is thrown up high.
+    void applySetLighting();
 
     /// The two numbers of "level_config_player"; "0,1" (with one warning) when the value
     /// is not two numbers separated by a comma.

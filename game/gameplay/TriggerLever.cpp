@@ -14,6 +14,7 @@
 #include "engine/tween/Tween.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/Helper.h"
+#include "game/gameplay/AnimationController.h"
 #include "game/gameplay/DiePlayer.h"
 #include "game/gameplay/Game.h"
 #include "game/gameplay/Lever.h"
@@ -44,6 +45,10 @@ void Tip(GameObject& part) {
 
 ParticleController* Effects(const Ref<Player>& player) {
     return player ? player->particle.get() : nullptr;
+}
+
+AnimationController* Anim() {
+    return AnimationController::instance.get();
 }
 
 void KnockDown(Player* player) {
@@ -80,6 +85,7 @@ void TriggerLever::OnTriggerEnter2D(Collider2D& other) {
             game->SavePos(&part, nullptr);
             if (game->arrow) game->arrow->SetActive(true);
         }
+        if (AnimationController* anim = Anim()) anim->IsLanding(true);
         player->isFirstJumpDone = true;
         if (ParticleController* effects = Effects(player)) {
             effects->PlayParticleJump();
@@ -123,6 +129,8 @@ void TriggerLever::WinLevel(GameObject& finish) {
             player->boxPlayer->SetOffset(player->boxPlayer->offset() - Vec2{0.3f, 0});
     }
     store.SetTutorialHint(1);
+    AnimationController* anim = Anim();
+    if (anim) anim->CheckWaitingTime(0);
     Game* game = Game::instance.get();
     if (game) game->timeNow = -1000;
     if (ParticleController* effects = Effects(player)) effects->PauseParticleTrail();
@@ -139,11 +147,13 @@ void TriggerLever::WinLevel(GameObject& finish) {
             },
             0.25f));
     }
+    if (anim) anim->SetWalk(finish.transform());
     Transform* finishParent = finish.transform().parent();
     if (finishParent)
         if (Transform* flag = finishParent->GetChild(0)) flag->gameObject().SetActive(true);
     checkLerver = true;
     if (audio) audio->ShowEffectJumpImpact();
+    if (anim) anim->IsLanding(true);
 
     // Analytics, then the per-level counters start again.
     DataPrefebLogEnvent* counters = DataPrefebLogEnvent::instance.get();
@@ -160,6 +170,7 @@ void TriggerLever::WinLevel(GameObject& finish) {
     store.SetWave(store.GetWave() + 1);
     store.AddIdBg(1);
     if (finishParent) transform().SetParent(finishParent, true);
+    if (anim) anim->SetJumpMain();
     store.IncreaseLevel(1);
 
     store.SetCountHint(0);
@@ -211,6 +222,7 @@ void TriggerLever::LandOnLever(GameObject& part) {
 
     // A safe landing.
     if (audio) audio->ShowEffectJumpImpact();
+    if (AnimationController* anim = Anim()) anim->IsLanding(true);
     Transform* lever = part.transform().parent();
     const Vec3 anchor =
         lever && lever->GetChild(2) ? lever->GetChild(2)->position() : part.transform().position();

@@ -2,18 +2,23 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Canvas.h"
+#include "game/gameplay/AnimationController.h"
 #include "game/gameplay/Game.h"
 #include "game/gameplay/GameController.h"
+#include "game/gameplay/HowToDie.h"
 #include "game/gameplay/Player.h"
 #include "game/menus/MainController.h"
 #include "game/progress/GameDataController.h"
+#include "game/scenes/FinisherPropsPrefab.h"
 #include "game/scenes/HeroEffectsPrefab.h"
 #include "game/scenes/HeroPrefab.h"
 #include "game/scenes/LevelAudioPrefab.h"
 #include "game/scenes/LevelCameraPrefab.h"
 #include "game/scenes/LevelInterfacePrefab.h"
 #include "game/scenes/LevelWorldPrefab.h"
+#include "game/scenes/TutorialPrefab.h"
 #include "game/scenes/WeightPrefab.h"
 #include "game/services/DataPrefebLogEnvent.h"
 #include "game/ui/UIGameController.h"
@@ -35,12 +40,16 @@ void BuildGamePlayScreen(Scene& scene) {
 
     LevelCamera camera = BuildLevelCamera(scene);
     LevelWorld world = BuildLevelWorld(scene, camera.camera.transform());
-    Player& player = BuildHero(scene, world.map);
+    Player& player = BuildHero(scene, world.map, store.GetCharacterChoiced());
     BuildHeroEffects(player);
     int level = store.GetWave();
     if (level > world.map.data.maxLevel) level = world.map.data.maxLevel;
     GameObject& weight = BuildWeight(scene, level);
     BuildDottedLine(scene);
+    HowToDie& howToDie = BuildFinisherProps(scene, world.map.transform());
+    player.howToDie = howToDie;
+    if (auto* anim = player.GetComponent<AnimationController>())
+        anim->boxRight = camera.boxRight.gameObject().GetComponent<BoxCollider2D>();
     BuildLevelAudio(scene);
 
     auto& canvasObject = scene.CreateObject("Canvas");
@@ -48,6 +57,8 @@ void BuildGamePlayScreen(Scene& scene) {
     auto& ui = canvasObject.AddComponent<UIGameController>();
     auto& game = scene.CreateObject("Game").AddComponent<Game>();
     BuildLevelInterface(canvasObject.transform(), ui, game);
+    BuildTutorial(canvasObject.transform());
+    game.howToDie = howToDie;
 
     // Session: Game first, so that its first frame has read the revive flag when
     // GameController's runs.

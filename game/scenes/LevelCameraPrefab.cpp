@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
+#include "game/scenes/CollisionGroups.h"
 #include "game/world/CameraZoom.h"
 
 namespace leverleap {
@@ -19,9 +20,13 @@ LevelCamera BuildLevelCamera(Scene& scene) {
     auto& walls = GameObject::Create("Walls", &cameraObject.transform());
     auto& boxRight = GameObject::Create("boxRight", &walls.transform());
     boxRight.tag = "right";
-    boxRight.AddComponent<BoxCollider2D>().SetSize({1, 14});
+    auto& rightWall = boxRight.AddComponent<BoxCollider2D>();
+    rightWall.SetSize({1, 14});
+    rightWall.SetCollisionGroup(kScreenEdgeGroup);
     auto& boxTop = GameObject::Create("boxTop", &walls.transform());
-    boxTop.AddComponent<BoxCollider2D>().SetSize({14, 1});
+    auto& ceiling = boxTop.AddComponent<BoxCollider2D>();
+    ceiling.SetSize({14, 1});
+    ceiling.SetCollisionGroup(kScreenEdgeGroup);
     // Built where the level's start puts them (at the view's right edge and above its top),
     // never across the hero's start point: a physics step before that start would shove him.
     boxRight.transform().SetLocalPosition({6.15f, 3.06f, 0});

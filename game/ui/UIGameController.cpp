@@ -11,6 +11,7 @@
 #include "game/core/Helper.h"
 #include "game/gameplay/Game.h"
 #include "game/gameplay/Player.h"
+#include "game/gameplay/TutorialHint.h"
 #include "game/progress/GameDataController.h"
 #include "game/services/LogEventFireBase.h"
 #include "game/world/AudioManager.h"
@@ -78,8 +79,10 @@ void UIGameController::CloseTutorial(GameObject* panel, Text* typed) {
     if (panel) panel->SetActive(false);
 }
 
+// The tutorial's pointers and speech bubbles follow the captions.
 void UIGameController::ShowTutorialAngle() {
     ShowTutorial(panelTutorialAngle.get(), txtTuto1.get(), hideTxtTuto1.get());
+    if (TutorialHint* hint = TutorialHint::instance.get()) hint->ShowTutorialAngle();
 }
 
 void UIGameController::CloseTutorialAngle() {
@@ -88,10 +91,12 @@ void UIGameController::CloseTutorialAngle() {
 
 void UIGameController::ShowTutorialMass() {
     ShowTutorial(panelTutorialMass.get(), txtTuto2.get(), hideTxtTuto2.get());
+    if (TutorialHint* hint = TutorialHint::instance.get()) hint->ShowTutorialMass();
 }
 
 void UIGameController::CloseTutorialMass() {
     CloseTutorial(panelTutorialMass.get(), txtTuto2.get());
+    if (TutorialHint* hint = TutorialHint::instance.get()) hint->CloseHint();
 }
 
 void UIGameController::After(float delay, std::function<void()> action) {

@@ -4,8 +4,10 @@
 
 #include <cstdlib>
 
+#include "app/BotPilot.h"
 #include "engine/core/Json.h"
 #include "game/menus/MenuScreenController.h"
+#include "support/BotScript.h"
 #include "support/GamePlayFixture.h"
 
 namespace leverleap::testing {
@@ -13,13 +15,6 @@ namespace {
 
 using engine::SceneManager;
 using engine::SettingsStore;
-
-struct Press {
-    double down, up;  // seconds after the level scene loaded
-};
-// Level 1 (the tutorial) and level 2, as the level scenes' own play tests pass them.
-const Press kLevelOne[] = {{2.0, 4.5}, {6.5, 9.0}};
-const Press kLevelTwo[] = {{16.8, 20.02}, {23.52, 26.79}};  // from level 1's load
 
 class HomeRun : public GamePlayTest {
 protected:
@@ -51,11 +46,15 @@ protected:
         EXPECT_TRUE(InLevel());
         return runner.seconds();
     }
-    void Play(double loaded, const Press& press) {
-        StepUntil(loaded + press.down);
-        Hold();
-        StepUntil(loaded + press.up);
-        Release();
+    /// Plays the level with the bot's hand until it is won.
+    void WinTheLevel() {
+        const int level = SettingsStore::GetInt("Level", 1);
+        BotPilot pilot;
+        for (int frame = 0; frame < 6000 && SettingsStore::GetInt("Level", 1) == level; ++frame) {
+            pilot.BeforeFrame();
+            Step();
+        }
+        EXPECT_EQ(pilot.deaths(), 0);
     }
     /// What the level screen's home buttons do: the player is back from a level.
     void ComeHome() {
@@ -78,9 +77,8 @@ TEST_F(HomeRun, HomeStartLevelWonHomeShowsTheRateBoxAtLevelThreeOnly) {
     // Level 1 from home, won: the next level loads by itself.
     const double first = StartLevel();
     const int loadsBefore = SceneManager::loadCount();
-    for (const Press& p : kLevelOne) Play(first, p);
+    WinTheLevel();
     while (SceneManager::loadCount() == loadsBefore && runner.seconds() < first + 20) Step();
-    const double secondLoad = runner.seconds() - first;  // when level 2 followed level 1
     EXPECT_EQ(SettingsStore::GetInt("Level"), 2);
     EXPECT_TRUE(InLevel());
 
@@ -90,9 +88,8 @@ TEST_F(HomeRun, HomeStartLevelWonHomeShowsTheRateBoxAtLevelThreeOnly) {
     EXPECT_EQ(SettingsStore::GetInt("rate"), 1);
 
     // Level 2 from home, won.
-    const double second = StartLevel();
-    for (const Press& p : kLevelTwo) Play(second - secondLoad, p);
-    StepUntil(second - secondLoad + kLevelTwo[1].up + 5);
+    StartLevel();
+    WinTheLevel();
     ASSERT_EQ(SettingsStore::GetInt("Level"), 3);
 
     ComeHome();
@@ -118,11 +115,7 @@ TEST(HomeScript, AFreshProfilePlaysFromHomeIntoALevelWinsItAndComesBackHome) {
 {"at": 0.3, "click": "DailyRewardExitButtonClick"}
 {"at": 0.5, "click": "StartButton"}
 {"at": 3.5, "dump": ")" + run / "level.json" + R"("}
-{"at": 5.02, "pointer": "down", "target": "TapButton"}
-{"at": 7.52, "pointer": "up"}
-{"at": 9.52, "pointer": "down", "target": "TapButton"}
-{"at": 12.02, "pointer": "up"}
-)");
+)" + BotScript("1", 3.01));
     const std::string common = std::string(LEVERLEAP_BINARY) + " --headless --profile " +
                                run / "profile" + " --events " + run / "events.ndjson";
     ASSERT_EQ(std::system((common + " --seconds 18 --script " + script + " --dump-state " +

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/BotScript.h"
 #include "support/TempDir.h"
 
 namespace leverleap::testing {
@@ -31,35 +32,28 @@ TEST(ReviveRun, AWatchedVideoBringsTheHeroBackOnceAtTheSavedLever) {
     const std::string profile = "--headless --scene GamePlayScreen --profile '" +
                                 (run / "profile") + "' --events '" + (run / "events.ndjson") + "'";
     // Level 1 won: the tutorial is behind, and level 2 lets every release drop the weight.
-    const std::string win =
-        run.Write("win.jsonl", R"({"at": 2.0, "pointer": "down", "target": "TapButton"}
-{"at": 4.5, "pointer": "up"}
-{"at": 6.5, "pointer": "down", "target": "TapButton"}
-{"at": 9.0, "pointer": "up"}
-)");
+    const std::string win = run.Write("win.jsonl", BotScript("1", 0));
     auto first = RunLeverleap(profile + " --seconds 12 --script '" + win + "'");
     ASSERT_EQ(first.status, 0) << first.err;
 
-    // A full charge lands on the next lever; a short one falls short and kills.
-    const std::string script =
-        run.Write("revive.jsonl", R"({"at": 2.0, "pointer": "down", "target": "TapButton"}
-{"at": 5.0, "pointer": "up"}
-{"at": 7.5, "dump": ")" + (run / "landed.json") +
-                                      R"("}
+    // The bot's first shot lands on the next lever; a short charge falls short and kills.
+    const std::string script = run.Write(
+        "revive.jsonl", BotScript("2", 0, 2) + R"({"at": 7.5, "dump": ")" + (run / "landed.json") +
+                            R"("}
 {"at": 8.0, "pointer": "down", "target": "TapButton"}
 {"at": 8.6, "pointer": "up"}
 {"at": 15.0, "dump": ")" + (run / "offer.json") +
-                                      R"("}
+                            R"("}
 {"at": 15.05, "click": "Canvas/GameOverPanel/reviveButtonPanel/revButt"}
 {"at": 15.3, "dump": ")" + (run / "video.json") +
-                                      R"("}
+                            R"("}
 {"at": 15.5, "ad": "finish"}
 {"at": 17.5, "dump": ")" + (run / "revived.json") +
-                                      R"("}
+                            R"("}
 {"at": 18.5, "pointer": "down", "target": "TapButton"}
 {"at": 19.1, "pointer": "up"}
 {"at": 27.0, "dump": ")" + (run / "second.json") +
-                                      R"("}
+                            R"("}
 )");
     auto second = RunLeverleap(profile + " --seconds 27.5 --script '" + script + "'");
     ASSERT_EQ(second.status, 0) << second.err;

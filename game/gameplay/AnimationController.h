@@ -1,0 +1,65 @@
+#pragma once
+// Turns the level's events into the hero's animator parameters, and stages the timed parts
+// of his animations: the tilt in flight, the walk and exit jump at the finish, and the
+// lightning and trap finishers.
+
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
+
+namespace leverleap {
+
+class Player;
+
+class AnimationController : public engine::Component {
+public:
+    /// The first one made; null once it is destroyed.
+    static inline engine::Ref<AnimationController> instance;
+
+    engine::Ref<engine::Animator> animator;
+    engine::Ref<Player> player;
+    /// Set once the hero is a ragdoll: "Velocity" and the flight tilt stop for the run.
+    bool checkVel = false;
+    /// The right screen-edge wall, switched off so that the exit jump leaves the screen.
+    engine::Ref<engine::BoxCollider2D> boxRight;
+
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    void IsLanding(bool b);
+    void IsPressWeight(bool b);
+    void IsWeightCollision(bool b);
+    void CheckAngle(int n);
+    void CheckWaitingTime(float x);
+    void SetDieRagDoll();
+    /// "CharacterSkin": 1 for "Char1", 2 for "Char2", 0 for any other skin.
+    void CheckCharacterSkin(const std::string& skinName);
+    void CheckFirstJump();
+    void ResetAll();
+    void SetDieBreak();
+    /// The lightning finisher: bolts, the skeleton skin, a jolt, slow motion, then the throw.
+    void SetDieLighting();
+    void SetDieTrap();
+    void SetDieTrapHead();
+    /// The exit jump after the level is won.
+    void SetJumpMain();
+    /// Walks the hero to the finish's x; the finish's parent then rises.
+    void SetWalk(engine::Transform& posFinish);
+
+    /// The tilt of the falling hero for a launch at angle degrees: 30 from 41 up, else 40.
+    static float FlightTilt(int angle) { return angle >= 41 ? 30.0f : 40.0f; }
+
+private:
+    void Shake(float duration, float magnitude);
+    engine::Routine DieLighting();
+    engine::Routine DieTrap();
+    engine::Routine DieTrapHead();
+    engine::Routine JumpMain();
+};
+
+}  // namespace leverleap

@@ -1,0 +1,52 @@
+#pragma once
+// The hint step of the first level's tutorial, and the pointers and captions the tutorial
+// shows on the way: wait for the arrow, hold, let go, take the hint.
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace leverleap {
+
+class TutorialHint : public engine::Component {
+public:
+    /// Set on its first frame; null once it is destroyed.
+    static inline engine::Ref<TutorialHint> instance;
+
+    /// Points at btnHint.
+    engine::Ref<engine::GameObject> arrowHint;
+    /// The button the hint step waits for.
+    engine::Ref<engine::Button> btnHint;
+    /// Hidden once the tutorial's hint is taken.
+    engine::Ref<engine::Text> txtVideoHint;
+    engine::Ref<engine::Image> imgTouch, imgDontTouch, talk1, talk2;
+    engine::Ref<engine::GameObject> panelHint, panleTut1;
+    engine::Ref<engine::Text> txtAngel;
+    /// The hint step has been shown.
+    bool checkHintVideo = false;
+    /// The player took the hint: the arrow may now stop between 40 and 50 degrees.
+    bool checkTutAngel = false;
+
+    void Start() override;
+    void OnDestroy() override;
+
+    /// After a landing while the tutorial runs: the hint step.
+    void CheckTutorialHint();
+    void ContentHint();
+    /// The hint button was pressed: the hint is applied and the arrow's stops are eased.
+    void ShowAngle();
+    /// The arrow stopped: the hand shows where to hold.
+    void ShowTutorialAngle();
+    void CloseHint();
+    /// The power is right: the hand lifts, let go.
+    void ShowTutorialMass();
+
+private:
+    /// ShowAngle sits on btnHint's click list once, however many landings there are.
+    bool m_showAngleAdded = false;
+};
+
+}  // namespace leverleap
