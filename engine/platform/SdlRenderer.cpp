@@ -19,7 +19,13 @@ Uint8 Channel(float v) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : m_renderer(renderer) {
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    SetBlend(SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::SetBlend(int mode) {
+    if (mode == m_blend) return;
+    m_blend = mode;
+    SDL_SetRenderDrawBlendMode(m_renderer, static_cast<SDL_BlendMode>(mode));
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -41,7 +47,12 @@ void SdlRenderer::Clear(Color c) {
 void SdlRenderer::FillTriangles(const std::vector<Vec2>& points, Color c) {
     if (points.size() < 3) return;
     SDL_Color colour{Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
-    std::vector<SDL_Vertex> vertices(points.size() - points.size() % 3);
+    // An opaque shape blended looks the same as one written over, but the software
+    // renderer blends a triangle by filling a scratch surface the size of its box and
+    // blitting that: for the sky and the hills, a full screen of blending per triangle.
+    SetBlend(colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    std::vector<SDL_Vertex>& vertices = m_vertices;
+    vertices.resize(points.size() - points.size() % 3);
     for (size_t i = 0; i < vertices.size(); ++i)
         vertices[i] = {{points[i].x, points[i].y}, colour, {0, 0}};
     SDL_RenderGeometry(m_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),

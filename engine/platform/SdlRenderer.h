@@ -4,11 +4,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/Renderer.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace engine {
 
@@ -36,7 +38,11 @@ private:
         int width = 0, height = 0;
         long lastUsed = 0;
     };
+    void SetBlend(int mode);
+
     SDL_Renderer* m_renderer;
+    int m_blend = -1;  // the draw blend mode last set, so unchanged ones cost nothing
+    std::vector<SDL_Vertex> m_vertices;  // kept between draws: no allocation per shape
     // Captions are drawn white once and tinted per draw; unused ones go after a few frames.
     std::map<std::pair<int, std::string>, CachedText> m_texts;
     long m_frame = 0;
