@@ -60,6 +60,13 @@ void BM_SpawnOfAnEmptyProcess(benchmark::State& state) {
 }
 BENCHMARK(BM_SpawnOfAnEmptyProcess)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The game's own floor: loading the binary and its libraries, printing the help and exiting,
+// with no engine started at all.
+void BM_StartOfTheBinaryAlone(benchmark::State& state) {
+    Measure(state, {"--help"}, {});
+}
+BENCHMARK(BM_StartOfTheBinaryAlone)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void BM_StartToFirstHomeFrameHeadless(benchmark::State& state) {
     TempFolder profile;
     auto args = WithProfile({"--headless", "--scene", "MainScreen", "--frames", "1"}, profile);
@@ -80,8 +87,10 @@ BENCHMARK(BM_StartToFirstHomeFrameInTheWindow)->UseManualTime()->Unit(benchmark:
 // to 10 s so that the level's reload is in it too.
 std::string AttemptScript(const TempFolder& folder) {
     std::string file = (folder.path / "attempt.jsonl").string();
-    std::ofstream(file) << R"({"at": 2.0, "pointer": "down", "target": "TapButton"})" << "\n"
-                        << R"({"at": 3.0, "pointer": "up"})" << "\n";
+    std::ofstream(file) << R"({"at": 2.0, "pointer": "down", "target": "TapButton"})"
+                        << "\n"
+                        << R"({"at": 3.0, "pointer": "up"})"
+                        << "\n";
     return file;
 }
 
@@ -97,9 +106,9 @@ BENCHMARK(BM_HeadlessLevelRun)->UseManualTime()->Unit(benchmark::kMillisecond)->
 // The window runs in real time, 3 s of it.
 void BM_LevelRunInTheWindow(benchmark::State& state) {
     TempFolder profile;
-    auto args = WithProfile({"--scene", "GamePlayScreen", "--seconds", "3", "--script",
-                             AttemptScript(profile)},
-                            profile);
+    auto args = WithProfile(
+        {"--scene", "GamePlayScreen", "--seconds", "3", "--script", AttemptScript(profile)},
+        profile);
     Measure(state, args, kOffscreenWindow);
 }
 BENCHMARK(BM_LevelRunInTheWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
