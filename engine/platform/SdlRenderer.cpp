@@ -4,7 +4,6 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/render/Font.h"
@@ -21,9 +20,6 @@ Uint8 Channel(float v) {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : m_renderer(renderer) {
     SetBlend(SDL_BLENDMODE_BLEND);
-    SDL_RendererInfo info;
-    m_software =
-        SDL_GetRendererInfo(m_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 void SdlRenderer::SetBlend(int mode) {
@@ -33,7 +29,6 @@ void SdlRenderer::SetBlend(int mode) {
 }
 
 SdlRenderer::~SdlRenderer() {
-    if (m_scratch) SDL_DestroyTexture(m_scratch);
     for (auto& [key, text] : m_texts) SDL_DestroyTexture(text.texture);
 }
 
@@ -60,64 +55,8 @@ void SdlRenderer::FillTriangles(const std::vector<Vec2>& points, Color c) {
     vertices.resize(points.size() - points.size() % 3);
     for (size_t i = 0; i < vertices.size(); ++i)
         vertices[i] = {{points[i].x, points[i].y}, colour, {0, 0}};
-    if (colour.a < 255 && m_software && vertices.size() > 6 && !HasEdgeSharingPair(points) &&
-        BlendThroughScratch())
-        return;
     SDL_RenderGeometry(m_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),
                        nullptr, 0);
-}
-
-bool SdlRenderer::HasEdgeSharingPair(const std::vector<Vec2>& points) {
-    for (size_t i = 3; i + 2 < points.size(); i += 3) {
-        int shared = 0;
-        for (size_t a = i - 3; a < i; ++a)
-            for (size_t b = i; b < i + 3; ++b) shared += points[a] == points[b] ? 1 : 0;
-        if (shared >= 2) return true;
-    }
-    return false;
-}
-
-bool SdlRenderer::BlendThroughScratch() {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(m_renderer, &w, &h);
-    if (!m_scratch || m_scratchWidth != w || m_scratchHeight != h) {
-        if (m_scratch) SDL_DestroyTexture(m_scratch);
-        m_scratch =
-            SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-        m_scratchWidth = w;
-        m_scratchHeight = h;
-        if (!m_scratch) return false;
-        SDL_SetTextureBlendMode(m_scratch, SDL_BLENDMODE_BLEND);
-    }
-    // The shape's box in whole pixels, within the screen and the clip.
-    float x0 = m_vertices[0].position.x, x1 = x0, y0 = m_vertices[0].position.y, y1 = y0;
-    for (const SDL_Vertex& v : m_vertices) {
-        x0 = std::min(x0, v.position.x);
-        x1 = std::max(x1, v.position.x);
-        y0 = std::min(y0, v.position.y);
-        y1 = std::max(y1, v.position.y);
-    }
-    SDL_Rect box{0, 0, w, h};
-    SDL_Rect shape{static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1,
-                   static_cast<int>(std::ceil(x1 - x0)) + 3,
-                   static_cast<int>(std::ceil(y1 - y0)) + 3};
-    if (!SDL_IntersectRect(&box, &shape, &box)) return true;
-    if (SDL_RenderIsClipEnabled(m_renderer)) {
-        SDL_Rect clip;
-        SDL_RenderGetClipRect(m_renderer, &clip);
-        if (!SDL_IntersectRect(&box, &clip, &box)) return true;
-    }
-    if (SDL_SetRenderTarget(m_renderer, m_scratch) != 0) return false;
-    // Written, not blended, into a cleared box: the colour with its alpha, as SDL's own
-    // scratch surface holds it, then blended onto the frame in one blit.
-    SetBlend(SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
-    SDL_RenderFillRect(m_renderer, &box);
-    SDL_RenderGeometry(m_renderer, nullptr, m_vertices.data(), static_cast<int>(m_vertices.size()),
-                       nullptr, 0);
-    SDL_SetRenderTarget(m_renderer, nullptr);
-    SDL_RenderCopy(m_renderer, m_scratch, &box, &box);
-    return true;
 }
 
 void SdlRenderer::DrawText(std::string_view utf8, int pixelSize, Vec2 topLeft, Color c) {

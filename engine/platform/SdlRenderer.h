@@ -43,20 +43,10 @@ private:
         long lastUsed = 0;
     };
     void SetBlend(int mode);
-    // A translucent shape the software renderer would blend one triangle at a time, each
-    // through a scratch surface of its own box; drawn instead into one scratch texture and
-    // blended onto the frame once. Only shapes with no two triangles in a row sharing an
-    // edge: those SDL may fill as rectangles, which a second blend would darken. False when
-    // the scratch texture cannot be had (the shape is then drawn the usual way).
-    bool BlendThroughScratch();
-    static bool HasEdgeSharingPair(const std::vector<Vec2>& points);
 
     SDL_Renderer* m_renderer;
     int m_blend = -1;  // the draw blend mode last set, so unchanged ones cost nothing
     std::vector<SDL_Vertex> m_vertices;  // kept between draws: no allocation per shape
-    bool m_software = false;
-    SDL_Texture* m_scratch = nullptr;  // the frame's size, for translucent shapes
-    int m_scratchWidth = 0, m_scratchHeight = 0;
     // Captions are drawn white once and tinted per draw; unused ones go after a few frames.
     std::map<std::pair<int, std::string>, CachedText> m_texts;
     long m_frame = 0;

@@ -1,5 +1,6 @@
 // The window's renderer on SDL's offscreen driver: translucent shapes blend once over what
-// lies below, inside the clip only, whichever way the software renderer is taken through.
+// lies below and inside the clip only, whether the software renderer fills them as
+// triangles (round shapes, in slices) or partly as rectangles (a stroke's upright pieces).
 
 #include <cmath>
 
