@@ -1,5 +1,5 @@
 // The cost of the frame loop itself: one frame of a scene of 1,000 objects that each have an
-// Update, and starting and resuming 10,000 routines.
+// Update (moving their object, or doing nothing), and starting and resuming 10,000 routines.
 
 #include <benchmark/benchmark.h>
 
@@ -28,6 +28,21 @@ void BM_FrameOfThousandObjects(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 1000);
 }
 BENCHMARK(BM_FrameOfThousandObjects)->Unit(benchmark::kMicrosecond);
+
+// A component whose Update does nothing: what is left is the frame loop's own cost of
+// reaching 1,000 of them (and of walking them for Start, routines and LateUpdate).
+struct Idle : Component {
+    void Update() override {}
+};
+
+void BM_FrameOfThousandEmptyUpdates(benchmark::State& state) {
+    engine::HeadlessRunner runner;
+    for (int i = 0; i < 1000; ++i) GameObject::Create("idle").AddComponent<Idle>();
+    runner.Step();
+    for (auto _ : state) runner.Step();
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_FrameOfThousandEmptyUpdates)->Unit(benchmark::kMicrosecond);
 
 struct Owner : Component {};
 

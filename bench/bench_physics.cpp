@@ -8,8 +8,8 @@
 
 #include <cmath>
 #include <memory>
-#include <unordered_map>
 
+#include "WorldCopy.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonRagdoll2D.h"
 #include "engine/app/HeadlessRunner.h"
@@ -114,61 +114,13 @@ void BM_EngineFixedStep(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineFixedStep)->Unit(benchmark::kMillisecond);
 
-// A copy of the engine's world as it stands: bodies, shapes, masses and hinges.
-std::unique_ptr<b2World> CopyWorld(b2World& from, std::vector<b2Body*>& levers) {
-    auto to = std::make_unique<b2World>(from.GetGravity());
-    std::unordered_map<const b2Body*, b2Body*> copies;
-    for (b2Body* b = from.GetBodyList(); b; b = b->GetNext()) {
-        b2BodyDef def;
-        def.type = b->GetType();
-        def.position = b->GetPosition();
-        def.angle = b->GetAngle();
-        def.linearVelocity = b->GetLinearVelocity();
-        def.angularVelocity = b->GetAngularVelocity();
-        def.gravityScale = b->GetGravityScale();
-        def.fixedRotation = b->IsFixedRotation();
-        def.linearDamping = b->GetLinearDamping();
-        def.angularDamping = b->GetAngularDamping();
-        b2Body* c = to->CreateBody(&def);
-        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
-            b2FixtureDef fd;
-            fd.shape = f->GetShape();
-            fd.density = f->GetDensity();
-            fd.friction = f->GetFriction();
-            fd.restitution = f->GetRestitution();
-            fd.isSensor = f->IsSensor();
-            fd.filter = f->GetFilterData();
-            c->CreateFixture(&fd);
-        }
-        b2MassData mass;
-        b->GetMassData(&mass);
-        c->SetMassData(&mass);
-        copies[b] = c;
-        if (def.type == b2_kinematicBody) levers.push_back(c);
-    }
-    for (b2Joint* j = from.GetJointList(); j; j = j->GetNext()) {
-        auto* r = static_cast<b2RevoluteJoint*>(j);
-        b2RevoluteJointDef def;
-        def.bodyA = copies[r->GetBodyA()];
-        def.bodyB = copies[r->GetBodyB()];
-        def.localAnchorA = r->GetLocalAnchorA();
-        def.localAnchorB = r->GetLocalAnchorB();
-        def.referenceAngle = r->GetReferenceAngle();
-        def.enableLimit = r->IsLimitEnabled();
-        def.lowerAngle = r->GetLowerLimit();
-        def.upperAngle = r->GetUpperLimit();
-        to->CreateJoint(&def);
-    }
-    return to;
-}
-
 void BM_RawBox2DStep(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto runner = std::make_unique<engine::HeadlessRunner>();
         BuildLevel();
         std::vector<b2Body*> levers;
-        auto world = CopyWorld(engine::PhysicsWorld::Get().world(), levers);
+        auto world = leverleap::bench::CopyWorld(engine::PhysicsWorld::Get().world(), &levers);
         state.ResumeTiming();
         for (int step = 0; step < kStepsPerRun; ++step) {
             float t = kStep * static_cast<float>(step);

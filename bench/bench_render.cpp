@@ -1,5 +1,5 @@
 // The cost of drawing one busy frame through the SDL renderer on the offscreen driver: 200
-// sprites of every shape and 50 texts on a canvas.
+// sprites of every shape and 50 texts on a canvas; and a frame of large translucent shapes.
 
 #include <benchmark/benchmark.h>
 
@@ -77,5 +77,38 @@ void BM_BusyFrameOffscreen(benchmark::State& state) {
     Window::ShutDown();
 }
 BENCHMARK(BM_BusyFrameOffscreen)->Unit(benchmark::kMillisecond);
+
+// Large translucent shapes, the way a dimmed panel, smoke or a glow cover the screen: 20
+// half-transparent discs and rounded boxes a third of the screen high.
+void BM_LargeTranslucentShapesOffscreen(benchmark::State& state) {
+    HeadlessRunner runner;
+    WindowSettings settings;
+    settings.offscreen = true;
+    std::string error;
+    auto window = Window::Open(settings, error);
+    if (!window) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    auto& camera = GameObject::Create("Main Camera");
+    camera.tag = "MainCamera";
+    camera.AddComponent<Camera>().orthographicSize = 3.06f;
+    for (int i = 0; i < 20; ++i) {
+        auto& o = GameObject::Create("glow " + std::to_string(i));
+        o.transform().SetPosition({-4 + 0.4f * static_cast<float>(i), i % 2 ? 1.0f : -1.0f, 0});
+        auto& s = o.AddComponent<SpriteRenderer>();
+        s.sprite =
+            i % 2 ? Sprite::Circle("disc", 2) : Sprite::RoundedRectangle("box", {3, 2}, 0.3f);
+        s.color = {1, 0.9f, 0.6f, 0.3f};
+    }
+    runner.Step();
+    for (auto _ : state) {
+        SceneRenderer::Render(window->renderer());
+        window->Present();
+    }
+    window.reset();
+    Window::ShutDown();
+}
+BENCHMARK(BM_LargeTranslucentShapesOffscreen)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,13 +1,16 @@
-// The stored settings as the frame sees them: one int written and read back, with the
-// frame's hand-over to the writer thread; and the progress store's wake-up on a profile
-// that holds every key a long-played game has.
+// The stored settings as the frame sees them: one int written (with the frame's hand-over
+// to the writer thread), one read, both in a frame; the longest the frame thread waits
+// while the writer commits frame after frame and checkpoints; and the progress store's
+// wake-up on a profile that holds every key a long-played game has.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
+#include "FrameTimes.h"
 #include "engine/app/HeadlessRunner.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Resources.h"
@@ -52,6 +55,97 @@ void BM_StoredIntWriteAndReadInAFrame(benchmark::State& state) {
     SettingsStore::Flush();
 }
 BENCHMARK(BM_StoredIntWriteAndReadInAFrame);
+
+bool OpenProfile(benchmark::State& state, const Profile& profile) {
+    std::string error;
+    if (SettingsStore::Open(profile.file(), error)) return true;
+    state.SkipWithError(error.c_str());
+    return false;
+}
+
+// What one write costs the frame that makes it: the write to the in-memory copy and the
+// end of frame's hand-over of that one change to the writer, which (frames being far apart
+// next to a commit) has gone to sleep and is woken. Frames 0.2 ms apart; the time between
+// is not counted.
+void BM_StoredIntWriteInAFrame(benchmark::State& state) {
+    engine::HeadlessRunner runner;
+    Profile profile;
+    if (!OpenProfile(state, profile)) return;
+    int gems = 0;
+    leverleap::bench::FrameTimes frames;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        double us = frames.Time([&] {
+            SettingsStore::SetInt("DIAMOND", ++gems);
+            SettingsStore::EndFrame();
+        });
+        state.SetIterationTime(us * 1e-6);
+        while (std::chrono::steady_clock::now() - start < std::chrono::microseconds(200)) {
+        }
+    }
+    SettingsStore::Flush();
+    frames.Report(state);
+}
+BENCHMARK(BM_StoredIntWriteInAFrame)->UseManualTime()->Iterations(20000);
+
+void BM_StoredIntRead(benchmark::State& state) {
+    engine::HeadlessRunner runner;
+    Profile profile;
+    if (!OpenProfile(state, profile)) return;
+    SettingsStore::SetInt("DIAMOND", 1234);
+    SettingsStore::Flush();
+    for (auto _ : state) benchmark::DoNotOptimize(SettingsStore::GetInt("DIAMOND"));
+}
+BENCHMARK(BM_StoredIntRead);
+
+// Frames 0.2 ms apart, each storing what a busy frame of play stores (gems, statistics, the
+// revive point), so that the writer commits nearly every frame on its own and the WAL
+// checkpoints every few hundred commits. Each frame's own share (the writes and the end of
+// frame) is timed; the counters give the median, the 99th percentile and the longest. The
+// same frames on a store in memory alone, with no writer at all, give the machine's own
+// hiccups to set that against.
+void FramesOfStoring(benchmark::State& state, bool persistent) {
+    engine::HeadlessRunner runner;
+    Profile profile;
+    if (persistent && !OpenProfile(state, profile)) return;
+    leverleap::bench::FrameTimes frames;
+    int frame = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        frames.Time([&] {
+            ++frame;
+            SettingsStore::SetInt("DIAMOND", frame);
+            SettingsStore::SetInt("IN_GAME_GEM", frame / 3);
+            SettingsStore::SetInt("DIE_COUNT_USER", frame / 7);
+            SettingsStore::SetInt("Level", frame % 40);
+            engine::SettingsArray::SetVector2("Player Revive Pos",
+                                              {static_cast<float>(frame % 97), -3});
+            SettingsStore::EndFrame();
+        });
+        while (std::chrono::steady_clock::now() - start < std::chrono::microseconds(200)) {
+        }
+    }
+    SettingsStore::Flush();
+    frames.Report(state);
+    state.counters["longest_us"] = frames.max();
+    if (persistent) {
+        std::error_code ec;
+        // About 4 MB once it has checkpointed: SQLite checkpoints at 1,000 pages and then
+        // reuses the file from its start.
+        state.counters["wal_kB"] =
+            static_cast<double>(fs::file_size(profile.dir / "profile.db-wal", ec)) / 1024;
+    }
+}
+
+void BM_FrameStallWhileTheWriterCommits(benchmark::State& state) {
+    FramesOfStoring(state, true);
+}
+BENCHMARK(BM_FrameStallWhileTheWriterCommits)->Unit(benchmark::kMicrosecond)->Iterations(20000);
+
+void BM_FrameStallWithoutAWriter(benchmark::State& state) {
+    FramesOfStoring(state, false);
+}
+BENCHMARK(BM_FrameStallWithoutAWriter)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 
 // Every key of a long-played profile: 60 heroes' per-id keys, statistics, quests, calendar.
 void FillProfile() {

@@ -1,5 +1,7 @@
 // The cost of one frame's tween step over 10,000 running tweens: the menus' and the level's
-// pop-ups, gems and labels add up to a few hundred at once, so this is far beyond need.
+// pop-ups, gems and labels add up to a few hundred at once, so this is far beyond need. The
+// per-item rate is the cost of advancing one tween among many; a step with a single tween
+// running gives the cost with the step's own overhead included.
 
 #include <benchmark/benchmark.h>
 
@@ -73,5 +75,17 @@ void BM_StepMixed(benchmark::State& state) {
     StepFrames(state);
 }
 BENCHMARK(BM_StepMixed)->Unit(benchmark::kMicrosecond);
+
+void BM_StepOneMove(benchmark::State& state) {
+    engine::HeadlessRunner runner;
+    tween::MoveX(engine::GameObject::Create().transform(), 5, kForever);
+    engine::Time::deltaTime = 0.01f;
+    for (auto _ : state) {
+        ++engine::Time::frameCount;
+        tween::Step();
+    }
+    state.counters["tweens"] = tween::ActiveCount();
+}
+BENCHMARK(BM_StepOneMove);
 
 }  // namespace

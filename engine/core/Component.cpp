@@ -47,8 +47,7 @@ void Component::RefreshLifecycle() {
     }
 }
 
-void Component::RunStart() {
-    if (m_started || !m_live) return;
+void Component::StartNow() {
     m_started = true;
     Invoke("Start", [&] { Start(); });
 }
@@ -100,8 +99,7 @@ void Component::DropFinishedRoutines() {
     std::erase_if(m_routines, [](const auto& slot) { return slot->cancelled; });
 }
 
-void Component::TickRoutines() {
-    if (m_routines.empty() || !m_live) return;
+void Component::ResumeRoutines() {
     size_t count = m_routines.size();  // routines started during this step wait a frame
     ++m_routinesRunning;
     for (size_t i = 0; i < count; ++i) {

@@ -76,8 +76,13 @@ public:
     /// component does not stop the frame for every other.
     template <class Fn>
     void Invoke(const char* hook, Fn&& fn);
-    void RunStart();
-    void TickRoutines();
+    // Inline, for the frame loop asks every component every frame and most have nothing to do.
+    void RunStart() {
+        if (!m_started && m_live) StartNow();
+    }
+    void TickRoutines() {
+        if (!m_routines.empty() && m_live) ResumeRoutines();
+    }
     /// Brings Awake, OnEnable and OnDisable in line with the enabled flag and the object.
     void RefreshLifecycle();
 
@@ -85,6 +90,8 @@ private:
     friend class GameObject;
     friend class SceneManager;
     void ReportException(const char* hook, const char* what);
+    void StartNow();
+    void ResumeRoutines();
     void DropFinishedRoutines();
 
     struct RoutineSlot {

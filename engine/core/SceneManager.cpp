@@ -19,6 +19,9 @@ struct SceneWorld {
     std::vector<Ref<Component>> componentsToDestroy;
     int batchDepth = 0;
     std::vector<Ref<Component>> deferredAwake;
+    // Set when anything is marked destroyed: most frames destroy nothing, and then the end
+    // of the frame need not walk every object and component looking for what to free.
+    bool removalPending = false;
 };
 
 SceneWorld& World() {
@@ -102,7 +105,7 @@ Scene& SceneManager::GetActiveScene() {
 Scene& SceneManager::PersistentScene() {
     return *World().persistent;
 }
-std::vector<Scene*> SceneManager::LoadedScenes() {
+std::array<Scene*, 2> SceneManager::LoadedScenes() {
     return {World().persistent.get(), World().active.get()};
 }
 int SceneManager::loadCount() {
@@ -120,6 +123,7 @@ void SceneManager::DestroyComponent(Component& c) {
     if (c.m_destroying) return;
     bool wasLive = c.m_live;
     c.m_destroying = true;
+    World().removalPending = true;
     c.m_live = false;
     c.StopAllRoutines();
     if (wasLive) c.Invoke("OnDisable", [&] { c.OnDisable(); });
@@ -130,6 +134,7 @@ void SceneManager::DestroyComponent(Component& c) {
 void SceneManager::DestroySubtree(GameObject& object) {
     if (object.m_destroying) return;
     object.m_destroying = true;
+    World().removalPending = true;
     // Children go first, the way a tree is taken down.
     std::vector<Transform*> children = object.transform().children();
     for (Transform* child : children) DestroySubtree(child->gameObject());
@@ -153,8 +158,11 @@ void SceneManager::RunDestroys() {
 
 void SceneManager::EndOfFrame() {
     RunDestroys();
-    World().persistent->RemoveDestroyed();
-    World().active->RemoveDestroyed();
+    if (World().removalPending) {
+        World().removalPending = false;  // what the frees below mark waits for the next frame
+        World().persistent->RemoveDestroyed();
+        World().active->RemoveDestroyed();
+    }
     if (!World().pendingLoad.empty()) {
         std::string name = std::move(World().pendingLoad);
         World().pendingLoad.clear();

@@ -2,6 +2,7 @@
 // Scenes by name: builders registered under a name, loads deferred to the end of the frame,
 // the scene of objects kept across loads, and the end-of-frame destroys.
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -45,7 +46,7 @@ public:
     /// The scene that holds objects kept across loads.
     static Scene& PersistentScene();
     /// The kept scene first, then the active one: the order the frame walks objects in.
-    static std::vector<Scene*> LoadedScenes();
+    static std::array<Scene*, 2> LoadedScenes();
     /// Scene loads completed since start-up.
     static int loadCount();
 

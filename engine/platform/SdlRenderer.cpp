@@ -19,7 +19,13 @@ Uint8 Channel(float v) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : m_renderer(renderer) {
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    SetBlend(SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::SetBlend(int mode) {
+    if (mode == m_blend) return;
+    m_blend = mode;
+    SDL_SetRenderDrawBlendMode(m_renderer, static_cast<SDL_BlendMode>(mode));
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -41,7 +47,12 @@ void SdlRenderer::Clear(Color c) {
 void SdlRenderer::FillTriangles(const std::vector<Vec2>& points, Color c) {
     if (points.size() < 3) return;
     SDL_Color colour{Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
-    std::vector<SDL_Vertex> vertices(points.size() - points.size() % 3);
+    // An opaque shape blended looks the same as one written over, but the software
+    // renderer blends a triangle by filling a scratch surface the size of its box and
+    // blitting that: for the sky and the hills, a full screen of blending per triangle.
+    SetBlend(colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    std::vector<SDL_Vertex>& vertices = m_vertices;
+    vertices.resize(points.size() - points.size() % 3);
     for (size_t i = 0; i < vertices.size(); ++i)
         vertices[i] = {{points[i].x, points[i].y}, colour, {0, 0}};
     SDL_RenderGeometry(m_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),
@@ -102,28 +113,38 @@ void SdlRenderer::Present() {
     }
 }
 
-bool SdlRenderer::SavePng(const std::string& file, std::string& error) {
+bool SdlRenderer::ReadFrame(std::vector<uint8_t>& rgba, int& width, int& height,
+                            std::string& error) {
     Vec2 size = outputSize();
-    int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    width = static_cast<int>(size.x);
+    height = static_cast<int>(size.y);
+    rgba.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    if (SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) !=
+        0) {
+        error = std::string("cannot read the frame: ") + SDL_GetError();
+        return false;
+    }
+    // Pixels read back keep the alpha the blending left; a frame is opaque.
+    for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+    return true;
+}
+
+bool SdlRenderer::SavePng(const std::string& file, std::string& error) {
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    if (!ReadFrame(rgba, w, h, error)) {
+        error = "screenshot: " + error;
+        return false;
+    }
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         error = std::string("screenshot: ") + SDL_GetError();
         return false;
     }
-    SDL_RenderSetClipRect(m_renderer, nullptr);
-    bool ok = SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
-                                   surface->pitch) == 0;
-    if (!ok) error = std::string("screenshot: cannot read the frame: ") + SDL_GetError();
-    // Pixels read back keep the alpha the blending left; a screenshot is opaque.
-    if (ok) {
-        auto* bytes = static_cast<Uint8*>(surface->pixels);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) bytes[y * surface->pitch + x * 4 + 3] = 255;
-    }
-    if (ok && IMG_SavePNG(surface, file.c_str()) != 0) {
-        error = file + ": cannot be written (" + IMG_GetError() + ")";
-        ok = false;
-    }
+    bool ok = IMG_SavePNG(surface, file.c_str()) == 0;
+    if (!ok) error = file + ": cannot be written (" + IMG_GetError() + ")";
     SDL_FreeSurface(surface);
     return ok;
 }

@@ -13,6 +13,7 @@ namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
+constexpr size_t kMeasuresKept = 2048;
 constexpr const char* kDejaVuSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 std::string FindFontFile() {
@@ -87,9 +88,14 @@ Vec2 Font::Measure(std::string_view utf8) const {
     if (utf8.empty())
         return {0, static_cast<float>(TTF_FontHeight(static_cast<TTF_Font*>(m_native)))};
     std::string text(utf8);
+    if (auto it = m_measured.find(text); it != m_measured.end()) return it->second;
     int w = 0, h = 0;
     TTF_SizeUTF8(static_cast<TTF_Font*>(m_native), text.c_str(), &w, &h);
-    return {static_cast<float>(w), static_cast<float>(h)};
+    // Texts that change every frame (a counter, a typed text) would grow it without end.
+    if (m_measured.size() >= kMeasuresKept) m_measured.clear();
+    Vec2 size{static_cast<float>(w), static_cast<float>(h)};
+    m_measured.emplace(std::move(text), size);
+    return size;
 }
 
 Vec2 MeasureText(std::string_view utf8, int pixelSize) {

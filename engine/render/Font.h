@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/core/Math.h"
 
@@ -39,6 +40,9 @@ private:
     Font(void* native, int size) : m_native(native), m_size(size) {}
     void* m_native;
     int m_size;
+    // Layout measures every word of every text every frame, and shaping a word costs far
+    // more than finding it again; the same few hundred words come back frame after frame.
+    mutable std::unordered_map<std::string, Vec2> m_measured;
 };
 
 /// One line's size at a pixel size, through the font or, without one, an estimate of

@@ -137,11 +137,34 @@ std::vector<Vec2> Sprite::Triangles(Vec2 box) const {
     }
     std::vector<Vec2> outline = Outline(box);
     if (shape == SpriteShape::Polygon) return geometry::Triangulate(outline);
-    // Every other shape is convex: a fan is enough.
+    // Every other shape is convex. A rectangle's two triangles are what the software
+    // renderer recognises and fills as a rectangle. A round outline is cut into a strip that
+    // zig-zags from one end of the outline to the other, not a fan from one point: the
+    // software renderer visits every pixel of each triangle's bounding box, and a fan's
+    // long slivers each span most of the shape (on a hill, ten times the pixels it covers).
+    // The outline, and so every pixel drawn, is the same either way. The strip's two sides
+    // are listed one after the other, so that no two triangles in a row share an edge: the
+    // software renderer would take such a pair for a rectangle when their corners line up.
     std::vector<Vec2> out;
     out.reserve(outline.size() * 3);
-    for (size_t i = 1; i + 1 < outline.size(); ++i)
-        out.insert(out.end(), {outline[0], outline[i], outline[i + 1]});
+    if (outline.size() <= 4) {
+        for (size_t i = 1; i + 1 < outline.size(); ++i)
+            out.insert(out.end(), {outline[0], outline[i], outline[i + 1]});
+        return out;
+    }
+    std::vector<Vec2> otherSide;
+    otherSide.reserve(outline.size() * 3 / 2);
+    size_t lo = 0, hi = outline.size() - 1;
+    for (bool fromLo = true; hi - lo >= 2; fromLo = !fromLo) {
+        if (fromLo) {
+            out.insert(out.end(), {outline[lo], outline[lo + 1], outline[hi]});
+            ++lo;
+        } else {
+            otherSide.insert(otherSide.end(), {outline[lo], outline[hi - 1], outline[hi]});
+            --hi;
+        }
+    }
+    out.insert(out.end(), otherSide.begin(), otherSide.end());
     return out;
 }
 

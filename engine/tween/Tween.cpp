@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -76,12 +77,14 @@ public:
             if (t->m_ended || t->m_createdFrame >= frame) continue;
             if (!t->m_target) {
                 t->m_ended = true;  // its target is gone, and what it moved with it
+                state.anyEnded = true;
                 continue;
             }
             bool completed = false;
             bool ok = Guarded("advance", [&] { completed = t->Advance(dt); });
             if (ok && !completed) continue;
             t->m_ended = true;
+            state.anyEnded = true;
             if (!ok) continue;
             if (auto done = std::move(t->m_onComplete)) Guarded("OnComplete", done);
         }
@@ -96,12 +99,14 @@ public:
             t->m_ended = true;
             ++killed;
         }
+        if (killed > 0) State().anyEnded = true;
         if (!State().stepping) Compact();
         return killed;
     }
 
     static void KillAll() {
         for (auto& t : State().tweens) t->m_ended = true;
+        State().anyEnded = true;
         if (!State().stepping) Compact();
     }
 
@@ -114,12 +119,15 @@ private:
     struct Tweens {
         std::vector<std::unique_ptr<Tween>> tweens;
         bool stepping = false;
+        // Most steps end no tween; then the list need not be walked a second time.
+        bool anyEnded = false;
     };
     static Tweens& State() {
         static Tweens state;
         return state;
     }
     static void Compact() {
+        if (!std::exchange(State().anyEnded, false)) return;
         std::erase_if(State().tweens, [](auto& t) { return t->m_ended; });
     }
     // A throwing setter or callback ends its own tween with an error line, the way a

@@ -1,5 +1,6 @@
 // Procedural sprites: their bounds, and triangles that cover exactly the shape.
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/Geometry.h"
@@ -55,6 +56,38 @@ TEST(Sprite, TrianglesCoverTheShapeOnce) {
     };
     for (const Case& c : cases)
         EXPECT_NEAR(Area(c.sprite.Triangles()), c.area, c.tolerance) << c.sprite.name;
+}
+
+// The software renderer takes two triangles in a row that share two corners for a rectangle
+// when their corners line up, and fills that rectangle instead: on a round shape's straight
+// sides that left holes. Round shapes are also cut so that no triangle spans much more than
+// its share of the shape, or drawing a hill visits the screen's pixels several times over.
+TEST(Sprite, RoundShapesAreCutIntoSlicesNoTwoInARowSharingAnEdge) {
+    const Sprite shapes[] = {
+        Sprite::Circle("circle", 2), Sprite::Ellipse("hill", {12, 3}),
+        Sprite::RoundedRectangle("button", {2, 1}, 0.25f),
+        Sprite::RoundedRectangle("bar", {4, 0.5f}, 0.25f),  // round ends: corners meet
+    };
+    for (const Sprite& shape : shapes) {
+        std::vector<Vec2> t = shape.Triangles();
+        ASSERT_EQ(t.size() % 3, 0u) << shape.name;
+        for (size_t i = 3; i + 2 < t.size(); i += 3) {
+            int shared = 0;
+            for (size_t a = i - 3; a < i; ++a)
+                for (size_t b = i; b < i + 3; ++b) shared += t[a] == t[b] ? 1 : 0;
+            EXPECT_LT(shared, 2) << shape.name << ": triangles " << i / 3 - 1 << " and " << i / 3;
+        }
+        float boxes = 0;
+        for (size_t i = 0; i + 2 < t.size(); i += 3) {
+            float x0 = std::min({t[i].x, t[i + 1].x, t[i + 2].x});
+            float x1 = std::max({t[i].x, t[i + 1].x, t[i + 2].x});
+            float y0 = std::min({t[i].y, t[i + 1].y, t[i + 2].y});
+            float y1 = std::max({t[i].y, t[i + 1].y, t[i + 2].y});
+            boxes += (x1 - x0) * (y1 - y0);
+        }
+        EXPECT_LT(boxes, 3 * Area(t)) << shape.name << ": the triangles' boxes add up to "
+                                      << boxes / Area(t) << " times the shape";
+    }
 }
 
 TEST(Sprite, ABadPolygonStillTriangulates) {

@@ -1,0 +1,91 @@
+// The window's renderer on SDL's offscreen driver: translucent shapes blend once over what
+// lies below and inside the clip only, whether the software renderer fills them as
+// triangles (round shapes, in slices) or partly as rectangles (a stroke's upright pieces).
+
+#include <cmath>
+
+#include "engine/platform/Window.h"
+#include "engine/render/Sprite.h"
+#include "support/HeadlessTest.h"
+
+namespace leverleap::testing {
+namespace {
+
+using engine::Color;
+using engine::Vec2;
+
+class SdlRendererTest : public HeadlessTest {
+protected:
+    void SetUp() override {
+        engine::WindowSettings settings;
+        settings.offscreen = true;
+        std::string error;
+        window = engine::Window::Open(settings, error);
+        ASSERT_TRUE(window) << error;
+    }
+    void TearDown() override {
+        window.reset();
+        engine::Window::ShutDown();
+        HeadlessTest::TearDown();
+    }
+    // The shape's triangles centred on a screen point (shapes are y up, the screen y down).
+    static std::vector<Vec2> At(const std::vector<Vec2>& shape, Vec2 centre) {
+        std::vector<Vec2> out;
+        for (Vec2 p : shape) out.push_back({centre.x + p.x, centre.y - p.y});
+        return out;
+    }
+    Color Pixel(int x, int y) {
+        std::vector<uint8_t> rgba;
+        int w = 0, h = 0;
+        std::string error;
+        EXPECT_TRUE(window->renderer().ReadFrame(rgba, w, h, error)) << error;
+        size_t i = (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
+        return {rgba[i] / 255.0f, rgba[i + 1] / 255.0f, rgba[i + 2] / 255.0f, 1};
+    }
+    std::unique_ptr<engine::Window> window;
+};
+
+void ExpectNear(Color got, Color want, const std::string& what) {
+    const float step = 3.5f / 255;  // SDL's blend rounds by a few steps; twice would be 60
+    EXPECT_NEAR(got.r, want.r, step) << what;
+    EXPECT_NEAR(got.g, want.g, step) << what;
+    EXPECT_NEAR(got.b, want.b, step) << what;
+}
+
+TEST_F(SdlRendererTest, TranslucentShapesBlendOnceInsideTheClip) {
+    const Color ground{0.2f, 0.4f, 0.6f, 1};
+    const Color paint{1, 1, 1, 0.5f};
+    const Color blended{0.6f, 0.7f, 0.8f, 1};
+    struct Case {
+        const char* name;
+        std::vector<Vec2> triangles;
+        int insideX, insideY;  // a pixel of the shape inside the clip
+    };
+    const Case cases[] = {
+        {"circle", engine::Sprite::Circle("dot", 200).Triangles(), 310, 360},
+        {"rounded box", engine::Sprite::RoundedRectangle("panel", {200, 120}, 30).Triangles(), 310,
+         360},
+        // Axis-aligned segments: pairs that the software renderer fills as rectangles.
+        {"stroke", engine::Sprite::Polyline("line", {{-100, 0}, {0, 0}, {0, 50}}, 20).Triangles(),
+         305, 335},
+    };
+    for (const Case& c : cases) {
+        auto& renderer = window->renderer();
+        renderer.Clear(ground);
+        renderer.SetClip(engine::Rect{300, 0, 1000, 720});  // the shape's left part is outside
+        renderer.FillTriangles(At(c.triangles, {300, 360}), paint);
+        // The clip still holds for what is drawn next.
+        renderer.FillTriangles(
+            At(engine::Sprite::Rectangle("r", {100, 50}).Triangles(), {300, 625}), {1, 0, 0, 1});
+        renderer.SetClip(std::nullopt);
+        ExpectNear(Pixel(310, 625), {1, 0, 0, 1}, std::string(c.name) + ", then a box inside");
+        ExpectNear(Pixel(290, 625), ground, std::string(c.name) + ", then a box outside");
+        ExpectNear(Pixel(c.insideX, c.insideY), blended, std::string(c.name) + " inside the clip");
+        ExpectNear(Pixel(290, 360), ground, std::string(c.name) + " outside the clip");
+        ExpectNear(Pixel(1200, 100), ground, std::string(c.name) + " far from it");
+        renderer.Present();
+    }
+}
+
+}  // namespace
+}  // namespace leverleap::testing
