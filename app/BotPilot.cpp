@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -178,18 +180,48 @@ std::optional<BotShot> BotPilot::Plan(const Game& game, const Player& player) {
         }
 
     m_planKey = std::lround(hero.x * 100) * 1000 + std::lround(hero.y * 100);
-    std::optional<BotShot> best;
-    for (int angle = player.minAngle; angle <= player.maxAngle; ++angle) {
+    const std::vector<float> masses = ChargeMasses(game.minMass, game.maxMass, game.massPerFrame);
+    const int angles = player.maxAngle - player.minAngle + 1;
+    const int charges = static_cast<int>(masses.size());
+    // margins[a][m]: the landing margin of each onward shot, or nothing.
+    std::vector<std::vector<std::optional<float>>> margins(
+        angles, std::vector<std::optional<float>>(charges));
+    for (int a = 0; a < angles; ++a) {
+        const int angle = player.minAngle + a;
         if (m_failed.count({m_planKey, {angle, 0}})) continue;
-        for (float mass : ChargeMasses(game.minMass, game.maxMass, game.massPerFrame)) {
-            const ShotOutcome outcome = SimulateShot(world, hero, LaunchVelocity(angle, mass, k));
+        for (int m = 0; m < charges; ++m) {
+            const ShotOutcome outcome =
+                SimulateShot(world, hero, LaunchVelocity(angle, masses[m], k));
             const bool onward =
                 outcome.verdict == ShotOutcome::Verdict::Won ||
                 (outcome.verdict == ShotOutcome::Verdict::Landed && outcome.unit > standingIndex);
-            if (onward && (!best || outcome.margin > best->margin))
-                best = BotShot{angle, mass, outcome.margin};
+            if (onward) margins[a][m] = outcome.margin;
         }
     }
+    // The shot played is the one deepest inside the winning region (its neighbours win too,
+    // so a hazard it passes is not grazed), and of those the one landing farthest from an edge.
+    const auto depth = [&](int a, int m) {
+        int r = 0;
+        for (; r < 3; ++r)
+            for (int da = -(r + 1); da <= r + 1; ++da)
+                for (int dm = -(r + 1); dm <= r + 1; ++dm) {
+                    const int na = a + da, nm = m + dm;
+                    if (na < 0 || nm < 0 || na >= angles || nm >= charges || !margins[na][nm])
+                        return r;
+                }
+        return r;
+    };
+    std::optional<BotShot> best;
+    int bestDepth = -1;
+    for (int a = 0; a < angles; ++a)
+        for (int m = 0; m < charges; ++m) {
+            if (!margins[a][m]) continue;
+            const int d = depth(a, m);
+            if (d > bestDepth || (d == bestDepth && *margins[a][m] > best->margin)) {
+                bestDepth = d;
+                best = BotShot{player.minAngle + a, masses[m], *margins[a][m]};
+            }
+        }
     if (!best) m_stuck = "no safe shot from x " + std::to_string(hero.x);
     return best;
 }

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/world/BlockController.h"
 
 namespace leverleap {
 
@@ -68,6 +69,31 @@ ShotOutcome Verdict(ShotOutcome::Verdict verdict, std::string cause, Vec2 hero, 
     return outcome;
 }
 
+// A moving block can be anywhere on its path by the time the hero gets there, so the
+// flight counts the whole box it sweeps between the two ends of its travel as taken.
+void SweepTravel(const Transform& t, Vec2& lo, Vec2& hi) {
+    const BlockController* block = t.gameObject().GetComponent<BlockController>();
+    if (!block || !block->IsEnabled() || block->direction == Direction::stay) return;
+    Vec3 from = block->posFrom, to = block->posTo;
+    if (block->moveVector == Vec3{0, 0, 0}) {
+        // Not started yet: it starts where it stands now.
+        from = t.position();
+        to = from + BlockController::UnitOf(block->direction) * block->moveDistance;
+    }
+    // A frame's step may carry it a little past an end before it turns.
+    const float overshoot = std::fabs(block->moveDistance * block->speed) / 30;
+    const Vec3 along = BlockController::UnitOf(block->direction) * overshoot;
+    from = from - along;
+    to = to + along;
+    const Vec3 at = t.position();
+    const Vec2 boxLo = lo, boxHi = hi;
+    for (Vec3 end : {from, to}) {
+        const Vec2 shift{end.x - at.x, end.y - at.y};
+        lo = {std::min(lo.x, boxLo.x + shift.x), std::min(lo.y, boxLo.y + shift.y)};
+        hi = {std::max(hi.x, boxHi.x + shift.x), std::max(hi.y, boxHi.y + shift.y)};
+    }
+}
+
 bool Fatal(const std::string& tag) {
     static const char* kFatal[] = {"spike", "Ground", "stone", "right", "LeverDie", "Wood", "box"};
     return std::any_of(std::begin(kFatal), std::end(kFatal),
@@ -94,6 +120,7 @@ ShotWorld ShotWorldFromScene(const Transform* standingUnit) {
                     lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
                     hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
                 }
+                SweepTravel(t, lo, hi);
                 const bool withCamera = t.parent() && t.parent()->parent() &&
                                         t.parent()->parent()->gameObject().CompareTag("MainCamera");
                 world.obstacles.push_back(

@@ -43,7 +43,8 @@ struct ShotWorld {
 };
 
 /// The active box colliders of the loaded scenes but the hero's own and those of the lever
-/// unit he stands on (it turns under him when the weight strikes).
+/// unit he stands on (it turns under him when the weight strikes). A moving block counts as
+/// the whole box it sweeps over its travel, wherever it is now.
 ShotWorld ShotWorldFromScene(const engine::Transform* standingUnit);
 
 struct ShotOutcome {

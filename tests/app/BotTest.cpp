@@ -6,7 +6,9 @@
 
 #include "app/BotPilot.h"
 #include "engine/core/Time.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "game/gameplay/ShotSimulator.h"
+#include "game/world/BlockController.h"
 #include "support/GamePlayFixture.h"
 
 namespace leverleap::testing {
@@ -57,6 +59,75 @@ TEST(ShotSimulator, FlightsThatMissEndOnTheGroundOrAgainstASide) {
     const ShotOutcome side = SimulateShot(world, {-2, -0.6f}, {6, 2});
     EXPECT_EQ(side.verdict, Verdict::Died);
     EXPECT_EQ(side.cause, "side of Lever1");
+}
+
+// A moving block is judged by the whole box it sweeps, wherever it is at the time of the
+// shot: the model cannot know where it will be when the hero gets there.
+class MovingBlockModelTest : public HeadlessTest {
+protected:
+    BlockController& Block(Direction direction, Vec2 at) {
+        auto& object = Make("Block");
+        object.tag = "stone";
+        object.transform().SetPosition({at.x, at.y, 0});
+        object.AddComponent<engine::BoxCollider2D>().SetSize({0.5f, 0.5f});
+        auto& block = object.AddComponent<BlockController>();
+        block.direction = direction;
+        block.moveDistance = 2;
+        block.speed = 0.5f;
+        return block;
+    }
+    static const ShotObstacle* Stone(const ShotWorld& world) {
+        for (const ShotObstacle& o : world.obstacles)
+            if (o.tag == "stone") return &o;
+        return nullptr;
+    }
+};
+
+TEST_F(MovingBlockModelTest, TheWholeTravelIsTakenInEveryDirectionAndPhase) {
+    struct Case {
+        Direction direction;
+        Vec2 min, max;  // the swept box of a 0.5 block starting at (0, 0) going 2 that way
+    } cases[] = {
+        {Direction::up, {-0.25f, -0.25f}, {0.25f, 2.25f}},
+        {Direction::down, {-0.25f, -2.25f}, {0.25f, 0.25f}},
+        {Direction::left, {-2.25f, -0.25f}, {0.25f, 0.25f}},
+        {Direction::right, {-0.25f, -0.25f}, {2.25f, 0.25f}},
+    };
+    for (const Case& c : cases) {
+        BlockController& block = Block(c.direction, {0, 0});
+        // Before it starts, a little way out, and on its way back.
+        for (float seconds : {0.0f, 0.6f, 1.5f}) {
+            if (seconds > 0) StepSeconds(seconds);
+            const ShotWorld world = ShotWorldFromScene(nullptr);
+            const ShotObstacle* stone = Stone(world);
+            ASSERT_NE(stone, nullptr);
+            const std::string where = "direction " + std::to_string(static_cast<int>(c.direction)) +
+                                      " after " + std::to_string(seconds) + " s";
+            EXPECT_LE(stone->min.x, c.min.x + 1e-4f) << where;
+            EXPECT_LE(stone->min.y, c.min.y + 1e-4f) << where;
+            EXPECT_GE(stone->max.x, c.max.x - 1e-4f) << where;
+            EXPECT_GE(stone->max.y, c.max.y - 1e-4f) << where;
+            // No more than a frame's overshoot beyond the travel.
+            EXPECT_GE(stone->min.x, c.min.x - 0.05f) << where;
+            EXPECT_LE(stone->max.x, c.max.x + 0.05f) << where;
+            EXPECT_GE(stone->min.y, c.min.y - 0.05f) << where;
+            EXPECT_LE(stone->max.y, c.max.y + 0.05f) << where;
+        }
+        block.gameObject().SetActive(false);
+    }
+}
+
+TEST_F(MovingBlockModelTest, AFlightThroughThePathDiesWhereverTheBlockIsNow) {
+    Block(Direction::right, {0, 0});
+    StepSeconds(0.3f);  // the block is near its start, 0.3 of the way out
+    ShotWorld world = ShotWorldFromScene(nullptr);
+    world.obstacles.push_back({{-50, -10.4f}, {50, -9.6f}, "Ground", false, -1});
+    // Dropped onto the far end of its path, where the block is not at the moment.
+    const ShotOutcome far = SimulateShot(world, {1.9f, 3}, {0, 0});
+    EXPECT_EQ(far.verdict, Verdict::Died);
+    EXPECT_EQ(far.cause, "stone");
+    // Beside the path, the flight goes on to the ground.
+    EXPECT_EQ(SimulateShot(world, {3.2f, 3}, {0, 0}).cause, "Ground");
 }
 
 class BotLevelTest : public GamePlayTest {
