@@ -37,9 +37,13 @@ inline void WriteResource(std::string_view name, std::string_view bytes) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-/// A deliberate crash: a property the target checks does not hold.
+/// What happens when a property a target checks does not hold: a deliberate crash under the
+/// fuzzer, so that it keeps the input; the regression suite throws instead.
+inline void (*onBroken)() = [] { __builtin_trap(); };
+
 [[noreturn]] inline void Broken() {
-    __builtin_trap();
+    onBroken();
+    __builtin_trap();  // onBroken returned
 }
 
 }  // namespace leverleap::fuzz

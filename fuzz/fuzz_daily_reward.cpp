@@ -1,23 +1,5 @@
-// The daily-reward calendar ("JSON/DailyReward") is read at every start: any bytes give a
-// calendar or an empty one with one error line, and the store builds its calendar arrays
-// from whatever was accepted and advances through it.
-
-#include <cstddef>
-#include <cstdint>
-#include <string>
-
-#include "engine/core/Json.h"
-#include "fuzz/ProgressHarness.h"
-#include "game/progress/DataDailyRewardNew.h"
+#include "fuzz/FuzzDailyReward.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    using namespace leverleap;
-    std::string_view text(reinterpret_cast<const char*>(data), size);
-    fuzz::ContentRoot();
-    if (auto json = engine::ParseJson(text)) DataDailyRewardNew::FromJson(*json, "fuzz");
-    fuzz::WriteResource("JSON/DailyReward", text);
-    fuzz::WriteResource("JSON/Achievement", R"({"lstAchievement": [{"type": 0,
-        "lstAchievementStep": [{"dailyQuestMaxValue": 1, "dailyQuestReward": 10}]}]})");
-    fuzz::WakeTwice();
-    return 0;
+    return leverleap::fuzz::FuzzDailyReward(data, size);
 }
