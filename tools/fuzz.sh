@@ -21,7 +21,7 @@ fi
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DLEVERLEAP_FUZZ=ON -DLEVERLEAP_TESTS=OFF -DLEVERLEAP_BENCH=OFF >/dev/null
-cmake --build build-fuzz -j "$(nproc)"
+cmake --build build-fuzz -j "${JOBS:-$(nproc)}"
 
 mkdir -p build-fuzz/artifacts
 for target in build-fuzz/fuzz/fuzz_*; do
