@@ -17,6 +17,7 @@
 #include "fuzz/FuzzHeroes.h"
 #include "fuzz/FuzzJson.h"
 #include "fuzz/FuzzLevel.h"
+#include "fuzz/FuzzProfile.h"
 #include "fuzz/FuzzRemoteConfig.h"
 #include "fuzz/FuzzScript.h"
 
@@ -44,6 +45,7 @@ const std::vector<Target>& Targets() {
         {"script", fuzz::FuzzScript, {}},
         {"json", fuzz::FuzzJson, {"content"}},
         {"datetime", fuzz::FuzzDateTime, {}},
+        {"profile", fuzz::FuzzProfile, {}},
     };
     return targets;
 }

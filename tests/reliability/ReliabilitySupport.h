@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iomanip>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -53,6 +54,7 @@ public:
     ProgramProcess& operator=(const ProgramProcess&) = delete;
 
     bool started() const { return m_pid > 0; }
+    pid_t pid() const { return m_pid; }
     /// SIGKILL, then waits; true when the kill is what ended it (it had not exited).
     bool Kill() {
         if (m_reaped) return false;
@@ -113,6 +115,7 @@ inline const LayoutPlay& Play(int layout) {
 inline std::string WinningScript(int layout, int levels, const std::string& checkpointPrefix,
                                  double* seconds) {
     std::ostringstream script;
+    script << std::fixed << std::setprecision(2);  // hundredths, however long the session
     double start = 0;
     auto line = [&](double at, const std::string& rest) {
         script << "{\"at\": " << at << ", " << rest << "}\n";
