@@ -48,14 +48,14 @@ void ExpectEndedOnItsOwn(const std::vector<int>& statuses, const TempDir& run) {
 TEST(BadInput, BrokenContentFilesAreRefusedInALine) {
     struct Case {
         const char* file;
-        const char* text;
+        std::string text;
     };
     const Case cases[] = {
         {"Level/Level1.json", R"({"levers": [{"x": 0, "y": 0}])"},
         {"Level/Level1.json", R"({"levers": [{"x": 1e400, "y": 0, "first": true}]})"},
         {"Level/Level1.json", R"({"levers": [{"x": 0, "y": 0, "first": true, "landWidth": 0}],
             "finish": {"x": 5, "y": 0}, "start": {"x": -3, "y": 0}})"},
-        {"Level/Level1.json", std::string(100000, '[').c_str()},
+        {"Level/Level1.json", std::string(100000, '[')},
         {"DataLevel.json", R"({"maxLevel": 0, "maxIdBg": -1})"},
         {"DataLevel.json", R"({"maxLevel": "5"})"},
         {"JSON/Achievement.json", R"({"lstAchievement": [{"type": 99, "dailyQuestCurrent": -5}]})"},
@@ -67,7 +67,7 @@ TEST(BadInput, BrokenContentFilesAreRefusedInALine) {
         {"Services.json", "not json"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.file) + ": " + std::string(c.text).substr(0, 80));
+        SCOPED_TRACE(std::string(c.file) + ": " + c.text.substr(0, 80));
         TempDir run;
         const fs::path content = run.path() / "content";
         fs::copy(kContent, content, fs::copy_options::recursive);

@@ -2,7 +2,7 @@
 // layouts, the last one again and again). Every attempt is won, the game ends cleanly (in a
 // sanitizer build, LeakSanitizer fails the exit on a leak), and its resident memory at the
 // end (the most it held after the first look) is within 10% of what it was a third of the
-// way in (after 100 attempts at most).
+// way in (after 100 attempts at most); sanitizer builds check for leaks instead.
 //
 // LEVERLEAP_SOAK_ATTEMPTS sets the length: 30 unless set; the full soak is 2000.
 
@@ -58,9 +58,18 @@ TEST(SoakTest, ManyAttemptsInOneRunKeepMemoryFlat) {
     EXPECT_EQ(LevelUps(events), attempts) << "an attempt was not won";
     ASSERT_GT(baseline, 0) << "the run ended before its memory could be read";
     if (last == 0) last = baseline;  // the run ended between two looks
-    EXPECT_LE(last, baseline + baseline / 10)
-        << "resident memory grew from " << baseline << " KiB after " << baselineAt
-        << " attempts to " << last << " KiB after " << attempts;
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer holds freed memory back (its quarantine, 256 MiB) to catch late
+    // uses, so resident memory climbs whatever the game does: here only its leak check
+    // at the exit counts.
+    const bool compareMemory = false;
+#else
+    const bool compareMemory = true;
+#endif
+    if (compareMemory)
+        EXPECT_LE(last, baseline + baseline / 10)
+            << "resident memory grew from " << baseline << " KiB after " << baselineAt
+            << " attempts to " << last << " KiB after " << attempts;
     RecordProperty("attempts", attempts);
     RecordProperty("rss_baseline_kib", static_cast<int>(baseline));
     RecordProperty("rss_end_kib", static_cast<int>(last));
