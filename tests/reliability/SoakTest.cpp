@@ -66,10 +66,11 @@ TEST(SoakTest, ManyAttemptsInOneRunKeepMemoryFlat) {
 #else
     const bool compareMemory = true;
 #endif
-    if (compareMemory)
+    if (compareMemory) {
         EXPECT_LE(last, baseline + baseline / 10)
             << "resident memory grew from " << baseline << " KiB after " << baselineAt
             << " attempts to " << last << " KiB after " << attempts;
+    }
     RecordProperty("attempts", attempts);
     RecordProperty("rss_baseline_kib", static_cast<int>(baseline));
     RecordProperty("rss_end_kib", static_cast<int>(last));
