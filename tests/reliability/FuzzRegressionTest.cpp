@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <stdexcept>
 #include <vector>
 
@@ -33,6 +34,11 @@ struct Target {
     int (*run)(const uint8_t*, size_t);
     std::vector<const char*> shipped;  // content files the target is seeded with
 };
+
+// The target's name, for the test's name in listings.
+void PrintTo(const Target& target, std::ostream* out) {
+    *out << target.name;
+}
 
 const std::vector<Target>& Targets() {
     static const std::vector<Target> targets = {
