@@ -34,6 +34,7 @@ for target in build-fuzz/fuzz/fuzz_*; do
     case "$name" in
         json) find content -name '*.json' -exec cp {} "$corpus/" \; ;;
         level) cp content/Level/*.json content/DataLevel.json "$corpus/" ;;
+        level_scene) cp content/Level/*.json "$corpus/" ;;
         achievement) cp content/JSON/Achievement.json "$corpus/" ;;
         daily_reward) cp content/JSON/DailyReward.json "$corpus/" ;;
         heroes) if [ -f content/Heroes.json ]; then cp content/Heroes.json "$corpus/"; fi ;;

@@ -18,6 +18,7 @@
 #include "fuzz/FuzzHeroes.h"
 #include "fuzz/FuzzJson.h"
 #include "fuzz/FuzzLevel.h"
+#include "fuzz/FuzzLevelScene.h"
 #include "fuzz/FuzzProfile.h"
 #include "fuzz/FuzzRemoteConfig.h"
 #include "fuzz/FuzzScript.h"
@@ -43,6 +44,7 @@ void PrintTo(const Target& target, std::ostream* out) {
 const std::vector<Target>& Targets() {
     static const std::vector<Target> targets = {
         {"level", fuzz::FuzzLevel, {"content/Level", "content/DataLevel.json"}},
+        {"level_scene", fuzz::FuzzLevelScene, {"content/Level"}},
         {"achievement", fuzz::FuzzAchievement, {"content/JSON/Achievement.json"}},
         {"daily_reward", fuzz::FuzzDailyReward, {"content/JSON/DailyReward.json"}},
         {"heroes", fuzz::FuzzHeroes, {"content/Heroes.json"}},
