@@ -159,6 +159,13 @@ SettingsFile::Status SettingsFile::Open(const std::filesystem::path& file,
         error = file.string() + ": is not a leverleap profile: " + Describe(raw, rc);
         return (rc & 0xff) == SQLITE_ERROR || MeansDamaged(rc) ? Status::Damaged : Status::Failed;
     }
+    // SQLite opens some files for reading only, without a word, once it has read them: one
+    // whose file cannot be written, or whose header says a newer format. Every save would
+    // fail; say so now.
+    if (sqlite3_db_readonly(raw, "main") == 1) {
+        error = file.string() + ": can be read but not written";
+        return Status::Failed;
+    }
     if (!self->Prepare(error)) return Status::Failed;
     values = std::move(loaded);
     opened = std::move(self);
