@@ -4,6 +4,8 @@
 
 #include <stdlib.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -20,6 +22,13 @@ inline const std::filesystem::path& ContentRoot() {
         char pattern[] = "/tmp/leverleap-fuzz-XXXXXX";
         const char* made = mkdtemp(pattern);
         std::filesystem::path dir = made ? made : "/tmp/leverleap-fuzz";
+        // Gone when the process ends; kept in a plain array, which outlives every static.
+        static char kept[sizeof pattern];
+        std::snprintf(kept, sizeof kept, "%s", dir.c_str());
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(kept, ec);
+        });
         std::filesystem::create_directories(dir / "JSON");
         std::filesystem::create_directories(dir / "Level");
         engine::Resources::SetRoot(dir);
