@@ -41,9 +41,10 @@ bench: setup
 	@cmake --build $(BUILD)-bench -j $(JOBS)
 	@for b in $(BUILD)-bench/bench/bench_*; do echo "== $$b"; $$b $(BENCH_ARGS) || exit 1; done
 
-# Fuzzes the loaders and parsers for FUZZ_SECONDS each (installs clang if missing).
+# Fuzzes the loaders and parsers for FUZZ_SECONDS each (installs clang if missing);
+# FUZZ_TARGETS="level heroes" fuzzes only those. See RELIABILITY.md.
 fuzz:
-	@tools/fuzz.sh
+	@JOBS=$(JOBS) tools/fuzz.sh
 
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
@@ -30,7 +31,12 @@ std::optional<int64_t> WholeNumber(const std::string& text) {
 std::map<std::string, ConfigDefault> ReadValues(const nlohmann::json& object) {
     std::map<std::string, ConfigDefault> values;
     for (auto& [key, value] : object.items()) {
-        if (value.is_number_integer()) {
+        if (value.is_number_unsigned() &&
+            value.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
+            // Past 64 signed bits: kept as text, so activation refuses it for the default
+            // instead of reading it as a negative number.
+            values[key] = value.dump();
+        } else if (value.is_number_integer()) {
             values[key] = value.get<int64_t>();
         } else if (value.is_number_float() &&
                    std::floor(value.get<double>()) == value.get<double>() &&

@@ -90,6 +90,22 @@ int LoadRows(sqlite3* db, SettingsMap& values, std::vector<std::string>& warning
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+// "file:/path?immutable=1", the path's URI-special bytes escaped.
+std::string ImmutableUri(const std::filesystem::path& file) {
+    std::string uri = "file:";
+    for (unsigned char c : std::filesystem::absolute(file).string()) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x20) {
+            static const char* const hex = "0123456789ABCDEF";
+            uri += '%';
+            uri += hex[c >> 4];
+            uri += hex[c & 15];
+        } else {
+            uri += static_cast<char>(c);
+        }
+    }
+    return uri + "?immutable=1";
+}
+
 }  // namespace
 
 SettingsFile::Status SettingsFile::Open(const std::filesystem::path& file,
@@ -143,6 +159,13 @@ SettingsFile::Status SettingsFile::Open(const std::filesystem::path& file,
         error = file.string() + ": is not a leverleap profile: " + Describe(raw, rc);
         return (rc & 0xff) == SQLITE_ERROR || MeansDamaged(rc) ? Status::Damaged : Status::Failed;
     }
+    // SQLite opens some files for reading only, without a word, once it has read them: one
+    // whose file cannot be written, or whose header says a newer format. Every save would
+    // fail; say so now.
+    if (sqlite3_db_readonly(raw, "main") == 1) {
+        error = file.string() + ": can be read but not written";
+        return Status::Failed;
+    }
     if (!self->Prepare(error)) return Status::Failed;
     values = std::move(loaded);
     opened = std::move(self);
@@ -151,14 +174,28 @@ SettingsFile::Status SettingsFile::Open(const std::filesystem::path& file,
 
 bool SettingsFile::ReadAll(const std::filesystem::path& file, SettingsMap& values,
                            std::string& error) {
+    auto read = [&](const std::string& name, int flags, sqlite3*& raw) {
+        int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
+        if (rc == SQLITE_OK) {
+            sqlite3_busy_timeout(raw, 5000);
+            std::vector<std::string> warnings;
+            rc = LoadRows(raw, values, warnings);
+        }
+        return rc;
+    };
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
-    std::unique_ptr<SettingsFile> self(new SettingsFile(raw));
-    std::vector<std::string> warnings;
-    if (rc == SQLITE_OK) {
-        sqlite3_busy_timeout(raw, 5000);
-        rc = LoadRows(raw, values, warnings);
+    int rc = read(file.string(), SQLITE_OPEN_READONLY, raw);
+    std::error_code ec;
+    const auto logSize = std::filesystem::file_size(file.string() + "-wal", ec);
+    if (rc != SQLITE_OK && (ec || logSize == 0)) {
+        // A write-ahead-log database whose log index cannot be made (a read-only folder, a
+        // full disk) opens only as immutable, which is exact while no log is pending.
+        sqlite3_close(raw);
+        raw = nullptr;
+        values.clear();
+        rc = read(ImmutableUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, raw);
     }
+    std::unique_ptr<SettingsFile> self(new SettingsFile(raw));
     if (rc != SQLITE_OK) {
         error = file.string() + ": cannot be read: " + Describe(raw, rc);
         return false;

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/ArrayCodec.h"
 #include "engine/store/SettingsBatch.h"
+#include "engine/store/SettingsFile.h"
 #include "engine/store/SettingsWriter.h"
 
 namespace engine {
@@ -34,8 +35,21 @@ bool SettingsStore::Open(const std::filesystem::path& file, std::string& error, 
     // Let go of the current profile first: reopening the same one must not find it locked.
     Close();
     SettingsMap loaded;
-    auto writer = SettingsWriter::Open(file, loaded, error, inUse);
-    if (!writer) return false;
+    bool held = false;
+    auto writer = SettingsWriter::Open(file, loaded, error, &held);
+    if (inUse) *inUse = held;
+    if (!writer) {
+        // A profile that can be read but not written (a read-only folder, a full disk) is
+        // still the player's: its progress is played from memory rather than a fresh one.
+        std::error_code ec;
+        std::string ignored;
+        if (!held && std::filesystem::exists(file, ec) &&
+            SettingsFile::ReadAll(file, loaded, ignored)) {
+            s.values = std::move(loaded);
+            error += "; its saved progress was read and is played from memory";
+        }
+        return false;
+    }
     s.values = std::move(loaded);
     s.writer = std::move(writer);
     return true;

@@ -23,7 +23,8 @@ class SettingsStore {
 public:
     /// Switches to the profile database at file (created when missing), replacing whatever
     /// the store held. False, with error set to one line, when another process holds the
-    /// profile or it cannot be opened; the store is then empty and in memory. A damaged file
+    /// profile or it cannot be opened; the store is then in memory, holding what the file
+    /// could still be read for (a read-only folder, a full disk), else empty. A damaged file
     /// is set aside with one error in the log, and a fresh profile starts (true).
     /// inUse, when given, tells the two failures apart: set when another process holds it.
     static bool Open(const std::filesystem::path& file, std::string& error, bool* inUse = nullptr);

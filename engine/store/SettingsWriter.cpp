@@ -87,9 +87,20 @@ void SettingsWriter::Run() {
         guard.lock();
         m_busy = false;
         if (!ok) {
-            m_errors.push_back("could not save the profile: " + error);
+            // A full disk fails every frame: say it once, and again only after a save
+            // that worked. What is kept for the next try stays in memory meanwhile.
+            const bool last = m_stopping && m_queue.empty();
+            if (last)
+                m_errors.push_back("could not save the profile before closing: " + error +
+                                   "; the latest changes are lost");
+            else if (!m_failing)
+                m_errors.push_back("could not save the profile: " + error +
+                                   "; playing on, and saving again once the disk allows");
+            m_failing = true;
             m_failed = std::move(batch);
-            if (m_stopping && m_queue.empty()) break;  // one last try was made
+            if (last) break;  // one last try was made
+        } else {
+            m_failing = false;
         }
         m_idle.notify_all();
     }

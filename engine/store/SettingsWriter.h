@@ -53,6 +53,7 @@ private:
     SettingsBatch m_failed;  // kept to go again with the next batch, so nothing is dropped
     std::vector<std::string> m_errors;
     bool m_busy = false;
+    bool m_failing = false;  // the last write failed; its error was reported
     bool m_stopping = false;
     std::thread m_thread;
 };

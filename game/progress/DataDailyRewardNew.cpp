@@ -1,5 +1,6 @@
 #include "game/progress/DataDailyRewardNew.h"
 
+#include "engine/core/Log.h"
 #include "game/progress/ContentReader.h"
 
 namespace leverleap {
@@ -8,6 +9,7 @@ DataDailyRewardNew DataDailyRewardNew::FromJson(const nlohmann::json& json,
                                                 std::string_view resource) {
     ContentReader reader{std::string(resource)};
     DataDailyRewardNew data;
+    std::string enumProblem;  // the first day of a kind that does not exist
     if (!reader.IsObject(json, "the top level")) {
         reader.ReportProblem();
         return {};
@@ -24,6 +26,11 @@ DataDailyRewardNew DataDailyRewardNew::FromJson(const nlohmann::json& json,
             reader.Read(item, "dailyRewardType", where, type);
             reader.Read(item, "dailyRewardDiamond", where, day.dailyRewardDiamond);
             reader.Read(item, "dailyRewardHero", where, day.dailyRewardHero);
+            // A kind of day the game has no way to pay out is malformed, as in the hero table.
+            if (type != static_cast<int32_t>(TypeDailyReward::diamond) &&
+                type != static_cast<int32_t>(TypeDailyReward::hero) && enumProblem.empty())
+                enumProblem = where + ".dailyRewardType is " + std::to_string(type) +
+                              ", not 0 (gems) or 1 (hero)";
             day.dailyRewardType = static_cast<TypeDailyReward>(type);
             data.lstEachDayReward.push_back(day);
         }
@@ -31,6 +38,18 @@ DataDailyRewardNew DataDailyRewardNew::FromJson(const nlohmann::json& json,
     if (!reader.ok()) {
         reader.ReportProblem();
         return {};
+    }
+    if (!enumProblem.empty()) {
+        engine::Log::Error("content: " + std::string(resource) + ": " + enumProblem +
+                           "; it is left empty");
+        return {};
+    }
+    const auto days = static_cast<int64_t>(data.lstEachDayReward.size());
+    if (days > 0 && (data.dailyRewardCurrentDay < 0 || data.dailyRewardCurrentDay >= days)) {
+        engine::Log::Warning("content: " + std::string(resource) + ": dailyRewardCurrentDay is " +
+                             std::to_string(data.dailyRewardCurrentDay) + ", outside days 0.." +
+                             std::to_string(days - 1) + "; the calendar starts at day 0");
+        data.dailyRewardCurrentDay = 0;
     }
     return data;
 }

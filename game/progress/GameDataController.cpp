@@ -277,8 +277,12 @@ void GameDataController::CheckOfflineRewardTime() {
     offlineSeconds = CheckTimeAction::CaculateTime(GetOfflineRewardOldDay(), engine::Clock::Now());
     const int64_t blocks =
         offlineRewardBlockTimeSecs == 0 ? 0 : offlineSeconds / offlineRewardBlockTimeSecs;
-    // In 64 bits: gems per block times a long absence can pass 32 bits before the cap.
-    const int64_t amount = static_cast<int64_t>(diamondPerBlock) * blocks;
+    // In 64 bits: gems per block times a long absence can pass 32 bits before the cap, and
+    // even 64 bits when the clock has jumped millennia; such a product saturates.
+    int64_t amount = 0;
+    if (__builtin_mul_overflow(static_cast<int64_t>(diamondPerBlock), blocks, &amount))
+        amount = (diamondPerBlock < 0) == (blocks < 0) ? std::numeric_limits<int64_t>::max()
+                                                       : std::numeric_limits<int64_t>::min();
     SetOfflineRewardReward(Narrow(std::min<int64_t>(amount, cap)));
 }
 

@@ -1,0 +1,5 @@
+#include "fuzz/FuzzAchievement.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    return leverleap::fuzz::FuzzAchievement(data, size);
+}

@@ -1,0 +1,5 @@
+#include "fuzz/FuzzDailyReward.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    return leverleap::fuzz::FuzzDailyReward(data, size);
+}

@@ -1,0 +1,5 @@
+#include "fuzz/FuzzRemoteConfig.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    return leverleap::fuzz::FuzzRemoteConfig(data, size);
+}

@@ -1,0 +1,196 @@
+// Bad input at the program's outer surfaces besides its arguments (which the command-line
+// suite covers): broken content files, stored values of the wrong kind or out of range, and
+// remote values at and beyond their limits. Each run of the home and level scenes ends on
+// its own, never by a signal, and says what was wrong in a line rather than crashing.
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "game/progress/DataDailyRewardNew.h"
+#include "reliability/ReliabilitySupport.h"
+#include "support/TempDir.h"
+
+namespace leverleap::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kContent = LEVERLEAP_TEST_CONTENT_DIR;
+
+// Runs the home scene, then the level scene, on the same profile; the raw wait statuses.
+std::vector<int> PlayBothScenes(const std::string& args, const TempDir& run) {
+    std::vector<int> statuses;
+    for (const char* scene : {"MainScreen", "GamePlayScreen"}) {
+        const std::string command = "'" + std::string(LEVERLEAP_BINARY) +
+                                    "' --headless --seconds 3 --scene " + scene + " --profile '" +
+                                    run / "profile" + "' " + args + " >/dev/null 2>>'" +
+                                    run / "err.txt" + "'";
+        statuses.push_back(std::system(command.c_str()));
+    }
+    return statuses;
+}
+
+void ExpectEndedOnItsOwn(const std::vector<int>& statuses, const TempDir& run) {
+    const std::string err = engine::ReadTextFile(run / "err.txt").value_or("");
+    for (int raw : statuses) {
+        ASSERT_TRUE(WIFEXITED(raw)) << "ended by signal " << WTERMSIG(raw) << "\n" << err;
+        EXPECT_TRUE(WEXITSTATUS(raw) == 0 || WEXITSTATUS(raw) == 2) << err;
+    }
+    EXPECT_EQ(err.find("internal error"), std::string::npos) << err;
+}
+
+TEST(BadInput, BrokenContentFilesAreRefusedInALine) {
+    struct Case {
+        const char* file;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"Level/Level1.json", R"({"levers": [{"x": 0, "y": 0}])"},
+        {"Level/Level1.json", R"({"levers": [{"x": 1e400, "y": 0, "first": true}]})"},
+        {"Level/Level1.json", R"({"levers": [{"x": 0, "y": 0, "first": true, "landWidth": 0}],
+            "finish": {"x": 5, "y": 0}, "start": {"x": -3, "y": 0}})"},
+        {"Level/Level1.json", std::string(100000, '[')},
+        {"DataLevel.json", R"({"maxLevel": 0, "maxIdBg": -1})"},
+        {"DataLevel.json", R"({"maxLevel": "5"})"},
+        {"JSON/Achievement.json", R"({"lstAchievement": [{"type": 99, "dailyQuestCurrent": -5}]})"},
+        {"JSON/Achievement.json", R"({"lstAchievement": {"type": 0}})"},
+        {"JSON/DailyReward.json", R"({"dailyRewardCurrentDay": 2147483647,
+            "lstEachDayReward": [{"dailyRewardType": 7}]})"},
+        {"JSON/DailyReward.json", R"({"dailyRewardCurrentDay": -4,
+            "lstEachDayReward": [{"dailyRewardType": 0, "dailyRewardDiamond": 5}]})"},
+        {"Services.json", "not json"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + ": " + c.text.substr(0, 80));
+        TempDir run;
+        const fs::path content = run.path() / "content";
+        fs::copy(kContent, content, fs::copy_options::recursive);
+        std::ofstream(content / c.file, std::ios::trunc) << c.text;
+        const auto statuses = PlayBothScenes("--content '" + content.string() + "'", run);
+        ExpectEndedOnItsOwn(statuses, run);
+        const std::string err = engine::ReadTextFile(run / "err.txt").value_or("");
+        EXPECT_TRUE(err.find("error: ") != std::string::npos ||
+                    err.find("warning: ") != std::string::npos)
+            << "nothing says the file is wrong:\n"
+            << err;
+    }
+}
+
+// The calendar's kinds of day and its first day, read directly.
+TEST(BadInput, ACalendarDayOfNoKnownKindOrAStartOutsideTheDaysIsRefused) {
+    struct Case {
+        const char* text;
+        size_t days;  // read; 0 when the file is refused
+        int currentDay;
+        engine::LogLevel says;
+    };
+    const Case cases[] = {
+        {R"({"lstEachDayReward": [{"dailyRewardType": 0}, {"dailyRewardType": 2}]})", 0, 0,
+         engine::LogLevel::Error},
+        {R"({"lstEachDayReward": [{"dailyRewardType": -1}]})", 0, 0, engine::LogLevel::Error},
+        {R"({"dailyRewardCurrentDay": 2, "lstEachDayReward": [{}, {}]})", 2, 0,
+         engine::LogLevel::Warning},
+        {R"({"dailyRewardCurrentDay": -1, "lstEachDayReward": [{}]})", 1, 0,
+         engine::LogLevel::Warning},
+        {R"({"dailyRewardCurrentDay": 1, "lstEachDayReward": [{}, {"dailyRewardType": 1}]})", 2, 1,
+         engine::LogLevel::Info},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        engine::Log::Capture log;
+        const auto calendar = DataDailyRewardNew::FromJson(nlohmann::json::parse(c.text), "cal");
+        EXPECT_EQ(calendar.lstEachDayReward.size(), c.days);
+        EXPECT_EQ(calendar.dailyRewardCurrentDay, c.currentDay);
+        EXPECT_EQ(log.lines().size(), c.says == engine::LogLevel::Info ? 0u : 1u);
+        if (!log.lines().empty()) {
+            EXPECT_EQ(log.lines()[0].level, c.says);
+        }
+    }
+}
+
+TEST(BadInput, StoredValuesOfTheWrongKindOrRangeAreReadAsDefaults) {
+    struct Case {
+        const char* key;
+        int kind;           // as the profile file numbers them: 0 int, 2 string, 4 int array, ...
+        const char* value;  // an SQL literal
+    };
+    const Case cases[] = {
+        {"Level", 2, "'x'"},
+        {"Wave", 0, "999999"},
+        {"Wave", 0, "-5"},
+        {"bgId", 0, "-1"},
+        {"CHARACTER_CHOICED", 0, "99999"},
+        {"DIAMOND", 0, "-2147483648"},
+        {"Daily Quest Value", 0, "3"},
+        {"Daily Quest Value", 4, "'a,b'"},
+        {"Daily Quest Done", 4, "'-7,2147483647'"},
+        {"Daily Quest Old Day", 2, "'yesterday'"},
+        {"Offline Reward Old Day", 2, "'0001-01-01T00:00:00'"},
+        {"Daily Reward Current Day", 0, "2147483647"},
+        {"Daily Reward Current Day", 0, "-3"},
+        {"Daily Reward Claimed", 4, "''"},
+        {"Player Revive Pos", 7, "'nan,inf'"},
+        {"Level", 99, "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.value);
+        TempDir run;
+        // A profile of a level won, then one value broken by hand.
+        ASSERT_EQ(PlayBothScenes("", run), (std::vector<int>{0, 0}));
+        const fs::path db = run.path() / "profile" / "profile.db";
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(db.c_str(), &raw), SQLITE_OK);
+        const std::string sql = "INSERT OR REPLACE INTO settings VALUES ('" + std::string(c.key) +
+                                "', " + std::to_string(c.kind) + ", " + c.value + ")";
+        EXPECT_EQ(sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(raw);
+        std::error_code ec;
+        fs::remove(run / "err.txt", ec);
+
+        ExpectEndedOnItsOwn(PlayBothScenes("", run), run);
+        EXPECT_EQ(IntegrityCheck(db), "ok");
+        std::string error;
+        auto left = ReadProfile(db, error);
+        ASSERT_TRUE(left) << error;
+        EXPECT_EQ(IntOf(*left, "IS_MINE20"), 1) << "the rest of the profile was lost";
+    }
+}
+
+TEST(BadInput, RemoteValuesAtAndBeyondTheirLimitsKeepTheGameRunning) {
+    const std::vector<std::string> servers = {
+        R"({"offline_reward_time_block_secs": 0, "offline_reward_gems_per_block": 2147483647})",
+        R"({"offline_reward_time_block_secs": -1, "offline_reward_max_coin_per_day": -5})",
+        R"({"offline_reward_gems_per_block": 9223372036854775807,
+            "offline_reward_max_coin_per_day": 18446744073709551615})",
+        R"({"hint_limited": -2147483649, "rate_dialog_show_per_level": 0,
+            "interstitial_ads_interval_secs": 1e300, "daily_reward_limit": "many"})",
+        R"({"level_config_player": "nan,inf", "push_time_milis": -9223372036854775808,
+            "push_interval_milis": 0, "push_text": ""})",
+        R"({"level_config_player": "1e39,-1e39", "map_config": [1, 2]})",
+        R"([1, 2, 3])",
+    };
+    for (const std::string& server : servers) {
+        SCOPED_TRACE(server);
+        TempDir run;
+        const std::string file = run.Write("remote.json", server);
+        // The answer arrives a quarter second into the home scene; the level reads it too.
+        ExpectEndedOnItsOwn(PlayBothScenes("--remote-config '" + file +
+                                               "' --clock "
+                                               "2036-12-23T14:00:00",
+                                           run),
+                            run);
+        std::string error;
+        auto left = ReadProfile(run.path() / "profile" / "profile.db", error);
+        ASSERT_TRUE(left) << error;
+        EXPECT_LE(IntOf(*left, "Offline Reward Reward"), 720) << "beyond any cap";
+    }
+}
+
+}  // namespace
+}  // namespace leverleap::testing

@@ -1,0 +1,89 @@
+// The device clock moved under a profile, through the program's --clock: back a day, ten
+// years on, back then forward, across a night the clocks change, and under another time
+// zone and locale. The login counter moves once per new day at most, the offline reward
+// stays within zero and its cap, no gem balance goes negative, and every stored date-time
+// parses back to itself.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Json.h"
+#include "support/TempDir.h"
+
+namespace leverleap::testing {
+namespace {
+
+struct Start {
+    const char* clock;
+    int loginDays;      // the login-days counter afterwards
+    int offlineReward;  // pending offline gems; 0 or less is nothing pending
+};
+
+struct Case {
+    const char* what;
+    const char* tz;  // nullptr: as the machine is
+    std::vector<Start> starts;
+};
+
+constexpr int kCap = 720;  // the built-in "offline_reward_max_coin_per_day"
+
+TEST(ClockTest, TheClockMovedAnyWayKeepsTheProfileSane) {
+    // The offline clock counts from the first start (it restarts only once a reward has
+    // been claimed), at the defaults of 1 gem per 120 s.
+    const Case cases[] = {
+        {"back a day", nullptr, {{"2026-12-23T14:00:00", 1, 0}, {"2026-12-22T14:00:00", 1, -720}}},
+        {"ten years on",
+         nullptr,
+         {{"2026-12-23T14:00:00", 1, 0}, {"2036-12-23T14:00:00", 2, kCap}}},
+        {"back, then forward",
+         nullptr,
+         {{"2026-12-23T14:00:00", 1, 0},
+          {"2026-12-22T10:00:00", 1, -840},
+          {"2026-12-24T10:00:00", 2, 600}}},
+        {"the night the clocks go forward",
+         "Europe/Berlin",
+         {{"2026-03-28T23:30:00", 1, 0}, {"2026-03-29T03:30:00", 2, 120}}},
+        {"the night the clocks go back",
+         "America/New_York",
+         {{"2026-11-01T00:30:00", 1, 0}, {"2026-11-01T01:30:00", 1, 30}}},
+        {"another zone and locale",
+         "Asia/Kolkata",
+         {{"2026-12-31T23:59:59", 1, 0}, {"2027-01-01T00:00:01", 2, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir run;
+        for (const Start& start : c.starts) {
+            SCOPED_TRACE(start.clock);
+            std::string env;
+            if (c.tz) env = std::string("TZ=") + c.tz + " LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 ";
+            const std::string command = env + "'" + LEVERLEAP_BINARY +
+                                        "' --headless --scene MainScreen --seconds 0.5 --profile " +
+                                        run / "profile" + " --clock " + start.clock +
+                                        " --dump-state " + run / "dump.json" + " >/dev/null 2>" +
+                                        run / "err.txt";
+            ASSERT_EQ(std::system(command.c_str()), 0)
+                << engine::ReadTextFile(run / "err.txt").value_or("");
+            auto dump = engine::ReadJsonFile(run / "dump.json");
+            ASSERT_TRUE(dump);
+            const auto& store = (*dump)["store"];
+            EXPECT_EQ(store["Daily Quest Value"][0], start.loginDays);
+            // Within a block: the game's clock runs on during each half-second session.
+            EXPECT_NEAR(store["Offline Reward Reward"].get<int>(), start.offlineReward, 1);
+            EXPECT_LE(store["Offline Reward Reward"].get<int>(), kCap);
+            EXPECT_GE(store.value("DIAMOND", 0), 0);
+            for (const char* key : {"Daily Quest Old Day", "Offline Reward Old Day"}) {
+                ASSERT_TRUE(store[key].is_string()) << key;
+                const std::string text = store[key];
+                auto parsed = engine::DateTime::Parse(text);
+                ASSERT_TRUE(parsed) << key << " " << text;
+                EXPECT_EQ(parsed->ToIso(), text) << key;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace leverleap::testing
