@@ -18,7 +18,7 @@ namespace {
 struct Start {
     const char* clock;
     int loginDays;      // the login-days counter afterwards
-    int offlineReward;  // pending offline gems; 0 or less is nothing pending
+    int offlineReward;  // pending offline gems; never below 0, whatever the clock did
 };
 
 struct Case {
@@ -33,14 +33,14 @@ TEST(ClockTest, TheClockMovedAnyWayKeepsTheProfileSane) {
     // The offline clock counts from the first start (it restarts only once a reward has
     // been claimed), at the defaults of 1 gem per 120 s.
     const Case cases[] = {
-        {"back a day", nullptr, {{"2026-12-23T14:00:00", 1, 0}, {"2026-12-22T14:00:00", 1, -720}}},
+        {"back a day", nullptr, {{"2026-12-23T14:00:00", 1, 0}, {"2026-12-22T14:00:00", 1, 0}}},
         {"ten years on",
          nullptr,
          {{"2026-12-23T14:00:00", 1, 0}, {"2036-12-23T14:00:00", 2, kCap}}},
         {"back, then forward",
          nullptr,
          {{"2026-12-23T14:00:00", 1, 0},
-          {"2026-12-22T10:00:00", 1, -840},
+          {"2026-12-22T10:00:00", 1, 0},
           {"2026-12-24T10:00:00", 2, 600}}},
         {"the night the clocks go forward",
          "Europe/Berlin",

@@ -9,16 +9,23 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iomanip>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Json.h"
 #include "engine/store/SettingValue.h"
 #include "engine/store/SettingsFile.h"
+#include "support/TempDir.h"
 
 namespace leverleap::testing {
 
@@ -29,7 +36,8 @@ public:
     /// childSetup runs in the child just before the program starts (limits, identity); it
     /// may only make async-signal-safe calls.
     explicit ProgramProcess(const std::vector<std::string>& args, void (*childSetup)() = nullptr,
-                            const std::string& stderrFile = "/dev/null") {
+                            const std::string& stderrFile = "/dev/null",
+                            const std::string& stdoutFile = "/dev/null") {
         std::vector<std::string> argv{LEVERLEAP_BINARY};
         argv.insert(argv.end(), args.begin(), args.end());
         std::vector<char*> raw;
@@ -39,8 +47,9 @@ public:
         if (m_pid == 0) {
             const int null = open("/dev/null", O_RDWR);
             const int err = open(stderrFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            const int out = open(stdoutFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             dup2(null, 0);
-            dup2(null, 1);
+            dup2(out >= 0 ? out : null, 1);
             dup2(err >= 0 ? err : null, 2);
             if (childSetup) childSetup();
             execv(raw[0], raw.data());
@@ -85,33 +94,49 @@ private:
 
 namespace detail {
 
-struct Press {
-    double down, up;
-};
-// The presses that win each shipped layout, in seconds from the moment its level scene
-// loads, and how long after that load the next level's scene loads.
+// How the bot wins one shipped layout: its input (script lines without their "at"), in
+// seconds from the moment the level scene loads, and how long after that load the next
+// level's scene loads (the win, then the 3.6 s the finish waits).
 struct LayoutPlay {
-    std::vector<Press> presses;
-    double nextLoad;
+    std::vector<std::pair<double, std::string>> actions;
+    double nextLoad = 0;
 };
 
 inline const LayoutPlay& Play(int layout) {
-    static const LayoutPlay plays[] = {
-        {{{2.0, 4.5}, {6.5, 9.0}}, 13.84},
-        {{{2.96, 6.18}, {9.68, 12.95}}, 17.46},
-        {{{3.89, 6.06}, {9.16, 11.83}, {15.83, 18.55}}, 23.44},
-        {{{3.51, 6.23}, {9.63, 12.45}, {16.65, 19.37}}, 24.24},
-        {{{3.63, 6.40}, {9.80, 13.17}, {17.37, 20.14}}, 25.02},
-    };
-    return plays[std::clamp(layout, 1, 5) - 1];
+    static std::map<int, LayoutPlay> plays;
+    layout = std::clamp(layout, 1, 30);
+    if (auto found = plays.find(layout); found != plays.end()) return found->second;
+    LayoutPlay& play = plays[layout];
+    TempDir dir;
+    const std::string file = dir / "bot.jsonl";
+    const ProgramRun run =
+        RunLeverleap("bot --levels " + std::to_string(layout) + " --record '" + file + "'");
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        nlohmann::ordered_json action = nlohmann::ordered_json::parse(line);
+        const double at = action["at"].get<double>();
+        action.erase("at");
+        const std::string rest = action.dump();
+        play.actions.emplace_back(at, rest.substr(1, rest.size() - 2));
+    }
+    // The bot's table: level, result, attempts, simulated seconds to the win, wall time.
+    std::istringstream table(run.out);
+    std::string header, level, result, attempts, simulated;
+    std::getline(table, header);
+    table >> level >> result >> attempts >> simulated;
+    EXPECT_EQ(result, "won") << run.out;
+    play.nextLoad = std::atof(simulated.c_str()) + 3.6;
+    return play;
 }
 
 }  // namespace detail
 
-/// A script that plays `levels` shipped levels in a row from the layout `layout` (1 to 5)
-/// on, with the presses that win each. After each win the game goes to the background and
+/// A script that plays `levels` shipped levels in a row from the layout `layout` (1 to 30)
+/// on, with the bot's presses that win each. After each win the game goes to the background and
 /// back (which waits until the profile is on disk), then dumps its state to
-/// checkpointPrefix + win number + ".json". *seconds: the session's length in game time.
+/// checkpointPrefix + win number + ".json"; with no prefix, none of that. *seconds: the session's
+/// length in game time.
 inline std::string WinningScript(int layout, int levels, const std::string& checkpointPrefix,
                                  double* seconds) {
     std::ostringstream script;
@@ -122,18 +147,19 @@ inline std::string WinningScript(int layout, int levels, const std::string& chec
     };
     for (int level = 0; level < levels; ++level) {
         const detail::LayoutPlay& play = detail::Play(layout);
-        for (const detail::Press& press : play.presses) {
-            line(start + press.down, R"("pointer": "down", "target": "TapButton")");
-            line(start + press.up, R"("pointer": "up")");
+        for (const auto& [at, action] : play.actions) line(start + at, action);
+        // Won by then; the next level loads 3.6 s after the win.
+        if (checkpointPrefix.empty()) {
+            start += play.nextLoad;
+        } else {
+            const double checkpoint = start + play.nextLoad - 1.6;
+            line(checkpoint, R"("app": "pause")");
+            line(checkpoint + 0.02, R"("app": "resume")");
+            line(checkpoint + 0.05,
+                 "\"dump\": \"" + checkpointPrefix + std::to_string(level + 1) + ".json\"");
+            start += play.nextLoad + 0.03;  // the trip to the background delays the reload
         }
-        // Won about a second after the last release; the next level loads 3.6 s after that.
-        const double checkpoint = start + play.presses.back().up + 2.0;
-        line(checkpoint, R"("app": "pause")");
-        line(checkpoint + 0.02, R"("app": "resume")");
-        line(checkpoint + 0.05,
-             "\"dump\": \"" + checkpointPrefix + std::to_string(level + 1) + ".json\"");
-        start += play.nextLoad + 0.03;  // the trip to the background delays the reload
-        layout = std::min(layout + 1, 5);
+        layout = std::min(layout + 1, 30);  // past the last, the last is played again
     }
     if (seconds) *seconds = start + 1;
     return script.str();

@@ -1,8 +1,8 @@
-// A long session: the scripted presses win level after level in one process (the shipped
-// layouts, the last one again and again). Every attempt is won, the game ends cleanly (in a
-// sanitizer build, LeakSanitizer fails the exit on a leak), and its resident memory at the
-// end (the most it held after the first look) is within 10% of what it was a third of the
-// way in (after 100 attempts at most); sanitizer builds check for leaks instead.
+// A long session: the bot plays attempt after attempt across the levels in one process
+// (`leverleap soak`: wins, deaths and retries). The game ends cleanly (in a sanitizer build,
+// LeakSanitizer fails the exit on a leak), and its resident memory at the end (the most it
+// held after the first look, 0.3 s in) is within 10% of that first look; sanitizer builds
+// check for leaks instead.
 //
 // LEVERLEAP_SOAK_ATTEMPTS sets the length: 30 unless set; the full soak is 2000.
 
@@ -34,30 +34,30 @@ long ResidentKiB(pid_t pid) {
 
 TEST(SoakTest, ManyAttemptsInOneRunKeepMemoryFlat) {
     const int attempts = Attempts();
-    const int baselineAt = std::min(100, attempts / 3);
     TempDir run;
-    double seconds = 0;
-    const std::string script =
-        run.Write("soak.jsonl", WinningScript(1, attempts, run / "won", &seconds));
-    const std::string events = run / "events.ndjson";
-    ProgramProcess game(
-        {"--headless", "--scene", "GamePlayScreen", "--seconds", std::to_string(seconds + 2),
-         "--profile", run / "profile", "--events", events, "--script", script},
-        nullptr, run / "stderr.txt");
+    // The bot's soak: wins, deaths, ragdolls and retries, one attempt after another.
+    const std::string out = run / "stdout.txt";
+    ProgramProcess game({"soak", "--attempts", std::to_string(attempts)}, nullptr,
+                        run / "stderr.txt", out);
     ASSERT_TRUE(game.started());
+    // A third of the way in is when its memory is first read; the most it holds after that
+    // is what counts.
+    const auto started = std::chrono::steady_clock::now();
     long baseline = 0, last = 0;
-    int won = 0;
     while (game.running()) {
-        won = LevelUps(events);
         const long now = ResidentKiB(game.pid());
-        if (now > 0 && won >= baselineAt && baseline == 0) baseline = now;
+        const auto elapsed = std::chrono::steady_clock::now() - started;
+        if (now > 0 && baseline == 0 && elapsed > std::chrono::milliseconds(300)) {
+            baseline = now;
+        }
         if (now > 0 && baseline > 0) last = std::max(last, now);
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     EXPECT_EQ(game.Wait(), 0) << engine::ReadTextFile(run / "stderr.txt").value_or("");
-    EXPECT_EQ(LevelUps(events), attempts) << "an attempt was not won";
+    const std::string summary = engine::ReadTextFile(out).value_or("");
+    EXPECT_NE(summary.find("attempts " + std::to_string(attempts) + ":"), std::string::npos)
+        << summary;
     ASSERT_GT(baseline, 0) << "the run ended before its memory could be read";
-    if (last == 0) last = baseline;  // the run ended between two looks
 #if defined(__SANITIZE_ADDRESS__)
     // AddressSanitizer holds freed memory back (its quarantine, 256 MiB) to catch late
     // uses, so resident memory climbs whatever the game does: here only its leak check
@@ -68,14 +68,14 @@ TEST(SoakTest, ManyAttemptsInOneRunKeepMemoryFlat) {
 #endif
     if (compareMemory) {
         EXPECT_LE(last, baseline + baseline / 10)
-            << "resident memory grew from " << baseline << " KiB after " << baselineAt
-            << " attempts to " << last << " KiB after " << attempts;
+            << "resident memory grew from " << baseline << " KiB at the first look to " << last
+            << " KiB after " << attempts << " attempts";
     }
     RecordProperty("attempts", attempts);
     RecordProperty("rss_baseline_kib", static_cast<int>(baseline));
     RecordProperty("rss_end_kib", static_cast<int>(last));
-    std::printf("%d attempts; resident memory %ld KiB after %d, %ld KiB at the end\n", attempts,
-                baseline, baselineAt, last);
+    std::printf("%d attempts; resident memory %ld KiB at the first look, %ld KiB at the end\n",
+                attempts, baseline, last);
 }
 
 }  // namespace

@@ -57,25 +57,39 @@ protected:
     }
 
     // Plays `levels` levels from the layout the profile is at; the state dump at the end.
+    // With dumps false no state is written (a full disk would refuse it too): the run's
+    // event log, lastEvents, tells what happened.
     std::optional<nlohmann::json> Play(int layout, void (*setup)(), int* status, std::string* err,
-                                       int levels = 1) {
+                                       int levels = 1, bool dumps = true) {
         double seconds = 0;
         const std::string script = (out / "play.jsonl").string();
         {
             std::ofstream file(script);
-            file << WinningScript(layout, levels,
-                                  (out / ("won" + std::to_string(m_runs + 1) + "-")).string(),
-                                  &seconds);
+            file << WinningScript(
+                layout, levels,
+                dumps ? (out / ("won" + std::to_string(m_runs + 1) + "-")).string() : "", &seconds);
         }
         fs::permissions(script, fs::perms::all, fs::perm_options::replace);
         const fs::path dump = out / "dump.json", stderrFile = out / "stderr.txt";
         std::error_code ec;
         fs::remove(dump, ec);
-        ProgramProcess game({"--headless", "--scene", "GamePlayScreen", "--seconds",
-                             std::to_string(seconds), "--profile", profile.string(), "--events",
-                             (out / ("events" + std::to_string(++m_runs) + ".ndjson")).string(),
-                             "--script", script, "--dump-state", dump.string()},
-                            setup, stderrFile.string());
+        lastEvents = out / ("events" + std::to_string(++m_runs) + ".ndjson");
+        std::vector<std::string> args{"--headless",
+                                      "--scene",
+                                      "GamePlayScreen",
+                                      "--seconds",
+                                      std::to_string(seconds),
+                                      "--profile",
+                                      profile.string(),
+                                      "--events",
+                                      lastEvents.string(),
+                                      "--script",
+                                      script};
+        if (dumps) {
+            args.push_back("--dump-state");
+            args.push_back(dump.string());
+        }
+        ProgramProcess game(args, setup, stderrFile.string());
         *status = game.Wait();
         *err = engine::ReadTextFile(stderrFile).value_or("");
         return engine::ReadJsonFile(dump);
@@ -95,6 +109,7 @@ protected:
         return values;
     }
 
+    fs::path lastEvents;  // the event log of the last Play
     TempDir dir;
     fs::path profile = dir.path() / "profile";
     fs::path out = dir.path() / "out";  // what the game writes besides its profile
@@ -157,14 +172,13 @@ TEST_F(StorageFaultTest, AFullDiskCostsTheSavingNeverTheGameNorTheProfile) {
             stored = 2;
         }
         g_fileSizeLimit = c.limitBytes;
-        auto dump = Play(stored, LimitFileSize, &status, &err, c.levels);
+        Play(stored, LimitFileSize, &status, &err, c.levels, false);
         ASSERT_EQ(status, 0) << err;
         // One line says the profile is not saved; a second, at the end, what that cost.
         EXPECT_EQ(Count(err, c.says), 1) << err;
         EXPECT_LE(Count(err, "error: "), 2) << err;
         EXPECT_EQ(err.find("error: "), err.find("error: settings: ")) << err;
-        ASSERT_TRUE(dump) << err;
-        EXPECT_EQ((*dump)["store"]["Level"], stored + c.levels) << "the levels were won in memory";
+        EXPECT_EQ(LevelUps(lastEvents), c.levels) << "the levels were won in memory";
         const engine::SettingsMap left = CheckLeftProfile();
         EXPECT_GE(IntOf(left, "Level", 1), stored) << "progress on disk before was lost";
         EXPECT_LE(IntOf(left, "Level", 1), stored + c.levels);
