@@ -225,6 +225,16 @@ void Player::OnCollisionEnter2D(Collision2D& collision) {
         check = true;
         return;
     }
+    if (other.CompareTag("stone") && !check) {
+        // A stone of the level, met in flight: the finisher's row below assumes a hero
+        // already down, and would leave this one drifting with no end to the attempt.
+        if (AudioManager* audio = Audio()) {
+            audio->ShowEffectHurtHuman();
+            audio->ShowEffectDieWood();
+        }
+        if (diePlayer) diePlayer->RagDollAfterDie();
+        return;
+    }
     if (other.CompareTag("stone")) {
         if (AnimationController* anim = AnimationController::instance.get()) anim->SetDieBreak();
         if (cam) StartRoutine(cam->Shake(1, 0.8f));
