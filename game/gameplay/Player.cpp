@@ -228,10 +228,12 @@ void Player::OnCollisionEnter2D(Collision2D& collision) {
     if (other.CompareTag("stone") && !check) {
         // A stone of the level, met in flight: the finisher's row below assumes a hero
         // already down, and would leave this one drifting with no end to the attempt.
+        if (cam) StartRoutine(cam->Shake(1, 0.8f));
         if (AudioManager* audio = Audio()) {
             audio->ShowEffectHurtHuman();
             audio->ShowEffectDieWood();
         }
+        if (particle) particle->PlayImpactBlood();
         if (diePlayer) diePlayer->RagDollAfterDie();
         return;
     }
