@@ -108,6 +108,7 @@ ItemShop* BuildHeroCard(const std::string& templateName, Transform& parent) {
     // Child 1: the name.
     item.namePack =
         Caption(Widget("namePack", card.transform(), {0.5f, 1}, {10, -28}, {360, 44}), "", 32);
+    item.namePack->color = kInk;
     {
         // Child 2: the controls, on the face of the buy button: gem price, video progress,
         // set button, new mark, in-use mark.
@@ -171,7 +172,8 @@ ItemShop* BuildHeroCard(const std::string& templateName, Transform& parent) {
     // The card's frame goes under everything on it.
     auto& frame = card.gameObject().AddComponent<Image>();
     frame.sprite = Sprite::RoundedRectangle("card", kCardSize, 28);
-    frame.color = {1, 1, 1, 0.1f};
+    // A light card, so that every hero's skin, the darkest too, stands out on it.
+    frame.color = {0.8f, 0.86f, 0.95f, 0.6f};
     return &item;
 }
 
