@@ -1,0 +1,37 @@
+#pragma once
+// What the end-to-end runs share: one profile per test, the day they are played on, and a
+// player who has already passed the tutorial level in an earlier start.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/PlayerRun.h"
+#include "support/TempDir.h"
+
+namespace leverleap::testing {
+
+class PlayerTest : public ::testing::Test {
+protected:
+    static constexpr const char* kFirstStart = "2026-12-23T10:00:00";
+    static constexpr const char* kHero = "chracter_id";
+    static constexpr int kDefaultHero = 20;
+
+    std::string profile() const { return dir / "profile"; }
+
+    /// A first start on a fresh profile: the calendar closed, the tutorial level won with the
+    /// bot's presses, and the game closed while the next level waits. Returns the clock of
+    /// the next start, a minute later: too soon for any offline gems.
+    std::string PastTheFirstLevel() {
+        PlayerRun first(profile());
+        first.Bot("1", first.StartFromHome());
+        first.App(18, "quit");
+        EXPECT_TRUE(first.Run(19, kFirstStart));
+        EXPECT_EQ(StoreInt(first.Seen("end"), "Wave", 1), 2) << "the first level was not won";
+        return ClockPlus(kFirstStart, 18 + 60);
+    }
+
+    TempDir dir;
+};
+
+}  // namespace leverleap::testing
