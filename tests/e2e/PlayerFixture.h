@@ -22,8 +22,9 @@ protected:
     /// A first start on a fresh profile: the calendar closed, the tutorial level won with the
     /// bot's presses, and the game closed while the next level waits. Returns the clock of
     /// the next start, a minute later: too soon for any offline gems.
-    std::string PastTheFirstLevel() {
-        PlayerRun first(profile());
+    std::string PastTheFirstLevel() { return PastTheFirstLevel(profile()); }
+    std::string PastTheFirstLevel(const std::string& profileDir) {
+        PlayerRun first(profileDir);
         first.Bot("1", first.StartFromHome());
         first.App(18, "quit");
         EXPECT_TRUE(first.Run(19, kFirstStart));
