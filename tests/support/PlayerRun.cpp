@@ -115,14 +115,17 @@ double PlayerRun::TapStart(double at) {
     return at + kClickRelease + kStartButtonToLevel;
 }
 
-void PlayerRun::Bot(const std::string& levels, double levelLoadsAt, int keep) {
+std::vector<double> PlayerRun::Bot(const std::string& levels, double levelLoadsAt, int keep) {
+    std::vector<double> moments;
     std::istringstream lines(BotScript(levels, 0, keep));
     for (std::string line; std::getline(lines, line);) {
         ordered_json action = ordered_json::parse(line);
         const double at = action["at"].get<double>() + levelLoadsAt;
         action.erase("at");
         Add(at, std::move(action));
+        moments.push_back(std::round(at * 100) / 100);
     }
+    return moments;
 }
 
 bool PlayerRun::Run(double seconds, const std::string& clock, const std::string& options) {

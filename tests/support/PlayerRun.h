@@ -60,8 +60,9 @@ public:
     /// Taps the start button on a home screen with nothing over it; returns when the level
     /// loads.
     double TapStart(double at);
-    /// The bot's presses for these levels, from the moment the first of them loads here.
-    void Bot(const std::string& levels, double levelLoadsAt, int keep = -1);
+    /// The bot's presses for these levels, from the moment the first of them loads here;
+    /// returns the moment of each of its lines.
+    std::vector<double> Bot(const std::string& levels, double levelLoadsAt, int keep = -1);
 
     /// Runs the program for this long from the wall-clock moment clock; false (with a test
     /// failure) when it did not end well.
