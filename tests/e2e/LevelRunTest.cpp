@@ -144,7 +144,8 @@ TEST_F(LevelRunTest, OneReviveByVideoThenASecondDeathEndsInTheRetry) {
     run.Look(retry, "second");
     run.Click(retry, "OnResetClick");
     run.Bot("2", retry + PlayerRun::kClickRelease);
-    ASSERT_TRUE(run.Run(retry + 20, clock));
+    run.App(retry + 20, "pause");  // the session ends with the phone's home button
+    ASSERT_TRUE(run.Run(retry + 21, clock));
 
     const json& first = run.Seen("offer");
     EXPECT_EQ(first["game"]["score"], 1);
@@ -159,6 +160,8 @@ TEST_F(LevelRunTest, OneReviveByVideoThenASecondDeathEndsInTheRetry) {
     EXPECT_EQ(StoreInt(end, "Wave"), 3);
     EXPECT_EQ(StoreInt(end, "DIE_COUNT_USER"), 2);
     EXPECT_EQ(end["store"].value("Is Revived", false), false) << "the next level is no revive";
+    EXPECT_EQ(StoreInt(end, "die_count_session"), 0);
+    EXPECT_EQ(StoreInt(end, "revive_count_session"), 0);
 
     const auto analytics = run.Analytics();
     EXPECT_TRUE(SentInOrder(
@@ -173,6 +176,7 @@ TEST_F(LevelRunTest, OneReviveByVideoThenASecondDeathEndsInTheRetry) {
             {"button_click", {{"button_name", "Retry"}, {"screen_name", "GameOver"}}},
             {"level_up", {{"level", 3}, {"die_count", 2}, {"revive_count", 1}}},
             {"level_finished", {{"level", 2}, {"pass", "True"}}},
+            {"quit_game", {{"die_count", 2}, {"revive_count", 1}}},
         }));
     EXPECT_EQ(CountSent(analytics, {"watch_rewarded_ads", {{"purpose", "revive"}}}), 1);
     EXPECT_EQ(CountSent(analytics, {"level_finished", {{"pass", "False"}}}), 1)
@@ -184,6 +188,55 @@ TEST_F(LevelRunTest, OneReviveByVideoThenASecondDeathEndsInTheRetry) {
     const auto rewarded = std::find(ads.begin(), ads.end(), "OnAdRewarded");
     EXPECT_NE(rewarded, ads.end());
     EXPECT_NE(std::find(rewarded, ads.end(), "OnAdClosed"), ads.end());
+}
+
+TEST_F(LevelRunTest, TheBackgroundDuringTheVideoChangesNothingButAfterTheReviveEndsIt) {
+    const std::string clock = PastTheFirstLevel();
+    PlayerRun run(profile());
+    const double level = run.StartFromHome();
+    run.Look(level + 0.1, "arrived");
+    run.Bot("2", level, 2);
+    run.Hold(level + 8.0, level + 8.6);
+    const double offer = level + 14.5;
+    run.Look(offer, "offer");
+    run.Click(offer, "Canvas/GameOverPanel/reviveButtonPanel/revButt");
+    run.App(offer + 0.3, "pause");
+    run.App(offer + 2.3, "resume");
+    run.Look(offer + 2.5, "video");
+    const double revived = offer + 3.0;
+    run.Ad(revived, "finish");
+    // Away again the moment the revived level is back, and the phone ends the game there.
+    const double away = revived + 0.05;
+    run.Look(away, "revived");
+    run.App(away, "pause");
+    run.Look(away + 0.5, "away");
+    ASSERT_TRUE(run.Run(away + 1, clock));
+
+    const json& before = run.Seen("offer");
+    const json& video = run.Seen("video");
+    EXPECT_TRUE(Shown(video, "AdOverlay")) << "the video plays on after the background";
+    EXPECT_EQ(video["store"]["Offline Reward Old Day"], before["store"]["Offline Reward Old Day"]);
+    EXPECT_EQ(StoreInt(video, "die_count_session"), 1);
+    EXPECT_EQ(run.Seen("revived")["store"].value("Is Revived", false), true);
+    const json& gone = run.Seen("away");
+    EXPECT_EQ(gone["store"].value("Is Revived", false), false);
+    EXPECT_EQ(StoreInt(gone, "die_count_session"), 0);
+    ExpectOfflineClockAt(gone, clock, away);
+    const auto analytics = run.Analytics();
+    EXPECT_TRUE(SentInOrder(analytics, {{"watch_rewarded_ads", {{"purpose", "revive"}}},
+                                        {"quit_game", {{"die_count", 1}, {"revive_count", 1}}}}));
+    EXPECT_EQ(CountSent(analytics, {"quit_game"}), 1) << "none while the video showed";
+
+    // The next start is an ordinary attempt from the level's start, not a second revive.
+    PlayerRun next(profile());
+    const double again = next.StartFromHome();
+    next.Look(again + 0.1, "again");
+    ASSERT_TRUE(next.Run(again + 1, ClockPlus(clock, 60)));
+    const json& attempt = next.Seen("again");
+    EXPECT_EQ(attempt["game"]["isRevived"], false);
+    EXPECT_EQ(attempt["game"]["score"], 0);
+    const json& start = run.Seen("arrived")["game"]["hero"];
+    EXPECT_NEAR(attempt["game"]["hero"]["x"].get<double>(), start["x"].get<double>(), 0.05);
 }
 
 }  // namespace

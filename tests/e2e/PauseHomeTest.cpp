@@ -2,7 +2,6 @@
 // hold the game still; the level's home buttons lead to the home screen and its start button
 // back into the level.
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -12,13 +11,6 @@ namespace leverleap::testing {
 namespace {
 
 using nlohmann::json;
-
-// The stored moment from which offline gems are counted lies within this second of a run.
-void ExpectOfflineClockAt(const json& dump, const std::string& clock, double at) {
-    const std::string stamp = dump["store"].value("Offline Reward Old Day", "");
-    EXPECT_GE(stamp, ClockPlus(clock, static_cast<long>(std::floor(at))));
-    EXPECT_LE(stamp, ClockPlus(clock, static_cast<long>(std::ceil(at))));
-}
 
 using PauseHomeTest = PlayerTest;
 

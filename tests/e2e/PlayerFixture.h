@@ -4,12 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "support/PlayerRun.h"
 #include "support/TempDir.h"
 
 namespace leverleap::testing {
+
+/// The stored moment from which offline gems are counted lies within the second of a run
+/// (started at clock) that holds the moment at.
+inline void ExpectOfflineClockAt(const nlohmann::json& dump, const std::string& clock, double at) {
+    const std::string stamp = dump["store"].value("Offline Reward Old Day", "");
+    EXPECT_GE(stamp, ClockPlus(clock, static_cast<long>(std::floor(at))));
+    EXPECT_LE(stamp, ClockPlus(clock, static_cast<long>(std::ceil(at))));
+}
 
 class PlayerTest : public ::testing::Test {
 protected:

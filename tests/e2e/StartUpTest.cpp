@@ -33,11 +33,8 @@ TEST_F(StartUpTest, ANewPlayerIsTaughtTheFirstLevelAndThenPlaysFreely) {
         size_t press;
         std::vector<const char*> shown;  // under Canvas/TutorialHint/panelHint
     } prompts[] = {
-        {0, {"imgTouch"}},
-        {1, {"imgDontTouch"}},
-        {2, {"arrowHint", "arrowHint/btnHint"}},
-        {3, {"imgTouch"}},
-        {4, {"imgDontTouch"}},
+        {0, {"imgTouch"}}, {1, {"imgDontTouch"}}, {2, {"arrowHint", "arrowHint/btnHint"}},
+        {3, {"imgTouch"}}, {4, {"imgDontTouch"}},
     };
     for (const auto& prompt : prompts)
         run.Look(presses[prompt.press], "prompt" + std::to_string(prompt.press));
@@ -72,15 +69,14 @@ TEST_F(StartUpTest, ANewPlayerIsTaughtTheFirstLevelAndThenPlaysFreely) {
 
     // Each level's report counts the hints the level itself reported.
     const auto analytics = run.Analytics();
-    EXPECT_TRUE(SentInOrder(analytics,
-                            {
-                                {"start_level", {{"level", 1}, {kHero, kDefaultHero}}},
-                                {"level_up", {{"level", 2}, {"die_count", 0}}},
-                                {"level_finished", {{"level", 1}, {"pass", "True"}}},
-                                {"start_level", {{"level", 2}}},
-                                {"level_up", {{"level", 3}, {"die_count", 0}}},
-                                {"level_finished", {{"level", 2}, {"pass", "True"}}},
-                            }));
+    EXPECT_TRUE(SentInOrder(analytics, {
+                                           {"start_level", {{"level", 1}, {kHero, kDefaultHero}}},
+                                           {"level_up", {{"level", 2}, {"die_count", 0}}},
+                                           {"level_finished", {{"level", 1}, {"pass", "True"}}},
+                                           {"start_level", {{"level", 2}}},
+                                           {"level_up", {{"level", 3}, {"die_count", 0}}},
+                                           {"level_finished", {{"level", 2}, {"pass", "True"}}},
+                                       }));
     auto from = analytics.cbegin();
     for (int reached : {2, 3}) {
         const auto report = std::find_if(from, analytics.cend(), [&](const json& e) {
@@ -113,9 +109,9 @@ TEST_F(StartUpTest, GemsPileUpWhileTheGameIsAwayAndWaitForTheNextStart) {
         first.Bot("1", first.StartFromHome());
         first.App(18.5, c.leave);
         ASSERT_TRUE(first.Run(19, kFirstStart));
+        // Counted from when the game was left.
+        ExpectOfflineClockAt(first.Seen("end"), kFirstStart, 18.5);
         const std::string left = first.Seen("end")["store"].value("Offline Reward Old Day", "");
-        EXPECT_GE(left, ClockPlus(kFirstStart, 18));
-        EXPECT_LE(left, ClockPlus(kFirstStart, 19)) << "counted from when the game was left";
 
         PlayerRun next(player);
         next.Look(0.5, "start");
@@ -140,8 +136,8 @@ TEST_F(StartUpTest, GemsPileUpWhileTheGameIsAwayAndWaitForTheNextStart) {
 
         const auto analytics = next.Analytics();
         if (c.gems) {
-            EXPECT_TRUE(SentInOrder(analytics, {{"claim_offline_reward",
-                                                 {{"gems", c.gems}, {"seconds", c.away}}}}));
+            EXPECT_TRUE(SentInOrder(
+                analytics, {{"claim_offline_reward", {{"gems", c.gems}, {"seconds", c.away}}}}));
             EXPECT_EQ(next.UserProperty("offline_reward_gems"), std::to_string(c.gems));
         }
         EXPECT_EQ(CountSent(analytics, {"claim_offline_reward"}), c.gems ? 1 : 0);

@@ -54,8 +54,8 @@ std::string Describe(const Sent& sent) {
                  << " " << event["params"].dump();
     return ::testing::AssertionFailure()
            << "missing " << Describe(expected[next])
-           << (next ? " after " + Describe(expected[next - 1]) : std::string()) << "; sent:"
-           << sent.str();
+           << (next ? " after " + Describe(expected[next - 1]) : std::string())
+           << "; sent:" << sent.str();
 }
 
 int CountSent(const std::vector<json>& analytics, const Sent& sent) {
@@ -141,10 +141,9 @@ bool PlayerRun::Run(double seconds, const std::string& clock, const std::string&
     }
     const std::string events = m_dir / "events.ndjson";
     const ProgramRun run = RunLeverleap(
-        "--headless --seconds " + std::to_string(seconds) + " --clock " + clock +
-        " --profile '" + m_profile + "' --events '" + events + "' --script '" +
-        m_dir.Write("player.jsonl", script) + "' --dump-state '" + (m_dir / "end.json") + "' " +
-        options);
+        "--headless --seconds " + std::to_string(seconds) + " --clock " + clock + " --profile '" +
+        m_profile + "' --events '" + events + "' --script '" + m_dir.Write("player.jsonl", script) +
+        "' --dump-state '" + (m_dir / "end.json") + "' " + options);
     EXPECT_EQ(run.status, 0) << run.err;
     if (run.status != 0) return false;
 
