@@ -239,5 +239,50 @@ TEST_F(LevelRunTest, TheBackgroundDuringTheVideoChangesNothingButAfterTheReviveE
     EXPECT_NEAR(attempt["game"]["hero"]["x"].get<double>(), start["x"].get<double>(), 0.05);
 }
 
+TEST_F(LevelRunTest, EveryWayOfPassingOnTheReviveEndsInOneRetrySequence) {
+    const struct {
+        const char* name;
+        void (*pass)(PlayerRun&, double offer);
+        bool videoShown;
+    } cases[] = {
+        {"no thanks", [](PlayerRun& run, double offer) { run.Click(offer, "NoThanksButtonClick"); },
+         false},
+        {"the countdown runs out", [](PlayerRun&, double) {}, false},
+        {"the video closed early",
+         [](PlayerRun& run, double offer) {
+             run.Click(offer, "Canvas/GameOverPanel/reviveButtonPanel/revButt");
+             run.Ad(offer + 1.0, "close");
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir own;
+        const std::string clock = PastTheFirstLevel(own / "profile");
+        PlayerRun run(own / "profile");
+        const double level = run.StartFromHome();
+        run.Bot("2", level, 2);
+        run.Hold(level + 8.0, level + 8.6);
+        const double offer = level + 14.0;
+        c.pass(run, offer);
+        run.Look(offer + 6.0, "retry");  // well past the countdown's end
+        ASSERT_TRUE(run.Run(offer + 7.0, clock));
+
+        const json& retry = run.Seen("retry");
+        EXPECT_EQ(retry["timeScale"], 1.0);
+        EXPECT_FALSE(Shown(retry, "Canvas/GameOverPanel/reviveButtonPanel"));
+        EXPECT_TRUE(Shown(retry, "Canvas/GameOverPanel/retryButtonPanel"));
+        EXPECT_EQ(retry["game"]["isRevived"], false);
+        const auto analytics = run.Analytics();
+        EXPECT_EQ(CountSent(analytics, {"level_finished", {{"level", 2}, {"pass", "False"}}}), 1);
+        EXPECT_EQ(CountSent(analytics, {"start_level", {{"level", 2}}}), 2)
+            << "the start from home and the one after the game-over";
+        EXPECT_EQ(CountSent(analytics, {"watch_rewarded_ads", {{"purpose", "revive"}}}), 0);
+        const auto ads = run.AdCalls();
+        EXPECT_EQ(std::count(ads.begin(), ads.end(), "Show"), c.videoShown ? 1 : 0);
+        EXPECT_EQ(std::count(ads.begin(), ads.end(), "OnAdRewarded"), 0);
+    }
+}
+
 }  // namespace
 }  // namespace leverleap::testing
