@@ -138,5 +138,35 @@ TEST_F(PauseHomeTest, TheLevelsHomeButtonsLeadHomeAndTheStartButtonBackIntoTheLe
     }
 }
 
+// The rate box asks once a level finished, when the player comes home at every third level.
+TEST_F(PauseHomeTest, ComingHomeAtTheThirdLevelAsksForARatingOnce) {
+    const std::string clock = PastTheFirstLevel();
+    PlayerRun run(profile());
+    const double second = run.StartFromHome();
+    const std::vector<double> presses = run.Bot("2", second);
+    // The third level loads a few seconds after the last shot; home from its pause panel.
+    const auto home = [&run](double at) {
+        run.Click(at, "Canvas/pauseButton");
+        run.Click(at + 1.0, "QuitButtonClick");
+        return at + 1.0 + PlayerRun::kClickRelease;
+    };
+    const double first = home(presses.back() + 8.0);
+    run.Look(first + 1.0, "asked");
+    run.Click(first + 1.0, "LaterClick");
+    const double third = run.TapStart(first + 2.0);
+    const double again = home(third + 2.0);
+    run.Look(again + 1.0, "again");
+    ASSERT_TRUE(run.Run(again + 2.0, clock));
+
+    const json& asked = run.Seen("asked");
+    EXPECT_EQ(asked["scene"], "MainScreen");
+    EXPECT_EQ(StoreInt(asked, "Level"), 3);
+    EXPECT_TRUE(Shown(asked, "Canvas/panelRatebox"));
+    const json& later = run.Seen("again");
+    EXPECT_EQ(later["scene"], "MainScreen");
+    EXPECT_FALSE(Shown(later, "Canvas/panelRatebox")) << "not twice for one level finished";
+    EXPECT_EQ(StoreInt(later, "Level"), 3);
+}
+
 }  // namespace
 }  // namespace leverleap::testing
