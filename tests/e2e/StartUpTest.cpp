@@ -1,0 +1,149 @@
+// What a start of the game brings: a new player's first level with its tutorial, and the gems
+// that piled up while the game was away.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "PlayerFixture.h"
+
+namespace leverleap::testing {
+namespace {
+
+using nlohmann::json;
+
+using StartUpTest = PlayerTest;
+
+// The hints the analytics heard in [from, to): what a level's report must count.
+int HintsBetween(std::vector<json>::const_iterator from, std::vector<json>::const_iterator to) {
+    return static_cast<int>(std::count_if(from, to, [](const json& e) {
+        return e["event"] == "watch_rewarded_ads" && e["params"]["purpose"] == "hint";
+    }));
+}
+
+TEST_F(StartUpTest, ANewPlayerIsTaughtTheFirstLevelAndThenPlaysFreely) {
+    PlayerRun run(profile());
+    const double level = run.StartFromHome();
+    run.Look(level + 0.5, "arrived");
+    // The bot follows the prompts: hold, let go, the hint button, hold, let go; then it plays
+    // the second level as anyone would.
+    const std::vector<double> presses = run.Bot("1-2", level);
+    const size_t tutorialPresses = 5;
+    ASSERT_GT(presses.size(), tutorialPresses);
+    const struct {
+        size_t press;
+        std::vector<const char*> shown;  // under Canvas/TutorialHint/panelHint
+    } prompts[] = {
+        {0, {"imgTouch"}}, {1, {"imgDontTouch"}}, {2, {"arrowHint", "arrowHint/btnHint"}},
+        {3, {"imgTouch"}}, {4, {"imgDontTouch"}},
+    };
+    for (const auto& prompt : prompts)
+        run.Look(presses[prompt.press], "prompt" + std::to_string(prompt.press));
+    for (size_t press = tutorialPresses; press < presses.size(); ++press)
+        run.Look(presses[press], "free" + std::to_string(press));
+    ASSERT_TRUE(run.Run(presses.back() + 8, kFirstStart));
+
+    const json& arrived = run.Seen("arrived");
+    EXPECT_TRUE(Shown(arrived, "Map/Level1"));
+    EXPECT_TRUE(Shown(arrived, "Canvas/TutorialHint/panleTut1")) << "wait for the arrow";
+    EXPECT_EQ(StoreInt(arrived, "NEW_PLAYER"), 0);
+    for (const auto& prompt : prompts) {
+        SCOPED_TRACE("press " + std::to_string(prompt.press));
+        const json& seen = run.Seen("prompt" + std::to_string(prompt.press));
+        EXPECT_EQ(seen["store"].value("Wave", 1), 1);
+        for (const char* shown : prompt.shown)
+            EXPECT_TRUE(Shown(seen, std::string("Canvas/TutorialHint/panelHint/") + shown))
+                << shown;
+    }
+    EXPECT_EQ(StoreInt(run.Seen("prompt0"), "NEW_PLAYER"), 1) << "the arrow stopped for him";
+    for (size_t press = tutorialPresses; press < presses.size(); ++press) {
+        SCOPED_TRACE("press " + std::to_string(press));
+        const json& seen = run.Seen("free" + std::to_string(press));
+        EXPECT_TRUE(Shown(seen, "Map/Level2"));
+        EXPECT_FALSE(Shown(seen, "Canvas/TutorialHint/panleTut1"));
+        EXPECT_FALSE(Shown(seen, "Canvas/TutorialHint/panelHint")) << "no more teaching";
+        EXPECT_EQ(StoreInt(seen, "hint_tutorial"), 1);
+    }
+    const json& end = run.Seen("end");
+    EXPECT_EQ(StoreInt(end, "Wave"), 3);
+    EXPECT_EQ(StoreInt(end, "Level"), 3);
+
+    // Each level's report counts the hints the level itself reported.
+    const auto analytics = run.Analytics();
+    EXPECT_TRUE(SentInOrder(analytics, {
+                                           {"start_level", {{"level", 1}, {kHero, kDefaultHero}}},
+                                           {"level_up", {{"level", 2}, {"die_count", 0}}},
+                                           {"level_finished", {{"level", 1}, {"pass", "True"}}},
+                                           {"start_level", {{"level", 2}}},
+                                           {"level_up", {{"level", 3}, {"die_count", 0}}},
+                                           {"level_finished", {{"level", 2}, {"pass", "True"}}},
+                                       }));
+    auto from = analytics.cbegin();
+    for (int reached : {2, 3}) {
+        const auto report = std::find_if(from, analytics.cend(), [&](const json& e) {
+            return e["event"] == "level_up" && e["params"]["level"] == reached;
+        });
+        ASSERT_NE(report, analytics.cend());
+        EXPECT_EQ((*report)["params"]["hint_count"], HintsBetween(from, report))
+            << "level " << reached - 1;
+        from = report;
+    }
+}
+
+TEST_F(StartUpTest, GemsPileUpWhileTheGameIsAwayAndWaitForTheNextStart) {
+    const struct {
+        const char* name;
+        const char* leave;  // the application event that ends the first start
+        long away;          // seconds until the next start
+        int gems;           // one a full two minutes
+    } cases[] = {
+        {"sent to the background", "pause", 600, 5},
+        {"closed", "quit", 1800, 15},
+        {"back within two minutes", "pause", 60, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir own;
+        const std::string player = own / "profile";
+        // The first start: the tutorial level won, and the game left while the next loads.
+        PlayerRun first(player);
+        first.Bot("1", first.StartFromHome());
+        first.App(18.5, c.leave);
+        ASSERT_TRUE(first.Run(19, kFirstStart));
+        // Counted from when the game was left.
+        ExpectOfflineClockAt(first.Seen("end"), kFirstStart, 18.5);
+        const std::string left = first.Seen("end")["store"].value("Offline Reward Old Day", "");
+
+        PlayerRun next(player);
+        next.Look(0.5, "start");
+        if (c.gems) next.Click(1.0, "btnClose");
+        next.Look(1.5, "claimed");
+        ASSERT_TRUE(next.Run(2, ClockPlus(left, c.away)));
+
+        const json& start = next.Seen("start");
+        EXPECT_EQ(start["scene"], "MainScreen");
+        EXPECT_EQ(StoreInt(start, "Offline Reward Reward"), c.gems);
+        EXPECT_EQ(Shown(start, "Canvas/offlineRewardPanel"), c.gems > 0);
+        EXPECT_EQ(Shown(start, "Canvas/DailyRewardController/dailyRewardPanel"), c.gems == 0)
+            << "the gems come first, the day's calendar after them";
+
+        const json& claimed = next.Seen("claimed");
+        EXPECT_FALSE(Shown(claimed, "Canvas/offlineRewardPanel"));
+        EXPECT_TRUE(Shown(claimed, "Canvas/DailyRewardController/dailyRewardPanel"));
+        EXPECT_EQ(StoreInt(claimed, "DIAMOND") - StoreInt(start, "DIAMOND"), c.gems);
+        EXPECT_EQ(StoreInt(claimed, "OFFLINE_REWARD_GEM"), c.gems);
+        EXPECT_EQ(StoreInt(claimed, "Offline Reward Reward"), 0);
+        EXPECT_EQ(StoreInt(claimed, "Wave"), 2) << "the progress is kept";
+
+        const auto analytics = next.Analytics();
+        if (c.gems) {
+            EXPECT_TRUE(SentInOrder(
+                analytics, {{"claim_offline_reward", {{"gems", c.gems}, {"seconds", c.away}}}}));
+            EXPECT_EQ(next.UserProperty("offline_reward_gems"), std::to_string(c.gems));
+        }
+        EXPECT_EQ(CountSent(analytics, {"claim_offline_reward"}), c.gems ? 1 : 0);
+    }
+}
+
+}  // namespace
+}  // namespace leverleap::testing
