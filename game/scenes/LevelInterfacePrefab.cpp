@@ -308,18 +308,23 @@ void BuildGameOver(Transform& canvas, UIGameController& ui, Game& game) {
             if (session) session->OnReviveClick();
         });
         ui.revButt = revButt.transform();
-        // Fitted to the screen, then pulsing with its glow for as long as the scene lasts.
-        auto& scaler = revButt.gameObject().AddComponent<ObjectAutoScaler>();
-        Ref<Transform> button = revButt.transform(), halo = glow.transform();
-        scaler.pulse = [button, halo]() -> Routine {
-            AnimUI* anim = AnimUI::instance.get();
-            return anim ? anim->AnimReviveButton(button, halo) : Routine{};
-        };
         LabelButton("NoThanksButtonClick", revive.transform(), {0.5f, 0.5f}, {0, -150}, {260, 64},
                     "No thanks", {0.9f, 0.9f, 0.92f, 1}, [screen] {
                         if (screen) screen->NoThanksButtonClick();
                     });
         revive.gameObject().SetActive(false);
+
+        // The pulse of the revive button and its glow starts with the scene and beats for
+        // as long as it lasts, so the offer comes in pulsing. Its starter stands apart from
+        // the hidden panel: on the button itself it would wake only with the offer and fit
+        // the button to the camera as the death's zoom left it.
+        auto& starter = GameObject::Create("ReviveButtonPulse", &canvas);
+        auto& scaler = starter.AddComponent<ObjectAutoScaler>();
+        Ref<Transform> button = revButt.transform(), halo = glow.transform();
+        scaler.pulse = [button, halo]() -> Routine {
+            AnimUI* anim = AnimUI::instance.get();
+            return anim ? anim->AnimReviveButton(button, halo) : Routine{};
+        };
     }
     {
         auto& title =

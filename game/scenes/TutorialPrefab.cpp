@@ -39,7 +39,7 @@ Text& CaptionPanel(RectTransform& rect, Vec2 size, const std::string& caption, i
 Image& Talk(const std::string& name, Transform& parent, const std::string& line) {
     // High on the left, over where the hero stands on his lever and under the captions at
     // the top.
-    auto& rect = Widget(name, parent, {0, 1}, {180, -222}, {200, 80});
+    auto& rect = Widget(name, parent, {0, 1}, {180, -240}, {200, 80});
     auto& bubble = Backdrop(rect, Sprite::RoundedRectangle("talk", {200, 80}, 36), Color::white());
     auto& tail = Widget("Tail", rect.transform(), {0.5f, 0.5f}, {-50, -48}, {34, 26});
     Backdrop(tail, Sprite::Polygon("talk tail", {{-17, 13}, {17, 13}, {-10, -13}}), Color::white());
