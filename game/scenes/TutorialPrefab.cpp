@@ -84,8 +84,7 @@ TutorialHint& BuildTutorial(Transform& canvas) {
     {
         auto& banner = Widget("panleTut1", root.transform(), {0.5f, 1}, {0, -128}, {760, 110});
         CaptionPanel(banner, {760, 110},
-                     "Watch the arrow above the hero swing.\nWait, don't touch: it stops by itself "
-                     "at a good angle.",
+                     "Watch the arrow above the hero swing.\nDon't touch yet: it stops by itself.",
                      30);
         hint.panleTut1 = banner.gameObject();
     }
