@@ -6,6 +6,9 @@
 #include "game/gameplay/Game.h"
 #include "game/gameplay/HowToDie.h"
 #include "game/gameplay/Player.h"
+#include "game/ui/AnimUI.h"
+#include "game/world/CameraZoom.h"
+#include "game/world/ParticleController.h"
 
 namespace leverleap {
 
@@ -95,11 +98,22 @@ void AnimationController::SetDieBreak() {
     if (animator) animator->SetBool("DieBreak", true);
 }
 
+void AnimationController::Shake(float duration, float magnitude) {
+    if (player && player->cam) StartRoutine(player->cam->Shake(duration, magnitude));
+}
+
+ParticleController* AnimationController::Effects() const {
+    return player ? player->particle.get() : nullptr;
+}
+
 void AnimationController::SetDieLighting() {
     StartRoutine(DieLighting());
 }
 
 Routine AnimationController::DieLighting() {
+    // The bolt of the hero's effects strikes every 1.5 s, shaking the camera, until the
+    // death sequence ends; the storm's own bolts flicker round it meanwhile.
+    if (ParticleController* effects = Effects()) StartRoutine(effects->PlayLighting());
     if (HowToDie* props = Props(player.get())) props->StrikeLightning(transform());
     co_await WaitForSeconds(0.2f);
     if (player && player->skeleton) player->skeleton->SetSkin("bo xuong");
@@ -119,7 +133,11 @@ void AnimationController::SetDieTrap() {
 
 Routine AnimationController::DieTrap() {
     co_await WaitForSeconds(0.2f);
+    Shake(0.3f, 0.2f);
+    if (ParticleController* effects = Effects()) effects->PlayDieTrap();
     if (HowToDie* props = Props(player.get())) props->SnapGroundTrap(transform().position());
+    co_await WaitForSeconds(1.1f);
+    Shake(0.3f, 0.3f);
 }
 
 void AnimationController::SetDieTrapHead() {
@@ -129,9 +147,14 @@ void AnimationController::SetDieTrapHead() {
 
 Routine AnimationController::DieTrapHead() {
     co_await WaitForSeconds(0.2f);
+    Shake(0.4f, 0.2f);
+    if (ParticleController* effects = Effects()) effects->PlayDieTrap();
     // The head trap falls for 0.4 s: it strikes at 1.4 s, with the second shake.
     co_await WaitForSeconds(0.8f);
     if (HowToDie* props = Props(player.get())) props->DropHeadTrap(transform().position());
+    co_await WaitForSeconds(0.4f);
+    Shake(0.4f, 0.2f);
+    if (ParticleController* effects = Effects()) effects->PlayDieTrapHead();
 }
 
 void AnimationController::SetJumpMain() {
@@ -141,7 +164,9 @@ void AnimationController::SetJumpMain() {
 Routine AnimationController::JumpMain() {
     co_await WaitForSeconds(0.5f);
     if (boxRight) boxRight->SetEnabled(false);
-    co_await WaitForSeconds(1.0f);
+    co_await WaitForSeconds(0.5f);
+    if (animUI) animUI->ShowLevel();
+    co_await WaitForSeconds(0.5f);
     if (animator) animator->SetBool("jumpMain", true);
     co_await WaitForSeconds(1.0f);
     IsWeightCollision(true);

@@ -13,6 +13,8 @@
 
 namespace leverleap {
 
+class AnimUI;
+class ParticleController;
 class Player;
 
 class AnimationController : public engine::Component {
@@ -24,6 +26,8 @@ public:
     engine::Ref<Player> player;
     /// Set once the hero is a ragdoll: "Velocity" and the flight tilt stop for the run.
     bool checkVel = false;
+    /// The interface animations: the level caption flies away during the exit jump.
+    engine::Ref<AnimUI> animUI;
     /// The right screen-edge wall, switched off so that the exit jump leaves the screen.
     engine::Ref<engine::BoxCollider2D> boxRight;
 
@@ -55,7 +59,9 @@ public:
     static float FlightTilt(int angle) { return angle >= 41 ? 30.0f : 40.0f; }
 
 private:
+    /// The hero's camera shakes, as a routine of this component.
     void Shake(float duration, float magnitude);
+    ParticleController* Effects() const;
     engine::Routine DieLighting();
     engine::Routine DieTrap();
     engine::Routine DieTrapHead();

@@ -10,6 +10,8 @@
 #include "game/gameplay/Game.h"
 #include "game/gameplay/HowToDie.h"
 #include "game/gameplay/Player.h"
+#include "game/world/AudioDieManager.h"
+#include "game/world/ParticleController.h"
 
 namespace leverleap {
 
@@ -37,6 +39,7 @@ void DiePlayer::RagDollAfterDie() {
 
 void DiePlayer::ApplyRagDoll() {
     if (!ragdoll || ragdoll->applied) return;
+    if (player && player->particle) player->particle->PauseParticleTrail();
     if (player) player->stopCamera = true;
     if (AnimationController* anim = AnimationController::instance.get()) anim->checkVel = true;
     if (animPlayer) animPlayer->SetEnabled(false);
@@ -107,8 +110,14 @@ void DiePlayer::StageDie(int r) {
         return self && self->player ? self->player->howToDie.get() : nullptr;
     };
     auto anim = [] { return AnimationController::instance.get(); };
+    // Each finisher has its own sound; the lightning's thunder and the car's horn come a
+    // moment after the draw, the others at once.
+    auto dieSound = [](int id) {
+        if (AudioDieManager* sounds = AudioDieManager::instance.get()) sounds->ShowEffectDie(id);
+    };
     switch (FinisherFor(r)) {
         case Finisher::Stone:
+            dieSound(2);
             StartRoutine(Helper::StartAction(
                 [=] {
                     if (HowToDie* p = props()) p->MoveStone(heroPosition());
@@ -116,6 +125,7 @@ void DiePlayer::StageDie(int r) {
                 1.0f));
             break;
         case Finisher::Lightning:
+            StartRoutine(Helper::StartAction([=] { dieSound(3); }, 0.2f));
             StartRoutine(Helper::StartAction(
                 [=] {
                     if (AnimationController* a = anim()) a->SetDieLighting();
@@ -123,6 +133,7 @@ void DiePlayer::StageDie(int r) {
                 0.7f));
             break;
         case Finisher::GroundTrap:
+            dieSound(0);
             StartRoutine(Helper::StartAction(
                 [=] {
                     if (AnimationController* a = anim()) a->SetDieTrap();
@@ -130,6 +141,7 @@ void DiePlayer::StageDie(int r) {
                 1.0f));
             break;
         case Finisher::HeadTrap:
+            dieSound(1);
             StartRoutine(Helper::StartAction(
                 [=] {
                     if (AnimationController* a = anim()) a->SetDieTrapHead();
@@ -137,6 +149,7 @@ void DiePlayer::StageDie(int r) {
                 1.0f));
             break;
         case Finisher::Car:
+            StartRoutine(Helper::StartAction([=] { dieSound(4); }, 0.6f));
             StartRoutine(Helper::StartAction(
                 [=] {
                     if (HowToDie* p = props()) p->MoveCar(heroPosition());

@@ -9,6 +9,8 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/tween/Tween.h"
+#include "game/gameplay/Player.h"
+#include "game/world/ParticleController.h"
 
 namespace leverleap {
 
@@ -33,6 +35,10 @@ Vec2 HowToDie::StoneVelocity(Vec2 stonePosition, Vec2 posPlayer, float heigh, fl
 void HowToDie::MoveStone(Vec3 posPlayer) {
     if (!stone) return;
     stone->transform().SetPosition({posPlayer.x + kStoneOffset.x, posPlayer.y + kStoneOffset.y, 0});
+    // It falls lit, so that it is seen coming; the blow puts the light out.
+    if (Player* hero = Player::instance.get())
+        if (ParticleController* effects = hero->particle.get())
+            effects->AttachStoneLight(stone->transform());
     stone->SetActive(true);
     const Vec3 at = stone->transform().position();
     Log::Info("Vector2 (" + std::to_string(at.x - posPlayer.x) + ", " +

@@ -255,6 +255,12 @@ void Player::OnCollisionEnter2D(Collision2D& collision) {
             if (auto* carSkeleton = car.GetComponent<SkeletonAnimation>())
                 carSkeleton->SetAnimation(0, "impact", false);
         }
+        StartRoutine(Helper::StartAction(
+            [this] {
+                if (cam) StartRoutine(cam->Shake(0.5f, 0.1f));
+            },
+            0.2f));
+        if (particle) particle->PlayDieCar();
         if (diePlayer) diePlayer->RagDoll();
         if (ragdoll)
             if (Rigidbody2D* root = ragdoll->RootRigidbody()) root->SetVelocity({25, 40});

@@ -77,6 +77,10 @@ void TutorialHint::ShowTutorialAngle() {
     Show(imgTouch.get(), true);
     Show(panelHint.get(), true);
     Show(txtAngel.get(), true);
+    // The hero asks again at each aim; his "Nice!" belongs to the landing and the let-go.
+    Show(imgDontTouch.get(), false);
+    Show(talk1.get(), false);
+    Show(talk2.get(), true);
 }
 
 void TutorialHint::CloseHint() {

@@ -21,6 +21,7 @@
 #include "game/scenes/TutorialPrefab.h"
 #include "game/scenes/WeightPrefab.h"
 #include "game/services/DataPrefebLogEnvent.h"
+#include "game/ui/AnimUI.h"
 #include "game/ui/UIGameController.h"
 #include "game/world/MapLevel.h"
 
@@ -57,6 +58,8 @@ void BuildGamePlayScreen(Scene& scene) {
     auto& ui = canvasObject.AddComponent<UIGameController>();
     auto& game = scene.CreateObject("Game").AddComponent<Game>();
     BuildLevelInterface(canvasObject.transform(), ui, game);
+    if (auto* anim = player.GetComponent<AnimationController>())
+        anim->animUI = canvasObject.GetComponent<AnimUI>();
     BuildTutorial(canvasObject.transform());
     game.howToDie = howToDie;
 

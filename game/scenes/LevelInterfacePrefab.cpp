@@ -13,6 +13,7 @@
 #include "game/ui/AnimUI.h"
 #include "game/ui/PauseController.h"
 #include "game/ui/UIGameController.h"
+#include "game/world/ObjectAutoScaler.h"
 
 namespace leverleap {
 
@@ -242,19 +243,23 @@ void BuildTutorialCaptions(Transform& canvas, UIGameController& ui) {
         Ref<Text>* full;
     };
     const Tutorial tutorials[] = {
-        {"panelTutorialAngle", "Good angle! Now hold the button", &ui.panelTutorialAngle,
-         &ui.txtTuto1, &ui.hideTxtTuto1},
-        {"panelTutorialMass", "Let go to jump!", &ui.panelTutorialMass, &ui.txtTuto2,
-         &ui.hideTxtTuto2},
+        {"panelTutorialAngle", "Good angle! Now press and HOLD\nthe orange button to charge.",
+         &ui.panelTutorialAngle, &ui.txtTuto1, &ui.hideTxtTuto1},
+        {"panelTutorialMass", "That's the right power.\nLET GO now to jump!", &ui.panelTutorialMass,
+         &ui.txtTuto2, &ui.hideTxtTuto2},
     };
     int index = 1;
     for (const Tutorial& t : tutorials) {
-        auto& panel = Plate(t.panel, canvas, {0.5f, 1}, {0, -128}, {700, 76});
+        auto& panel = Plate(t.panel, canvas, {0.5f, 1}, {0, -128}, {700, 100});
+        // Darker than the other plates: the weight's rope hangs behind the captions.
+        Image& plate = *panel.gameObject().GetComponent<Image>();
+        plate.sprite = Sprite::RoundedRectangle(t.panel, {700, 100}, 30);
+        plate.color = {0.05f, 0.07f, 0.12f, 0.8f};
         auto& typed = Caption(Widget("txtTuto" + std::to_string(index), panel.transform(),
-                                     {0.5f, 0.5f}, {0, 0}, {670, 76}),
+                                     {0.5f, 0.5f}, {0, 0}, {670, 96}),
                               "", 32);
         auto& full = Caption(Widget("hideTxtTuto" + std::to_string(index), panel.transform(),
-                                    {0.5f, 0.5f}, {0, 0}, {670, 76}),
+                                    {0.5f, 0.5f}, {0, 0}, {670, 96}),
                              t.caption, 32);
         full.gameObject().SetActive(false);
         *t.panelField = panel.gameObject();
@@ -308,6 +313,18 @@ void BuildGameOver(Transform& canvas, UIGameController& ui, Game& game) {
                         if (screen) screen->NoThanksButtonClick();
                     });
         revive.gameObject().SetActive(false);
+
+        // The pulse of the revive button and its glow starts with the scene and beats for
+        // as long as it lasts, so the offer comes in pulsing. Its starter stands apart from
+        // the hidden panel: on the button itself it would wake only with the offer and fit
+        // the button to the camera as the death's zoom left it.
+        auto& starter = GameObject::Create("ReviveButtonPulse", &canvas);
+        auto& scaler = starter.AddComponent<ObjectAutoScaler>();
+        Ref<Transform> button = revButt.transform(), halo = glow.transform();
+        scaler.pulse = [button, halo]() -> Routine {
+            AnimUI* anim = AnimUI::instance.get();
+            return anim ? anim->AnimReviveButton(button, halo) : Routine{};
+        };
     }
     {
         auto& title =

@@ -35,9 +35,11 @@ Text& CaptionPanel(RectTransform& rect, Vec2 size, const std::string& caption, i
                    caption, fontSize);
 }
 
-// A speech bubble of the hero's.
-Image& Talk(const std::string& name, Transform& parent, Vec2 position, const std::string& line) {
-    auto& rect = Widget(name, parent, {0, 0.5f}, position, {200, 80});
+// A speech bubble of the hero's, its tail pointing down to him.
+Image& Talk(const std::string& name, Transform& parent, const std::string& line) {
+    // High on the left, over where the hero stands on his lever and under the captions at
+    // the top.
+    auto& rect = Widget(name, parent, {0, 1}, {180, -240}, {200, 80});
     auto& bubble = Backdrop(rect, Sprite::RoundedRectangle("talk", {200, 80}, 36), Color::white());
     auto& tail = Widget("Tail", rect.transform(), {0.5f, 0.5f}, {-50, -48}, {34, 26});
     Backdrop(tail, Sprite::Polygon("talk tail", {{-17, 13}, {17, 13}, {-10, -13}}), Color::white());
@@ -46,100 +48,81 @@ Image& Talk(const std::string& name, Transform& parent, Vec2 position, const std
     return bubble;
 }
 
-// A fingertip on the glass, ringed, with what to do written under it.
-Image& Hand(const std::string& name, Transform& parent, const std::string& label, Color ring,
-            bool lifted) {
-    // Up in the sky on the right, clear of the levers, the hero and the dotted path.
-    auto& rect = Widget(name, parent, {0.5f, 0.5f}, {440, 120}, {150, 150});
-    auto& image = Backdrop(rect, Sprite::Circle("touch ring", 150), {ring.r, ring.g, ring.b, 0.8f});
-    auto& inner = Widget("Ring", rect.transform(), {0.5f, 0.5f}, {0, 0}, {116, 116});
-    Backdrop(inner, Sprite::Circle("touch inner", 116), {ring.r, ring.g, ring.b, 0.25f});
-    // The finger: pressing, it sits in the ring; lifted, it floats above it.
-    const float fingerY = lifted ? 70.0f : 20.0f;
+// A fingertip on the hold button: pressing, it touches the button's rim; lifted, it floats
+// above it with an arrow up. The caption at the top says what to do; the hand says where.
+Image& Hand(const std::string& name, Transform& parent, Color ring, bool lifted) {
+    // Centred on the hold button in the bottom-right corner (124 wide, its centre 90 from
+    // the right edge and 72 from the bottom).
+    auto& rect = Widget(name, parent, {1, 0}, {-20, 2}, {140, 140});
+    // A faint halo: the button's own label stays readable under it.
+    auto& image = Backdrop(rect, Sprite::Circle("touch ring", 140), {ring.r, ring.g, ring.b, 0.3f});
+    const float fingerY = lifted ? 150.0f : 100.0f;
     auto& finger = Widget("Finger", rect.transform(), {0.5f, 0.5f}, {0, fingerY}, {46, 110});
     Backdrop(finger, Sprite::RoundedRectangle("finger", {46, 110}, 23), {1, 0.86f, 0.72f, 1});
     auto& nail = Widget("Nail", finger.transform(), {0.5f, 0.5f}, {0, -34}, {30, 30});
     Backdrop(nail, Sprite::RoundedRectangle("nail", {30, 30}, 12), {1, 0.95f, 0.9f, 1});
     if (lifted) {
-        auto& up = Widget("Up", rect.transform(), {0.5f, 0.5f}, {60, 90}, {40, 40});
+        auto& up = Widget("Up", rect.transform(), {0.5f, 0.5f}, {-55, 160}, {40, 40});
         Backdrop(
             up,
             Sprite::Polygon("up arrow",
                             {{0, 20}, {20, -4}, {7, -4}, {7, -20}, {-7, -20}, {-7, -4}, {-20, -4}}),
             kAccent);
     }
-    auto& text = Widget("Label", rect.transform(), {0.5f, 0.5f}, {0, -110}, {420, 60});
-    Caption(text, label, 40).color = kAccent;
     return image;
 }
 
 }  // namespace
 
-TutorialPanels BuildTutorial(Transform& canvas) {
+TutorialHint& BuildTutorial(Transform& canvas) {
     auto& root = GameObject::Create("TutorialHint", &canvas).AddComponent<RectTransform>();
     root.Stretch();
     auto& hint = root.gameObject().AddComponent<TutorialHint>();
 
-    // The first thing a new player reads: keep your finger off until the arrow stops.
+    // The first thing a new player reads: keep your finger off until the arrow stops. It
+    // stands where the level screen's captions come next, one prompt after the other.
     {
-        auto& banner = Widget("panleTut1", root.transform(), {0.5f, 1}, {0, -150}, {760, 110});
+        auto& banner = Widget("panleTut1", root.transform(), {0.5f, 1}, {0, -128}, {760, 110});
         CaptionPanel(banner, {760, 110},
-                     "Watch the arrow above the hero swing.\nWait, don't touch: it stops by itself "
-                     "at a good angle.",
+                     "Watch the arrow above the hero swing.\nDon't touch yet: it stops by itself.",
                      30);
         hint.panleTut1 = banner.gameObject();
     }
 
-    // The captions the level screen types out when the arrow stops and when the power is
-    // right; the hidden twin holds the full text.
-    auto captionPair = [&](const std::string& name, const std::string& caption) {
-        auto& panel = Widget(name, root.transform(), {0.5f, 1}, {0, -150}, {760, 110});
-        Text& shown = CaptionPanel(panel, {760, 110}, "", 32);
-        auto& full = Widget("hidden", panel.transform(), {0.5f, 0.5f}, {0, 0}, {720, 90});
-        Text& hidden = Caption(full, caption, 32);
-        full.gameObject().SetActive(false);
-        panel.gameObject().SetActive(false);
-        return std::pair<GameObject&, std::pair<Text&, Text&>>{panel.gameObject(), {shown, hidden}};
-    };
-    auto angle = captionPair("panelTutorialAngle",
-                             "The arrow stopped at a good angle.\nNow press and HOLD anywhere "
-                             "to charge the weight.");
-    auto mass = captionPair("panelTutorialMass",
-                            "That's just the right power.\nLET GO now: the weight drops and "
-                            "throws the hero!");
-
     {
-        auto& panel = Widget("panelHint", root.transform(), {0.5f, 0.5f}, {0, 0}, {1280, 720});
+        auto& panel =
+            GameObject::Create("panelHint", &root.transform()).AddComponent<RectTransform>();
+        panel.Stretch();
         hint.panelHint = panel.gameObject();
-        hint.talk2 = Talk("talk2", panel.transform(), {250, 120}, "Ready?");
-        hint.talk1 = Talk("talk1", panel.transform(), {250, 120}, "Nice!");
+        hint.talk2 = Talk("talk2", panel.transform(), "Ready?");
+        hint.talk1 = Talk("talk1", panel.transform(), "Nice!");
         hint.talk1->gameObject().SetActive(false);
-        hint.imgTouch = Hand("imgTouch", panel.transform(), "HOLD", kAccent, false);
+        hint.imgTouch = Hand("imgTouch", panel.transform(), kAccent, false);
         hint.imgTouch->gameObject().SetActive(false);
-        hint.imgDontTouch =
-            Hand("imgDontTouch", panel.transform(), "LET GO!", {0.4f, 0.9f, 0.5f, 1}, true);
+        hint.imgDontTouch = Hand("imgDontTouch", panel.transform(), {0.4f, 0.9f, 0.5f, 1}, true);
         hint.imgDontTouch->gameObject().SetActive(false);
-        hint.txtAngel =
-            Caption(Widget("txtAngel", panel.transform(), {0.5f, 0.5f}, {0, 110}, {600, 50}),
-                    "Good angle!", 36);
+        // Beside the angle readout in the bottom-left corner: the angle it shows is right.
+        hint.txtAngel = Caption(Widget("txtAngel", panel.transform(), {0, 0}, {184, 50}, {200, 40}),
+                                "Good angle!", 28);
+        hint.txtAngel->alignment = TextAnchor::MiddleLeft;
         hint.txtAngel->color = kAccent;
         hint.txtAngel->gameObject().SetActive(false);
 
-        // The hint step: an arrow pointing down at the hint button, and what it does.
-        auto& arrow = Widget("arrowHint", panel.transform(), {1, 0}, {-180, 300}, {700, 200});
+        // The hint step: what the button does, an arrow pointing down at it, and the button.
+        auto& arrow = Widget("arrowHint", panel.transform(), {1, 0.5f}, {-100, -10}, {720, 330});
         hint.arrowHint = arrow.gameObject();
-        auto& say = Widget("Caption", arrow.transform(), {0.5f, 0.5f}, {-120, 40}, {520, 120});
+        auto& say = Widget("Caption", arrow.transform(), {0, 1}, {0, 0}, {520, 120});
         CaptionPanel(say, {520, 120},
                      "Tap HINT: from now on the arrow stops by itself at a good angle. Then "
                      "hold, and let go when told.",
                      26);
-        auto& pointer = Widget("Pointer", arrow.transform(), {0.5f, 0.5f}, {250, -30}, {70, 90});
+        auto& pointer = Widget("Pointer", arrow.transform(), {1, 1}, {-45, -110}, {70, 90});
         Backdrop(
             pointer,
             Sprite::Polygon("hint pointer",
                             {{-14, 45}, {14, 45}, {14, 0}, {35, 0}, {0, -45}, {-35, 0}, {-14, 0}}),
             kAccent);
-        auto& button = Widget("btnHint", arrow.transform(), {0.5f, 0.5f}, {250, -160}, {160, 90});
+        auto& button = Widget("btnHint", arrow.transform(), {1, 0}, {0, 0}, {160, 90});
         auto& face = button.gameObject().AddComponent<Image>();
         face.sprite = Sprite::RoundedRectangle("hint button", {160, 90}, 26);
         face.color = kAccent;
@@ -153,8 +136,7 @@ TutorialPanels BuildTutorial(Transform& canvas) {
         arrow.gameObject().SetActive(false);
         panel.gameObject().SetActive(false);
     }
-    return {hint,       angle.first,       angle.second.first, angle.second.second,
-            mass.first, mass.second.first, mass.second.second};
+    return hint;
 }
 
 }  // namespace leverleap

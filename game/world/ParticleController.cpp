@@ -1,9 +1,11 @@
 #include "game/world/ParticleController.h"
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/Helper.h"
+#include "game/gameplay/HowToDie.h"
 #include "game/gameplay/Player.h"
 #include "game/world/CameraZoom.h"
 
@@ -129,7 +131,14 @@ void ParticleController::PauseParticle() {
     Hide(lighting.get());
     Hide(blood_car.get());
     check = true;
-    if (Player* hero = player.get()) hero->gameObject().SetActive(false);
+    if (Player* hero = player.get()) {
+        // The car that struck him drives on.
+        if (HowToDie* props = hero->howToDie.get())
+            if (GameObject* car = props->objCar.get(); car && car->activeInHierarchy())
+                if (auto* skeleton = car->GetComponent<SkeletonAnimation>())
+                    skeleton->SetAnimation(0, "run", true);
+        hero->gameObject().SetActive(false);
+    }
 }
 
 void ParticleController::AttachStoneLight(Transform& stone) {

@@ -8,6 +8,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/gameplay/AnimationController.h"
+#include "game/ui/AnimUI.h"
 #include "support/GamePlayFixture.h"
 
 namespace leverleap::testing {
@@ -129,15 +130,20 @@ TEST_F(AnimationTest, AtTheFinishHeWalksAndLeapsOffToTheRight) {
     finish.transform().SetParent(&platform.transform(), false);
     finish.transform().SetPosition(player().transform().position() + engine::Vec3{0.4f, 0, 0});
     const float platformY = platform.transform().position().y;
+    ASSERT_TRUE(anim().animUI && anim().animUI->txtLevel);
+    engine::Transform& caption = *anim().animUI->txtLevel;
+    const float captionY = caption.position().y;
     anim().SetWalk(finish.transform());
     anim().SetJumpMain();
     const auto walk = StatesOver(0.2);
     EXPECT_EQ(walk.back(), "walk");
+    EXPECT_EQ(caption.position().y, captionY) << "the level caption waits a second";
     StepSeconds(1.2);
     EXPECT_NEAR(player().transform().position().x, finish.transform().position().x, 0.05f);
     EXPECT_FALSE(anim().boxRight->IsEnabled()) << "the right wall lets him out";
     StepSeconds(0.6);
     EXPECT_EQ(animator().currentState(), "jump_main");
+    EXPECT_GT(caption.position().y, captionY + 1) << "and has flown up out of the way";
     StepSeconds(0.5);
     EXPECT_NEAR(platform.transform().position().y, platformY + 0.8f, 0.05f);
     const auto leap = StatesOver(0.3);

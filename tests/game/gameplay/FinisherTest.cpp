@@ -5,14 +5,20 @@
 #include <cstdlib>
 #include <string>
 
+#include <vector>
+
 #include "app/WindowRun.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
 #include "game/gameplay/AnimationController.h"
 #include "game/gameplay/HowToDie.h"
+#include "game/world/ParticleController.h"
 #include "support/GamePlayFixture.h"
 
 namespace leverleap::testing {
@@ -45,6 +51,37 @@ protected:
         ASSERT_TRUE(player().check) << "the hero never reached the ground";
     }
     engine::Animator& animator() { return *AnimationController::instance->animator; }
+    ParticleController& effects() { return *player().particle; }
+    /// The death sounds played so far, by clip.
+    static std::vector<std::string> DeathSounds() {
+        std::vector<std::string> clips;
+        for (const auto& play : engine::Audio::nullDevice()->plays())
+            if (play.source == "AudioDieManager") clips.push_back(play.clip);
+        return clips;
+    }
+    /// Steps for seconds and returns the moments (seconds from now) at which the camera
+    /// began to move after standing still: the starts of its shakes and of its zoom.
+    std::vector<double> CameraMoveStarts(double seconds) {
+        std::vector<double> starts;
+        engine::Transform& view = engine::Camera::main()->transform();
+        engine::Vec3 last = view.localPosition();
+        int still = 3;
+        const int frames = static_cast<int>(seconds * 100 + 0.5);
+        for (int frame = 1; frame <= frames; ++frame) {
+            Step();
+            const engine::Vec3 now = view.localPosition();
+            const bool moved = now.x != last.x || now.y != last.y;
+            if (moved && still >= 3) starts.push_back(frame / 100.0);
+            still = moved ? 0 : still + 1;
+            last = now;
+        }
+        return starts;
+    }
+    static bool Near(const std::vector<double>& starts, double at) {
+        for (double s : starts)
+            if (s > at - 0.035 && s < at + 0.035) return true;
+        return false;
+    }
     HowToDie& props() { return *player().howToDie; }
     bool Shown(const engine::Ref<engine::GameObject>& object) {
         return object && object->activeInHierarchy();
@@ -80,6 +117,11 @@ TEST_F(FinisherTest, TwoStagesTheStoneThatFallsOnTheHeroAndBreaksHim) {
     EXPECT_FALSE(Shown(props().stone)) << "the stone waits for a second";
     StepSeconds(0.1);
     ASSERT_TRUE(Shown(props().stone));
+    for (const auto& light : {effects().lightingStone, effects().glowStone}) {
+        ASSERT_TRUE(light);
+        EXPECT_EQ(light->transform().parent(), &props().stone->transform()) << "it falls lit";
+        EXPECT_TRUE(light->activeInHierarchy());
+    }
     auto* stoneBody = props().stone->GetComponent<engine::Rigidbody2D>();
     ASSERT_NE(stoneBody, nullptr);
     EXPECT_FALSE(stoneBody->isKinematic());
@@ -88,6 +130,8 @@ TEST_F(FinisherTest, TwoStagesTheStoneThatFallsOnTheHeroAndBreaksHim) {
     Shot("finisher_stone");
     StepSeconds(0.6);
     EXPECT_TRUE(animator().GetBool("DieBreak")) << "the stone hit him";
+    EXPECT_FALSE(effects().glowStone->activeSelf()) << "the blow puts its light out";
+    EXPECT_FALSE(effects().lightingStone->activeSelf());
     EXPECT_EQ(animator().currentState(), "die_break");
     StepSeconds(1.0);
     EXPECT_TRUE(player().isDie);
@@ -190,6 +234,88 @@ TEST_F(FinisherTest, AKnockedDownHeroGetsUpFallsToTheGroundAndMeetsHisFinisher) 
                         Shown(props().groundTrap) || Shown(props().headTrap) ||
                         animator().GetBool("DieLighting");
     EXPECT_TRUE(staged) << "one of the five finishers";
+}
+
+TEST_F(FinisherTest, EachFinisherPlaysItsOwnDeathSoundAtItsMoment) {
+    const struct {
+        int r;
+        const char* clip;
+        double delay;
+    } cases[] = {{2, "rumble", 0},
+                 {3, "thunder", 0.2},
+                 {15, "trap", 0},
+                 {18, "trap_head", 0},
+                 {25, "horn", 0.6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.clip);
+        engine::Audio::nullDevice()->ClearPlays();
+        ASSERT_NO_FATAL_FAILURE(FallToGroundDrawing(c.r));
+        if (c.delay > 0) {
+            StepSeconds(c.delay - 0.05);
+            EXPECT_TRUE(DeathSounds().empty()) << "it waits " << c.delay << " s";
+            StepSeconds(0.1);
+        }
+        EXPECT_EQ(DeathSounds(), std::vector<std::string>{c.clip});
+        StepSeconds(2);
+        EXPECT_EQ(DeathSounds().size(), 1u) << "one sound per finisher";
+    }
+}
+
+// The traps strike twice, each blow shaking the camera; the lightning's bolt strikes at
+// once and shakes the camera 0.2 s later.
+TEST_F(FinisherTest, TheTrapsAndTheLightningShakeTheCameraAndShowTheirEffectsAsTheyStrike) {
+    using Effect = engine::Ref<engine::GameObject> ParticleController::*;
+    const struct {
+        int r;
+        std::vector<double> shakes;
+        std::vector<std::pair<double, Effect>> effects;  // shown from that moment
+    } cases[] = {
+        {15, {1.2, 2.3}, {{1.2, &ParticleController::blood_trap}}},
+        {18,
+         {1.2, 2.4},
+         {{1.2, &ParticleController::blood_trap}, {2.4, &ParticleController::blood_head}}},
+        {3, {0.9}, {{0.7, &ParticleController::lighting}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.r);
+        ASSERT_NO_FATAL_FAILURE(FallToGroundDrawing(c.r));
+        double now = 0;
+        std::vector<double> starts;
+        for (const auto& [at, effect] : c.effects) {
+            for (double s : CameraMoveStarts(at - 0.03 - now)) starts.push_back(s + now);
+            EXPECT_FALSE(Shown(effects().*effect)) << "not before " << at << " s";
+            for (double s : CameraMoveStarts(0.06)) starts.push_back(s + at - 0.03);
+            EXPECT_TRUE(Shown(effects().*effect)) << "from " << at << " s";
+            now = at + 0.03;
+        }
+        for (double s : CameraMoveStarts(2.5 - now)) starts.push_back(s + now);
+        for (double shake : c.shakes) EXPECT_TRUE(Near(starts, shake)) << "a shake at " << shake;
+    }
+}
+
+TEST_F(FinisherTest, TheCarBloodiesAndShakesAsItStrikesAndDrivesOnOnceHeIsGone) {
+    ASSERT_NO_FATAL_FAILURE(FallToGroundDrawing(25));
+    int frame = 0;
+    while (!player().ragdoll->applied && frame++ < 300) Step();
+    ASSERT_TRUE(player().ragdoll->applied) << "the car hit him";
+    EXPECT_TRUE(Shown(effects().blood_car));
+    const std::vector<double> starts = CameraMoveStarts(0.4);
+    EXPECT_TRUE(Near(starts, 0.2)) << "the shake comes 0.2 s after the blow";
+    StepSeconds(1.0);
+    EXPECT_FALSE(player().gameObject().activeSelf()) << "the death sequence has ended";
+    auto* car = props().objCar->GetComponent<engine::SkeletonAnimation>();
+    ASSERT_NE(car->state().GetCurrent(0), nullptr);
+    EXPECT_EQ(car->state().GetCurrent(0)->animation->name, "run");
+    EXPECT_TRUE(car->state().GetCurrent(0)->loop);
+}
+
+TEST_F(FinisherTest, AThrownHeroLeavesNoTrail) {
+    PastTheTutorial();
+    LoadLevel();
+    effects().PlayParticleTrail();
+    ASSERT_TRUE(Shown(effects().trail));
+    player().diePlayer->RagDollAfterDie();
+    EXPECT_FALSE(Shown(effects().trail));
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // The first level's tutorial: the hint step, its button, and the mass window the bar must
 // reach whatever the launch coefficients.
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/gameplay/TutorialHint.h"
 #include "support/GamePlayFixture.h"
 
@@ -90,6 +93,87 @@ TEST_F(TutorialTest, ANewPlayerCanDropTheWeightWithAnyLaunchCoefficients) {
         EXPECT_LE(game().mass, game().maxMass);
         Release();
         EXPECT_FALSE(game().isAllowInitWeight) << "the weight dropped";
+    }
+}
+
+// A first-time player reads one prompt at each step of the tutorial, and nothing on the
+// screen covers another: the prompt, the hero's bubble, the hand, the play readouts.
+TEST_F(TutorialTest, EachStepShowsOnePromptClearOfEverythingElse) {
+    const std::vector<std::string> prompts = {
+        "Canvas/TutorialHint/panleTut1", "Canvas/panelTutorialAngle", "Canvas/panelTutorialMass",
+        "Canvas/TutorialHint/panelHint/arrowHint"};
+    const std::string panel = "Canvas/TutorialHint/panelHint/";
+    const std::vector<std::string> widgets = {"Canvas/txtLevel",
+                                              "Canvas/imgCoin",
+                                              "Canvas/ScorePlate",
+                                              "Canvas/pauseButton",
+                                              "Canvas/AnglePlate",
+                                              "Canvas/PowerBar",
+                                              "Canvas/powerText",
+                                              panel + "talk1",
+                                              panel + "talk2",
+                                              panel + "txtAngel",
+                                              panel + "imgTouch",
+                                              panel + "imgDontTouch",
+                                              panel + "arrowHint/Caption",
+                                              panel + "arrowHint/Pointer",
+                                              panel + "arrowHint/btnHint",
+                                              "Canvas/TutorialHint/panleTut1",
+                                              "Canvas/panelTutorialAngle",
+                                              "Canvas/panelTutorialMass"};
+    auto shown = [](const std::string& path) {
+        engine::GameObject* found = engine::GameObject::Find(path);
+        return found && found->activeInHierarchy();
+    };
+    auto expectOnePromptApart = [&](const std::string& prompt) {
+        for (const std::string& p : prompts) EXPECT_EQ(shown(p), p == prompt) << p;
+        std::vector<std::pair<std::string, engine::Rect>> seen;
+        for (const std::string& w : widgets)
+            if (shown(w))
+                seen.emplace_back(w, Object(w).GetComponent<engine::RectTransform>()->screenRect());
+        for (size_t i = 0; i < seen.size(); ++i)
+            for (size_t j = i + 1; j < seen.size(); ++j) {
+                const engine::Rect overlap =
+                    engine::Rect::Intersect(seen[i].second, seen[j].second);
+                EXPECT_EQ(overlap.width * overlap.height, 0)
+                    << seen[i].first << " and " << seen[j].first;
+            }
+    };
+    auto stepUntil = [&](const std::function<bool()>& done, double seconds) {
+        for (int frame = 0; frame < seconds * 100 && !done(); ++frame) Step();
+        return done();
+    };
+
+    LoadLevel();  // a fresh profile: level 1 teaches
+    {
+        SCOPED_TRACE("wait for the arrow");
+        expectOnePromptApart("Canvas/TutorialHint/panleTut1");
+    }
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        ASSERT_TRUE(stepUntil([&] { return player().runWeigh; }, 12)) << "the arrow stops";
+        StepSeconds(1.6);  // the caption has typed itself out
+        {
+            SCOPED_TRACE("hold");
+            expectOnePromptApart("Canvas/panelTutorialAngle");
+            EXPECT_TRUE(shown(panel + "imgTouch"));
+        }
+        Hold();
+        ASSERT_TRUE(stepUntil([&] { return game().jump; }, 6)) << "the bar reaches the window";
+        StepSeconds(1.6);
+        {
+            SCOPED_TRACE("let go");
+            expectOnePromptApart("Canvas/panelTutorialMass");
+            EXPECT_TRUE(shown(panel + "imgDontTouch"));
+        }
+        Release();
+        if (round == 1) break;
+        ASSERT_TRUE(stepUntil([&] { return shown(panel + "arrowHint"); }, 8)) << "he landed";
+        {
+            SCOPED_TRACE("take the hint");
+            expectOnePromptApart("Canvas/TutorialHint/panelHint/arrowHint");
+        }
+        Click(tutorial().btnHint->gameObject());
     }
 }
 

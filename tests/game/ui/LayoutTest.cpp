@@ -42,7 +42,12 @@ protected:
         for (size_t i = 0; i < paths.size(); ++i) {
             ASSERT_TRUE(Shown(paths[i])) << paths[i];
             const engine::Rect a = RectOf(paths[i]);
-            EXPECT_EQ(engine::Rect::Intersect(a, screen), a) << paths[i] << " leaves the screen";
+            // Within a hair: the revive button and its glow pulse, so their edges are not
+            // round numbers.
+            const bool inside = a.x >= screen.x - 0.01f && a.y >= screen.y - 0.01f &&
+                                a.xMax() <= screen.xMax() + 0.01f &&
+                                a.yMax() <= screen.yMax() + 0.01f;
+            EXPECT_TRUE(inside) << paths[i] << " leaves the screen";
             for (size_t j = i + 1; j < paths.size(); ++j) {
                 const engine::Rect overlap = engine::Rect::Intersect(a, RectOf(paths[j]));
                 EXPECT_EQ(overlap.width * overlap.height, 0) << paths[i] << " and " << paths[j];
