@@ -18,22 +18,6 @@ namespace engine {
 namespace {
 constexpr double kMaxFrameSeconds = 0.1;
 constexpr int kMaxFixedStepsPerFrame = 10;  // a slow frame must not snowball
-
-// Objects are never freed inside a frame (destroys wait for its end), so a list of
-// pointers taken at the start of a step stays valid through it, and objects made during
-// the step wait for the next one.
-std::vector<GameObject*> SnapshotObjects() {
-    std::vector<GameObject*> objects;
-    for (Scene* scene : SceneManager::LoadedScenes())
-        for (auto& o : scene->objects()) objects.push_back(o.get());
-    return objects;
-}
-
-template <class Fn>
-void ForEachComponent(const std::vector<GameObject*>& objects, Fn fn) {
-    for (GameObject* o : objects)
-        for (size_t i = 0; i < o->components().size(); ++i) fn(*o->components()[i]);
-}
 }  // namespace
 
 void FrameLoop::AdvanceTime(double realSeconds) {
@@ -48,6 +32,86 @@ void FrameLoop::AdvanceTime(double realSeconds) {
     Time::deltaTime = static_cast<float>(scaled);
     Time::unscaledTime += frame;
     Time::time += scaled;
+}
+
+// Objects are never freed inside a frame (destroys wait for its end), so the objects listed
+// at the start of a frame stay valid through it; objects made during the frame wait for the
+// next one. Their components are walked in order, each object's list as it is when the walk
+// reaches it: a component added to an object the walk has not passed yet is visited in the
+// same walk, one added to an object it has passed in the next.
+void FrameLoop::TakeSnapshot() {
+    m_objects.clear();
+    for (Scene* scene : SceneManager::LoadedScenes())
+        for (auto& o : scene->objects()) m_objects.push_back(o.get());
+    m_snapshotVersion = Scene::contentVersion();
+    ListComponents();
+}
+
+void FrameLoop::ListComponents() {
+    m_entries.clear();
+    m_firstEntry.clear();
+    m_unstarted = m_updates = m_lateUpdates = 0;
+    for (unsigned k = 0; k < m_objects.size(); ++k) {
+        m_firstEntry.push_back(m_entries.size());
+        for (auto& c : m_objects[k]->components()) {
+            const unsigned char hooks = c->overriddenHooks();
+            m_entries.push_back({c.get(), k, hooks, c->hasStarted()});
+            m_unstarted += c->hasStarted() ? 0 : 1;
+            m_updates += (hooks & Component::kUpdateHook) ? 1 : 0;
+            m_lateUpdates += (hooks & Component::kLateUpdateHook) ? 1 : 0;
+        }
+    }
+    m_listVersion = Scene::contentVersion();
+}
+
+// Visits the components that want it. any() says, once the list is up to date, whether one
+// may: most frames start nothing and run no routine, and most components have no LateUpdate.
+template <class Any, class Wants, class Visit>
+void FrameLoop::Walk(Any any, Wants wants, Visit visit) {
+    if (Scene::contentVersion() != m_listVersion) ListComponents();
+    if (!any()) return;
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        if (!wants(m_entries[i])) continue;
+        visit(m_entries[i]);
+        if (Scene::contentVersion() == m_listVersion) continue;
+        // The hook added a component or an object, or moved one: the walk goes on from the
+        // component after this one, over the frame's objects as they are now.
+        const unsigned object = m_entries[i].object;
+        const size_t index = i - m_firstEntry[object];
+        ListComponents();
+        i = m_firstEntry[object] + index;
+    }
+}
+
+void FrameLoop::RunComponents() {
+    if (Scene::contentVersion() != m_snapshotVersion) TakeSnapshot();
+    Walk([this] { return m_unstarted > 0; }, [](const Entry& e) { return !e.started; },
+         [this](Entry& e) {
+             e.component->RunStart();
+             if (e.component->hasStarted()) {
+                 e.started = true;
+                 --m_unstarted;
+             }
+         });
+    EventSystem::Process();  // presses and clicks reach the interface before Update
+    // Components start only in the step above, so an entry's started flag is the
+    // component's until the next frame.
+    Walk([this] { return m_updates > 0; },
+         [](const Entry& e) { return e.started && (e.hooks & Component::kUpdateHook); },
+         [](Entry& e) {
+             Component& c = *e.component;
+             if (c.isActiveAndEnabled() && c.hasStarted()) c.Invoke("Update", [&] { c.Update(); });
+         });
+    Walk([] { return Component::routineOwnerCount() > 0; }, [](const Entry&) { return true; },
+         [](Entry& e) { e.component->TickRoutines(); });
+    tween::Step();
+    Walk([this] { return m_lateUpdates > 0; },
+         [](const Entry& e) { return e.started && (e.hooks & Component::kLateUpdateHook); },
+         [](Entry& e) {
+             Component& c = *e.component;
+             if (c.isActiveAndEnabled() && c.hasStarted())
+                 c.Invoke("LateUpdate", [&] { c.LateUpdate(); });
+         });
 }
 
 void FrameLoop::RunFixedSteps() {
@@ -78,18 +142,7 @@ void FrameLoop::RunFrame(double realSeconds) {
 
     if (!Application::isPaused()) {
         RunFixedSteps();
-        auto objects = SnapshotObjects();
-        ForEachComponent(objects, [](Component& c) { c.RunStart(); });
-        EventSystem::Process();  // presses and clicks reach the interface before Update
-        ForEachComponent(objects, [](Component& c) {
-            if (c.isActiveAndEnabled() && c.hasStarted()) c.Invoke("Update", [&] { c.Update(); });
-        });
-        ForEachComponent(objects, [](Component& c) { c.TickRoutines(); });
-        tween::Step();
-        ForEachComponent(objects, [](Component& c) {
-            if (c.isActiveAndEnabled() && c.hasStarted())
-                c.Invoke("LateUpdate", [&] { c.LateUpdate(); });
-        });
+        RunComponents();
     }
 
     SceneManager::EndOfFrame();

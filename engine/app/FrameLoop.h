@@ -17,9 +17,14 @@
 // does not run, though the process's real time and the wall clock go on.
 // Going to the background, losing focus and quitting wait until the profile is on disk.
 
+#include <cstddef>
 #include <functional>
+#include <vector>
 
 namespace engine {
+
+class Component;
+class GameObject;
 
 class FrameLoop {
 public:
@@ -36,8 +41,32 @@ public:
     long fixedStepCount() const { return m_fixedSteps; }
 
 private:
+    // One component of the frame's walk, with what the passes ask of it without reading the
+    // component itself.
+    struct Entry {
+        Component* component;
+        unsigned object;  // index into m_objects
+        unsigned char hooks;
+        bool started;
+    };
+
     void AdvanceTime(double realSeconds);
     void RunFixedSteps();
+    void RunComponents();
+    void TakeSnapshot();
+    void ListComponents();
+    template <class Any, class Wants, class Visit>
+    void Walk(Any any, Wants wants, Visit visit);
+
+    // The objects the frame walks, taken from the scenes when they last changed, and their
+    // components in walking order; both are kept from frame to frame while nothing is added,
+    // moved or freed, and reuse their memory when something is.
+    std::vector<GameObject*> m_objects;
+    std::vector<size_t> m_firstEntry;  // per object, where its components begin in m_entries
+    std::vector<Entry> m_entries;
+    unsigned long long m_snapshotVersion = ~0ull, m_listVersion = ~0ull;
+    size_t m_unstarted = 0, m_updates = 0, m_lateUpdates = 0;
+
     double m_accumulator = 0;
     long m_fixedSteps = 0;
     bool m_quit = false;

@@ -9,7 +9,9 @@
 
 namespace engine {
 
-Component::~Component() = default;
+Component::~Component() {
+    if (!m_routines.empty()) --s_routineOwners;
+}
 
 Transform& Component::transform() const {
     return m_gameObject->transform();
@@ -49,7 +51,7 @@ void Component::RefreshLifecycle() {
 
 void Component::StartNow() {
     m_started = true;
-    Invoke("Start", [&] { Start(); });
+    if (m_hooks & kStartHook) Invoke("Start", [&] { Start(); });
 }
 
 RoutineId Component::StartRoutine(Routine routine) {
@@ -63,6 +65,7 @@ RoutineId Component::StartRoutine(Routine routine) {
     slot->routine = std::move(routine);
     slot->id = nextId++;
     RoutineSlot& s = *slot;
+    if (m_routines.empty()) ++s_routineOwners;
     m_routines.push_back(std::move(slot));
     ++m_routinesRunning;
     Invoke("routine", [&] {
@@ -95,8 +98,9 @@ int Component::runningRoutineCount() const {
 void Component::DropFinishedRoutines() {
     // A routine may stop its own component's routines from inside; its frame must outlive
     // that call, so nothing is freed while one of them is running.
-    if (m_routinesRunning > 0) return;
+    if (m_routinesRunning > 0 || m_routines.empty()) return;
     std::erase_if(m_routines, [](const auto& slot) { return slot->cancelled; });
+    if (m_routines.empty()) --s_routineOwners;
 }
 
 void Component::ResumeRoutines() {

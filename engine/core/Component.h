@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -86,6 +87,16 @@ public:
     /// Brings Awake, OnEnable and OnDisable in line with the enabled flag and the object.
     void RefreshLifecycle();
 
+    /// The per-frame hooks a component type overrides, noted when it is added, so that the
+    /// frame loop does not call the empty ones of every component every frame.
+    enum Hook : unsigned char { kStartHook = 1, kUpdateHook = 2, kLateUpdateHook = 4 };
+    unsigned char overriddenHooks() const { return m_hooks; }
+    template <class T>
+    static constexpr unsigned char HooksOf();
+    /// Components, of every scene, whose list of routines is not empty: the frame loop
+    /// skips its routine step when there are none.
+    static int routineOwnerCount() { return s_routineOwners; }
+
 private:
     friend class GameObject;
     friend class SceneManager;
@@ -100,7 +111,11 @@ private:
         bool cancelled = false;
     };
 
+    static inline int s_routineOwners = 0;
+
     GameObject* m_gameObject = nullptr;
+    // A type whose hooks are not known (none is, yet, while it is built) has them all.
+    unsigned char m_hooks = kStartHook | kUpdateHook | kLateUpdateHook;
     bool m_enabled = true;
     bool m_awoken = false;
     bool m_awakeDeferred = false;
@@ -110,6 +125,22 @@ private:
     int m_routinesRunning = 0;  // routines of this component inside resume right now
     std::vector<std::unique_ptr<RoutineSlot>> m_routines;
 };
+
+// A hook that T does not declare, nor any class between it and Component, is found in
+// Component: its address is then a pointer to a member of Component. A hook the test cannot
+// read (declared private, overloaded) counts as overridden.
+template <class T>
+constexpr unsigned char Component::HooksOf() {
+    using Hook = void (Component::*)();
+    unsigned char hooks = 0;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::Start), Hook>; })
+        hooks |= kStartHook;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), Hook>; })
+        hooks |= kUpdateHook;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), Hook>; })
+        hooks |= kLateUpdateHook;
+    return hooks;
+}
 
 template <class Fn>
 void Component::Invoke(const char* hook, Fn&& fn) {

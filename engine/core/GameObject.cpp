@@ -51,6 +51,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.m_gameObject = this;
     m_components.push_back(std::move(component));
+    Scene::NoteContentChanged();
     if (m_destroying) {
         c.m_destroying = true;
         return c;

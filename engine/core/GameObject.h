@@ -83,7 +83,9 @@ void DontDestroyOnLoad(GameObject& object);
 template <class T, class... Args>
 T& GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
-    return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    component->m_hooks = Component::HooksOf<T>();
+    return static_cast<T&>(Attach(std::move(component)));
 }
 
 template <class T>

@@ -5,6 +5,7 @@
 namespace engine {
 
 Scene::~Scene() {
+    NoteContentChanged();
     // Children hold raw pointers to parents; unhook them so destruction order is free.
     for (auto& o : m_objects) {
         o->m_transform.m_parent = nullptr;
@@ -30,6 +31,7 @@ int Scene::RootIndexOf(const GameObject& object) const {
 }
 
 GameObject& Scene::CreateObject(std::string name, Transform* parent) {
+    NoteContentChanged();
     m_objects.push_back(std::make_unique<GameObject>(std::move(name), *this));
     GameObject& object = *m_objects.back();
     if (parent) object.transform().SetParent(parent, false);
@@ -39,6 +41,7 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
 void Scene::MoveSubtree(GameObject& object, Scene& to) {
     Scene& from = *object.m_scene;
     if (&from == &to) return;
+    NoteContentChanged();
     std::vector<GameObject*> subtree{&object};
     for (size_t i = 0; i < subtree.size(); ++i)
         for (Transform* child : subtree[i]->transform().children())
@@ -56,6 +59,7 @@ void Scene::MoveSubtree(GameObject& object, Scene& to) {
 }
 
 void Scene::RemoveDestroyed() {
+    NoteContentChanged();
     for (auto& o : m_objects) {
         if (!o->m_destroying) {
             std::erase_if(o->m_components, [](const auto& c) { return c->isDestroying(); });

@@ -11,7 +11,7 @@ namespace engine {
 
 class Scene {
 public:
-    explicit Scene(std::string name) : m_name(std::move(name)) {}
+    explicit Scene(std::string name) : m_name(std::move(name)) { NoteContentChanged(); }
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -29,7 +29,15 @@ public:
     /// Frees objects whose destruction has run; Refs to them read null from here on.
     void RemoveDestroyed();
 
+    /// Changes whenever the objects or components the scenes hold change: an object or a
+    /// component added, objects moved between scenes, freed, or a scene made or dropped.
+    /// The frame loop keeps its list of components for as long as it stays the same.
+    static unsigned long long contentVersion() { return s_contentVersion; }
+
 private:
+    friend class GameObject;
+    static void NoteContentChanged() { ++s_contentVersion; }
+    static inline unsigned long long s_contentVersion = 0;
     std::string m_name;
     std::vector<std::unique_ptr<GameObject>> m_objects;
 };
