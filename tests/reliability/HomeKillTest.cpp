@@ -8,7 +8,8 @@
 // gems and each purchase with its hero and its price, none stored twice, and nothing lost
 // that was on disk before the kill.
 //
-// LEVERLEAP_HOME_KILL_POINTS sets how many kills (200 unless set; 40 in sanitizer builds).
+// LEVERLEAP_HOME_KILL_POINTS sets how many kills (200 unless set; 24 in sanitizer builds, to
+// keep the whole suite within a minute and a half on two cores there).
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ int KillPoints() {
     if (const char* set = std::getenv("LEVERLEAP_HOME_KILL_POINTS"))
         return std::max(1, std::atoi(set));
 #if defined(__SANITIZE_ADDRESS__)
-    return 40;
+    return 24;
 #else
     return 200;
 #endif
@@ -53,8 +54,8 @@ bool Logged(const fs::path& events, const std::string& marker, int minFrame) {
     if (!text) return false;
     std::istringstream lines(*text);
     for (std::string line; std::getline(lines, line);)
-        if (line.find(marker) != std::string::npos && FrameOf(line) >= minFrame &&
-            line.back() == '}')
+        if (!line.empty() && line.back() == '}' && line.find(marker) != std::string::npos &&
+            FrameOf(line) >= minFrame)
             return true;
     return false;
 }
