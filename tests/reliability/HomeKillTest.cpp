@@ -150,8 +150,20 @@ TEST_F(HomeKillTest, EveryKillKeepsTheGemsAndWhatTheyBoughtInStep) {
     ASSERT_EQ(StoreInt(before, "DAILY_LOGIN_GEM"), content.days[0].gems)
         << "the first session no longer claims the calendar";
 
+    std::map<std::string, int> operations;  // operations stored, by kind
+    auto tally = [&](const StoreJson& was, const StoreJson& is) {
+        const auto a = Progress(content, was), b = Progress(content, is);
+        auto grew = [&](const std::string& what) { return b.at(what) - a.at(what); };
+        operations["offline reward"] += grew("OFFLINE_REWARD_GEM") > 0;
+        operations["calendar day"] += grew("calendar days claimed");
+        operations["gem video"] += grew("COUNT_VIEWBUTTON_REWARD");
+        operations["quest claim"] += grew("QUEST_GEM") > 0;
+        operations["hero"] += grew("COLLECTED_CHARACTER");
+        operations["hero choice"] +=
+            StoreInt(is, "CHARACTER_CHOICED", 20) != StoreInt(was, "CHARACTER_CHOICED", 20);
+    };
+    tally(StoreJson::object(), before);  // the first session's, played whole
     int killed = 0, afterOperation = 0, sessions = 1;
-    std::map<std::string, int> operations;  // operations stored, by their event
     int profiles = 1;
     for (int kill = 1; killed < kills && kill <= 2 * kills; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill) + " of " + std::to_string(kills) +
@@ -252,23 +264,18 @@ TEST_F(HomeKillTest, EveryKillKeepsTheGemsAndWhatTheyBoughtInStep) {
         EXPECT_TRUE(selected == StoreInt(before, "CHARACTER_CHOICED", 20) ||
                     selected == plan.choice)
             << "hero " << selected << " selected, the session chose " << plan.choice;
-        if (grew("OFFLINE_REWARD_GEM")) ++operations["offline reward"];
-        if (grew("calendar days claimed")) ++operations["calendar day"];
-        if (grew("WATCH_ADS_GEM")) ++operations["gem video"];
-        if (grew("QUEST_GEM")) ++operations["quest claims"];
-        if (grew("COLLECTED_CHARACTER")) operations["heroes"] += grew("COLLECTED_CHARACTER");
-        if (selected != StoreInt(before, "CHARACTER_CHOICED", 20)) ++operations["hero choices"];
+        tally(before, now);
         before = std::move(now);
         if (::testing::Test::HasFatalFailure()) return;
     }
     EXPECT_EQ(killed, kills) << "too many sessions ended before their kill";
     for (const char* what :
-         {"offline reward", "calendar day", "gem video", "quest claims", "heroes", "hero choices"})
+         {"offline reward", "calendar day", "gem video", "quest claim", "hero", "hero choice"})
         EXPECT_GT(operations[what], 0) << "no session stored a " << what;
     RecordProperty("kills", killed);
     std::printf(
         "%d kills survived in %d sessions on %d profiles, %d just after an operation;"
-        " stored:",
+        " operations stored:",
         killed, sessions, profiles, afterOperation);
     for (const auto& [what, count] : operations) std::printf(" %s %d,", what.c_str(), count);
     std::printf("\n");
