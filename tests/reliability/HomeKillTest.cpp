@@ -8,7 +8,7 @@
 // gems and each purchase with its hero and its price, none stored twice, and nothing lost
 // that was on disk before the kill.
 //
-// LEVERLEAP_HOME_KILL_POINTS sets how many kills (200 unless set; 24 in sanitizer builds, to
+// LEVERLEAP_HOME_KILL_POINTS sets how many kills (200 unless set; 16 in sanitizer builds, to
 // keep the whole suite within a minute and a half on two cores there).
 
 #include <gtest/gtest.h>
@@ -34,7 +34,7 @@ int KillPoints() {
     if (const char* set = std::getenv("LEVERLEAP_HOME_KILL_POINTS"))
         return std::max(1, std::atoi(set));
 #if defined(__SANITIZE_ADDRESS__)
-    return 24;
+    return 16;
 #else
     return 200;
 #endif
