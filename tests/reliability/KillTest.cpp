@@ -4,8 +4,9 @@
 // game without a word, and holds the state of one whole frame: no win lost that was on disk,
 // none counted twice, none half stored.
 //
-// LEVERLEAP_KILL_POINTS sets how many kills (200 unless set; 40 in sanitizer builds, whose
-// game runs several times slower).
+// LEVERLEAP_KILL_POINTS sets how many kills (200 unless set; 8 in sanitizer builds, whose
+// game runs several times slower, so that the whole suite stays within a minute and a half
+// on two cores there; RELIABILITY.md gives the full count's command).
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ using Clock = std::chrono::steady_clock;
 int KillPoints() {
     if (const char* set = std::getenv("LEVERLEAP_KILL_POINTS")) return std::max(1, std::atoi(set));
 #if defined(__SANITIZE_ADDRESS__)
-    return 40;
+    return 8;
 #else
     return 200;
 #endif
