@@ -102,6 +102,9 @@ void OfflineRewardController::OfflineRewardClaimButtonClick() {
     if (playCoinFly) playCoinFly();
     store->AddGems(gems);
     store->SetOfflineRewardReward(0);
+    // The time away is paid: it counts again from now, in the same frame as the gems, so
+    // that a claim on disk is never offered again after a crash.
+    store->SetOfflineRewardOldDay(Clock::Now());
     OpenCalendarIfDue();
     if (offlineRewardPanel) offlineRewardPanel->SetActive(false);
     LogEventFireBase::LogOfflineReward(gems, store->offlineSeconds);
@@ -135,6 +138,7 @@ void OfflineRewardController::SuccessButtonVideoOfffline() {
     store->SetOfflineRewardGem(gems);
     UserProperties::SetOfflineRewardGem();
     store->SetOfflineRewardReward(0);
+    store->SetOfflineRewardOldDay(Clock::Now());  // paid: the time away counts from now
     // The report carries the gems the player got, doubled, as the statistic does.
     LogEventFireBase::LogOfflineReward(gems, store->offlineSeconds);
     ShowPendingAmount();

@@ -282,11 +282,9 @@ TEST_F(HomeKillTest, EveryKillKeepsTheGemsAndWhatTheyBoughtInStep) {
 }
 
 // A session killed once its offline reward was taken and on disk: the next start, ten
-// minutes on, must offer only those ten minutes, not the time the claim already paid for.
-// DISABLED: the claim credits the gems and zeroes the pending amount in its frame but leaves
-// the offline clock ("Offline Reward Old Day") where it was until the game next leaves the
-// foreground, so after a kill (or a crash) the same time away is paid again.
-TEST_F(HomeKillTest, DISABLED_AKilledOfflineClaimIsNotPaidAgain) {
+// minutes on, must offer only those ten minutes, not the time the claim already paid for
+// (the claim restarts the offline clock in its own frame).
+TEST_F(HomeKillTest, AKilledOfflineClaimIsNotPaidAgain) {
     const engine::DateTime first = *engine::DateTime::Parse("2026-12-01T09:00:00");
     std::string error;
     // A first start sets the offline clock going.
