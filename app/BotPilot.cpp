@@ -39,15 +39,6 @@ std::string ScriptTime() {
     return text;
 }
 
-// The layout unit (lever, finish) a part belongs to.
-const Transform* UnitOf(const Transform* part) {
-    const Transform* node = part;
-    while (node && node->parent() && node->parent()->parent() &&
-           node->parent()->parent()->gameObject().name != "Map")
-        node = node->parent();
-    return node;
-}
-
 bool TutorialRunning() {
     GameDataController* store = GameDataController::dataController.get();
     return store && store->GetTutorialHint() == 0;
@@ -165,7 +156,7 @@ std::optional<BotShot> BotPilot::Plan(const Game& game, const Player& player) {
         forced.reset();
         return shot;
     }
-    const Transform* standing = UnitOf(player.leverOnPlayer.get());
+    const Transform* standing = LayoutUnitOf(player.leverOnPlayer.get());
     const ShotWorld world = ShotWorldFromScene(standing);
     const Vec2 hero = player.transform().position().xy();
     int standingIndex = -1;

@@ -34,15 +34,10 @@ bool Touches(const Box& a, const ShotObstacle& b) {
            b.min.y - kTouch < a.max.y;
 }
 
-// The layout unit an object belongs to: the ancestor whose parent is the level layout
-// (the map's child), counted among its siblings.
+// The index of the layout unit an object belongs to among its siblings, or -1.
 int UnitOf(const Transform& t) {
-    const Transform* node = &t;
-    while (node->parent() && node->parent()->parent() &&
-           node->parent()->parent()->gameObject().name != "Map")
-        node = node->parent();
-    if (!node->parent() || !node->parent()->parent()) return -1;
-    return node->GetSiblingIndex();
+    const Transform* unit = LayoutUnitOf(&t);
+    return unit ? unit->GetSiblingIndex() : -1;
 }
 
 bool IsHero(const Transform& t) {
@@ -101,6 +96,14 @@ bool Fatal(const std::string& tag) {
 }
 
 }  // namespace
+
+const Transform* LayoutUnitOf(const Transform* part) {
+    const Transform* node = part;
+    while (node && node->parent() && node->parent()->parent() &&
+           node->parent()->parent()->gameObject().name != "Map")
+        node = node->parent();
+    return node && node->parent() && node->parent()->parent() ? node : nullptr;
+}
 
 ShotWorld ShotWorldFromScene(const Transform* standingUnit) {
     ShotWorld world;

@@ -42,6 +42,10 @@ struct ShotWorld {
     float gravity = -9.81f * 2.25f;
 };
 
+/// The layout unit (lever, finish: a direct child of the level layout under "Map") that a
+/// part belongs to; nullptr when it is in no layout.
+const engine::Transform* LayoutUnitOf(const engine::Transform* part);
+
 /// The active box colliders of the loaded scenes but the hero's own and those of the lever
 /// unit he stands on (it turns under him when the weight strikes). A moving block counts as
 /// the whole box it sweeps over its travel, wherever it is now.

@@ -184,11 +184,8 @@ TEST_F(BotLevelTest, ModelVerdictsAgreeWithTheGame) {
                 pilot = BotPilot{};
                 LoadLevel();
                 const float mass = ChargeMasses()[index];
-                const engine::Transform* standing = player().leverOnPlayer.get();
+                const engine::Transform* standing = LayoutUnitOf(player().leverOnPlayer.get());
                 ASSERT_NE(standing, nullptr);
-                while (standing->parent() && standing->parent()->parent() &&
-                       standing->parent()->parent()->gameObject().name != "Map")
-                    standing = standing->parent();
                 const ShotOutcome predicted =
                     SimulateShot(ShotWorldFromScene(standing), player().transform().position().xy(),
                                  LaunchVelocity(angle, mass, game().b));
