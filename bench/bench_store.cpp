@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "FrameTimes.h"
 #include "engine/app/HeadlessRunner.h"
@@ -64,13 +65,20 @@ bool OpenProfile(benchmark::State& state, const Profile& profile) {
 }
 
 // What one write costs the frame that makes it: the write to the in-memory copy and the
-// end of frame's hand-over of that one change to the writer, which (frames being far apart
-// next to a commit) has gone to sleep and is woken. Frames 0.2 ms apart; the time between
-// is not counted.
+// end of frame's hand-over of that one change to the writer. The first argument is the
+// time between frames in microseconds, which is not counted: 200 (a stream of writes),
+// 10,000 (the game's own frame rate) and 400,000, longer than the writer stays up after a
+// commit, so that every write finds it asleep and pays for waking it. The second says
+// whether the frame thread sleeps between frames, as the game's frame loop does, or spins:
+// a thread that slept comes back to cold caches, which costs its next frame too. The third
+// says whether there is a profile on disk at all: the same frames on a store in memory
+// alone, with no writer, show what the sleep costs without it.
 void BM_StoredIntWriteInAFrame(benchmark::State& state) {
     engine::HeadlessRunner runner;
     Profile profile;
-    if (!OpenProfile(state, profile)) return;
+    if (state.range(2) != 0 && !OpenProfile(state, profile)) return;
+    const auto gap = std::chrono::microseconds(state.range(0));
+    const bool sleeps = state.range(1) != 0;
     int gems = 0;
     leverleap::bench::FrameTimes frames;
     for (auto _ : state) {
@@ -80,13 +88,30 @@ void BM_StoredIntWriteInAFrame(benchmark::State& state) {
             SettingsStore::EndFrame();
         });
         state.SetIterationTime(us * 1e-6);
-        while (std::chrono::steady_clock::now() - start < std::chrono::microseconds(200)) {
+        if (sleeps) std::this_thread::sleep_until(start + gap);
+        while (std::chrono::steady_clock::now() - start < gap) {
         }
     }
     SettingsStore::Flush();
     frames.Report(state);
 }
-BENCHMARK(BM_StoredIntWriteInAFrame)->UseManualTime()->Iterations(20000);
+BENCHMARK(BM_StoredIntWriteInAFrame)
+    ->ArgNames({"gap_us", "sleeps", "on_disk"})
+    ->Args({200, 0, 1})
+    ->UseManualTime()
+    ->Iterations(20000);
+BENCHMARK(BM_StoredIntWriteInAFrame)
+    ->ArgNames({"gap_us", "sleeps", "on_disk"})
+    ->Args({10000, 0, 1})
+    ->Args({10000, 1, 1})
+    ->Args({10000, 1, 0})
+    ->UseManualTime()
+    ->Iterations(500);
+BENCHMARK(BM_StoredIntWriteInAFrame)
+    ->ArgNames({"gap_us", "sleeps", "on_disk"})
+    ->Args({400000, 1, 1})
+    ->UseManualTime()
+    ->Iterations(25);
 
 void BM_StoredIntRead(benchmark::State& state) {
     engine::HeadlessRunner runner;

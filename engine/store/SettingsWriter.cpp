@@ -51,15 +51,19 @@ SettingsWriter::~SettingsWriter() {
 
 void SettingsWriter::Submit(SettingsBatch&& batch) {
     if (batch.empty()) return;
+    bool wake = false;
     {
         std::lock_guard guard(m_mutex);
         m_queue.push_back(std::move(batch));
+        wake = m_asleep;
     }
-    m_wake.notify_one();
+    if (wake) m_wake.notify_one();
 }
 
 void SettingsWriter::Drain() {
     std::unique_lock guard(m_mutex);
+    // Whoever drains waits for the disk anyway; the writer need not finish its look.
+    if (!m_queue.empty()) m_wake.notify_one();
     m_idle.wait(guard, [&] { return m_queue.empty() && !m_busy; });
 }
 
@@ -70,8 +74,20 @@ std::vector<std::string> SettingsWriter::TakeErrors() {
 
 void SettingsWriter::Run() {
     std::unique_lock guard(m_mutex);
+    auto ready = [&] { return m_stopping || !m_queue.empty(); };
+    bool committedLately = false;
     for (;;) {
-        m_wake.wait(guard, [&] { return m_stopping || !m_queue.empty(); });
+        // Look by itself for a while after a commit; then sleep until woken.
+        if (committedLately) {
+            const auto upUntil = std::chrono::steady_clock::now() + kStayUpFor;
+            while (!ready() && std::chrono::steady_clock::now() < upUntil)
+                m_wake.wait_for(guard, kLookEvery, ready);
+        }
+        if (!ready()) {
+            m_asleep = true;
+            m_wake.wait(guard, ready);
+        }
+        m_asleep = false;
         if (m_queue.empty() && m_failed.empty()) break;  // stopping, with nothing left
         // Frames that queued up while the last commit ran go in one transaction: each
         // frame stays whole, and a slow disk costs fewer commits.
@@ -86,6 +102,7 @@ void SettingsWriter::Run() {
         const bool ok = m_file->Write(batch, error);
         guard.lock();
         m_busy = false;
+        committedLately = true;
         if (!ok) {
             // A full disk fails every frame: say it once, and again only after a save
             // that worked. What is kept for the next try stays in memory meanwhile.

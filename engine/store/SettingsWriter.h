@@ -2,7 +2,15 @@
 // The thread that owns the profile's one database connection. The frame hands it each
 // frame's changes and goes on at once; the writer commits them in order, one transaction a
 // batch, so the frame never waits on the disk (a WAL checkpoint can take milliseconds).
+//
+// Waking a sleeping thread is a system call of a few microseconds, more than the rest of a
+// write costs the frame. So after a commit the writer stays up for a while, looking for
+// new batches every few milliseconds by itself, and the frame wakes it only once it has
+// gone back to sleep: a burst of writes (a level's end, a claim, play that stores every
+// frame) pays for one wake, at the price of a batch waiting up to one look before its
+// commit starts.
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
@@ -40,6 +48,11 @@ public:
     /// log belongs to the main thread.
     std::vector<std::string> TakeErrors();
 
+    /// How often a writer that has committed lately looks for new batches, and how long
+    /// it goes on looking with none before it sleeps until woken.
+    static constexpr std::chrono::milliseconds kLookEvery{4};
+    static constexpr std::chrono::milliseconds kStayUpFor{250};
+
 private:
     SettingsWriter(std::unique_ptr<ProfileLock> lock, std::unique_ptr<SettingsFile> file);
     void Run();
@@ -55,6 +68,7 @@ private:
     bool m_busy = false;
     bool m_failing = false;  // the last write failed; its error was reported
     bool m_stopping = false;
+    bool m_asleep = true;  // waiting untimed: a new batch must wake the writer
     std::thread m_thread;
 };
 

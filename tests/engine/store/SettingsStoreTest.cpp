@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
@@ -95,6 +96,33 @@ TEST_F(SettingsStoreTest, EveryKindSurvivesClosingAndReopening) {
     EXPECT_EQ(SettingsArray::GetIntArray("Daily Reward Claimed"), (std::vector<int>{1, 0, -1}));
     EXPECT_EQ(SettingsArray::GetVector2("Player Revive Pos"), (engine::Vec2{3.5f, -0.25f}));
     EXPECT_TRUE(SettingsArray::GetBool("Is Revived"));
+}
+
+// The writer commits each frame's changes by itself, with nobody flushing: the first of a
+// burst, which wakes it from its sleep, and the later ones, which it finds while it stays
+// up after a commit without being woken.
+TEST_F(SettingsStoreTest, FramesReachTheDiskWithoutAFlushAsleepOrAwake) {
+    OpenProfile();
+    auto reachesDisk = [&](int gems) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < giveUp) {
+            SettingsMap disk = OnDisk();
+            auto it = disk.find("DIAMOND");
+            if (it != disk.end() && it->second.intValue == gems) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    };
+    for (int gems = 1; gems <= 3; ++gems) {
+        SettingsStore::SetInt("DIAMOND", gems);
+        SettingsStore::EndFrame();
+        EXPECT_TRUE(reachesDisk(gems)) << "frame " << gems << " never committed";
+    }
+    // Long enough for the writer to go back to sleep; the next frame must wake it.
+    std::this_thread::sleep_for(engine::SettingsWriter::kStayUpFor * 2);
+    SettingsStore::SetInt("DIAMOND", 4);
+    SettingsStore::EndFrame();
+    EXPECT_TRUE(reachesDisk(4)) << "a frame after the writer slept never committed";
 }
 
 TEST_F(SettingsStoreTest, DeleteAllThenWritesInOneFrameKeepsOnlyTheWrites) {
