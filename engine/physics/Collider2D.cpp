@@ -42,9 +42,12 @@ void Collider2D::OnDestroy() {
 }
 
 Rigidbody2D* Collider2D::FindBody() const {
+    // Walked in place rather than through GetComponents: a collider made again (a trigger
+    // switched at the launch) should not allocate.
     for (Transform* t = &transform(); t; t = t->parent())
-        for (Rigidbody2D* rb : t->gameObject().GetComponents<Rigidbody2D>())
-            if (rb->body()) return rb;
+        for (const auto& c : t->gameObject().components())
+            if (auto* rb = dynamic_cast<Rigidbody2D*>(c.get()); rb && !c->isDestroying() && rb->body())
+                return rb;
     return nullptr;
 }
 

@@ -66,7 +66,7 @@ std::pair<float, float> Player::LevelConfig() {
     const std::string text = TuloRemoteConfig::GetConfig("level_config_player").StringValue();
     float a = 0, b = 1;
     if (ParsePair(text, a, b)) return {a, b};
-    // Read again at every launch: warn once per bad value, not at every jump.
+    // Read at every level's start: warn once per bad value, not at every level.
     static std::string warned;
     if (warned != text) {
         warned = text;
@@ -157,7 +157,9 @@ float Player::MassTutorialAddForce(float angleDegrees, float a, float b) {
 }
 
 void Player::JumpPlayer(int force) {
-    auto [a, b] = LevelConfig();
+    // The level's launch factors, read when it started: the aim line was drawn with them.
+    Game* game = Game::instance.get();
+    const auto [a, b] = game ? std::pair{game->a, game->b} : LevelConfig();
     float k = b;
     // With no lever under him (a blow came while the weight fell) the factor is b alone.
     if (Transform* lever = leverOnPlayer.get()) {
@@ -167,9 +169,8 @@ void Player::JumpPlayer(int force) {
     }
     const float theta = static_cast<float>(force) * 3.14159265f / 180.0f;
     float m = 0;
-    if (Game* game = Game::instance.get())
-        if (game->weight)
-            if (auto* body = game->weight->GetComponent<Rigidbody2D>()) m = body->mass();
+    if (game && game->weight)
+        if (auto* body = game->weight->GetComponent<Rigidbody2D>()) m = body->mass();
     // The ragdoll owns the hero until he is back on his feet: no launch then.
     const bool thrown = ragdoll && ragdoll->applied;
     if (Rigidbody2D* body = rb.get(); body && !thrown)

@@ -107,6 +107,28 @@ TEST_F(GamePlayTest, WithNoLeverUnderHimTheLaunchFactorIsB) {
     Step();
 }
 
+// The launch uses the factors the level started with, the ones its aim line is drawn
+// with: a fetch landing mid-level takes effect at the next level.
+TEST_F(GamePlayTest, AFetchedLevelConfigTakesEffectAtTheNextLevel) {
+    engine::Services::SetRemoteConfig(std::make_unique<engine::LocalRemoteConfig>(
+        dir.Write("cfg.json", R"({"level_config_player": "0,2"})"), 5, 3600));
+    PastTheTutorial();
+    LoadLevel();
+    Make("TuloRemoteConfig").AddComponent<TuloRemoteConfig>();  // as the home scene holds it
+    StepSeconds(0.5);  // the fetch lands while this run plays
+    auto launchSpeedWithNoLever = [&] {
+        player().leverOnPlayer = nullptr;  // the factor is then b alone
+        game().weightBody->SetMass(6);
+        player().JumpPlayer(90);
+        return player().rb->velocity().y;
+    };
+    EXPECT_NEAR(launchSpeedWithNoLever(), 1.5f * 6 * 1, 1e-3f) << "changed mid-level";
+    engine::SceneManager::LoadScene(kGamePlayScreen);
+    StepSeconds(1.5);
+    EXPECT_EQ(game().b, 2);
+    EXPECT_NEAR(launchSpeedWithNoLever(), 1.5f * 6 * 2, 1e-3f);
+}
+
 TEST_F(GamePlayTest, ALevelConfigThatIsNotTwoNumbersFallsBackWithOneWarning) {
     std::string error;
     engine::Services::SetRemoteConfig(std::make_unique<engine::LocalRemoteConfig>(
