@@ -145,7 +145,11 @@ void FrameLoop::RunFrame(double realSeconds) {
         RunComponents();
     }
 
+    const int loads = SceneManager::loadCount();
     SceneManager::EndOfFrame();
+    // A new scene starts its physics clock afresh: how long the last one ran must not
+    // decide whether its first frame steps the world.
+    if (SceneManager::loadCount() != loads) m_accumulator = 0;
     SettingsStore::EndFrame();  // this frame's changes, committed as one
     if (Application::isQuitRequested()) {
         Application::SendQuit();

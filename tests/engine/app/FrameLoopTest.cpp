@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/app/Runtime.h"
+#include "engine/core/SceneManager.h"
 #include "support/HeadlessTest.h"
 
 namespace leverleap::testing {
@@ -194,6 +195,27 @@ TEST_F(FrameLoopTest, AnObjectKeptAcrossLoadsIsWalkedFirstFromTheNextFrame) {
     EXPECT_EQ(Frame(), (Hooks{"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
     EXPECT_EQ(Frame(), (Hooks{"k.Start", "k.Update", "a.Update", "b.Update", "k.LateUpdate",
                               "a.LateUpdate", "b.LateUpdate"}));
+}
+
+// A scene loaded after an odd or an even number of frames steps its physics at the same
+// frames: its first fixed step comes one step's time after it starts.
+TEST_F(FrameLoopTest, ANewSceneStepsItsPhysicsAtTheSameFramesHoweverLongTheLastOneRan) {
+    engine::SceneManager::RegisterBuilder("FrameLoopTestEmpty", [](engine::Scene&) {});
+    std::vector<std::vector<long>> stepsSeen;
+    for (int before : {3, 4}) {
+        Step(before);
+        engine::SceneManager::LoadScene("FrameLoopTestEmpty");
+        Step();  // the load happens at this frame's end
+        std::vector<long> steps;
+        for (int frame = 0; frame < 4; ++frame) {
+            const long was = runner.loop().fixedStepCount();
+            Step();
+            steps.push_back(runner.loop().fixedStepCount() - was);
+        }
+        stepsSeen.push_back(steps);
+    }
+    EXPECT_EQ(stepsSeen[0], (std::vector<long>{0, 1, 0, 1}));
+    EXPECT_EQ(stepsSeen[1], stepsSeen[0]);
 }
 
 // Only the hooks a type declares are called; one it declares where the engine cannot see it
