@@ -184,8 +184,8 @@ void DailyQuestController::DailyQuestClaimButtonClick(int number) {
                 text->text = std::to_string(reward);
         Ref<DailyQuestController> self = this;
         StartRoutine(Helper::StartAction(
-            [self] {
-                if (self) self->HidePopupPanelButtonClick();
+            [self, shown = ++m_popupsShown] {
+                if (self && self->m_popupsShown == shown) self->HidePopupPanelButtonClick();
             },
             kPopupSeconds));
     }

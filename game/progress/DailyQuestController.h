@@ -82,6 +82,7 @@ public:
     /// Pays the current step of quest `number` when it is reached and not yet claimed, and
     /// moves the quest to its next step.
     void DailyQuestClaimButtonClick(int number);
+    /// Hides the reward pop-up: a tap on it, or its time up.
     void HidePopupPanelButtonClick();
     /// Closes the panel (also the back key while it is shown).
     void DailyQuestExitButton();
@@ -97,6 +98,7 @@ private:
     bool IsClaimable(int i) const;
 
     bool m_built = false;
+    int m_popupsShown = 0;  // a pop-up's timer hides only the pop-up it was started for
     bool m_panelShown = false;
 };
 

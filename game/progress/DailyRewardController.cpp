@@ -301,8 +301,8 @@ void DailyRewardController::PopUpDailyReward(int number) {
     popup->SetActive(true);
     Ref<DailyRewardController> self = this;
     StartRoutine(Helper::StartAction(
-        [self] {
-            if (self) self->HidePopupPanelButtonClick();
+        [self, shown = ++m_popupsShown] {
+            if (self && self->m_popupsShown == shown) self->HidePopupPanelButtonClick();
         },
         kPopupSeconds));
     Text* text = nullptr;

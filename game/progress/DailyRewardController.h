@@ -122,6 +122,7 @@ private:
     void OnUpdateDailyReward(const EventPayload& payload);
 
     bool m_built = false;
+    int m_popupsShown = 0;  // a pop-up's timer hides only the pop-up it was started for
     bool m_multiplied = false;
     bool m_panelShown = false;
     std::optional<engine::Sprite> m_popupGemSprite;

@@ -303,6 +303,10 @@ DailyQuestController& BuildDailyQuestPanel(Transform& canvas, RectTransform* gem
         Label("DailyQuestPopupRewardText", back.transform(), {0.5f, 0.5f}, {40, -20}, {140, 70},
               "0", 52, kInk, TextAnchor::MiddleLeft);
         quests.dailyQuestPopupRewardPanel = popup.gameObject();
+        // A tap anywhere on it dismisses it rather than waiting out its two seconds.
+        popup.gameObject().AddComponent<Button>().onClick.AddListener([self] {
+            if (self) self->HidePopupPanelButtonClick();
+        });
         popup.gameObject().SetActive(false);
     }
     {
@@ -359,6 +363,9 @@ DailyRewardController& BuildDailyRewardPanel(Transform& canvas, RectTransform* g
         Label("DailyRewardPopupRewardText", back.transform(), {0.5f, 0.5f}, {0, -95}, {240, 70},
               "0", 52, kInk);
         calendar.dailyRewardPopup = popup.gameObject();
+        popup.gameObject().AddComponent<Button>().onClick.AddListener([self] {
+            if (self) self->HidePopupPanelButtonClick();
+        });
         popup.gameObject().SetActive(false);
     }
     calendar.playCoinFly = BurstFrom(canvas, window, gemCounter);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
 #include "game/progress/PluralFormatProvider.h"
 #include "game/rewards/RewardsFixture.h"
 #include "game/scenes/RewardPanelsPrefab.h"
@@ -151,6 +152,37 @@ TEST_F(DailyQuestControllerTest, AClaimPaysAndReportsTheClaimedStepThenTheLastSt
 
     StepSeconds(2.05);
     EXPECT_FALSE(Shown(quests.dailyQuestPopupRewardPanel.get()));
+}
+
+// The reward pop-up covers the list; a tap anywhere on it dismisses it at once, and the
+// timer of an earlier pop-up does not cut a later one short.
+TEST_F(DailyQuestControllerTest, ATapDismissesTheRewardPopUpAndEachPopUpGetsItsTwoSeconds) {
+    DailyQuestController& quests = Open();
+    GameDataController::dataController->SetDailyQuestPointValue(12);
+    Reopen(quests);
+    engine::GameObject& popup = *quests.dailyQuestPopupRewardPanel;
+    auto tapOn = [&](engine::GameObject& target) {
+        auto at = engine::EventSystem::ScreenPointOf(target);
+        ASSERT_TRUE(at);
+        PointerDown(*at);
+        Step();
+        PointerUp();
+        Step();
+    };
+
+    quests.dailyQuestclaimButton[kLevels]->Press();
+    ASSERT_TRUE(Shown(&popup));
+    StepSeconds(1.0);
+    tapOn(popup.transform().Find("BackGround")->gameObject());
+    EXPECT_FALSE(Shown(&popup)) << "a tap on the pop-up's card left it up";
+
+    // The second step is claimable too: the list is reachable again.
+    tapOn(quests.dailyQuestclaimButton[kLevels]->gameObject());
+    ASSERT_TRUE(Shown(&popup)) << "the claim button could not be tapped";
+    StepSeconds(1.5);  // the first pop-up's two seconds are up by now
+    EXPECT_TRUE(Shown(&popup)) << "the first pop-up's timer hid the second";
+    StepSeconds(0.6);
+    EXPECT_FALSE(Shown(&popup));
 }
 
 TEST_F(DailyQuestControllerTest, TheBadgeStaysWhileAnotherQuestIsClaimable) {

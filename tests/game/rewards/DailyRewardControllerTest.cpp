@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/EventSystem.h"
 #include "game/rewards/RewardsFixture.h"
 #include "game/scenes/RewardPanelsPrefab.h"
 
@@ -127,6 +128,23 @@ TEST_F(DailyRewardControllerTest, ClaimingTheThirdDayMarksItAndTheCalendarHidesL
     again.dailyRewardPanel->SetActive(true);
     Step();
     EXPECT_FALSE(Shown(again.dailyRewardPanel.get()));
+}
+
+// A tap on the reward pop-up closes it and the calendar at once, as its time up would.
+TEST_F(DailyRewardControllerTest, ATapOnTheRewardPopUpClosesTheCalendarAtOnce) {
+    Wake();
+    DailyRewardController& calendar = Open();
+    calendar.dailyRewardClaimButton[0]->Press();
+    ASSERT_TRUE(Shown(calendar.dailyRewardPopup.get()));
+    auto at = engine::EventSystem::ScreenPointOf(*calendar.dailyRewardPopup);
+    ASSERT_TRUE(at);
+    PointerDown(*at);
+    Step();
+    PointerUp();
+    Step();
+    EXPECT_FALSE(Shown(calendar.dailyRewardPopup.get()));
+    EXPECT_FALSE(Shown(calendar.dailyRewardPanel.get()));
+    EXPECT_EQ(Claimed()[0], 1);
 }
 
 TEST_F(DailyRewardControllerTest, AHeroDayGrantsTheHeroCountsItAndTellsTheHeroes) {
