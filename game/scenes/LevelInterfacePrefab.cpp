@@ -232,8 +232,8 @@ void BuildHud(Transform& canvas, UIGameController& ui, Game& game, PauseControll
     }
 }
 
-// The two tutorial captions, under the score: each panel types the text its hidden twin
-// holds.
+// The two tutorial captions, at the top right under the pause button, clear of the
+// weight: each panel types the text its hidden twin holds.
 void BuildTutorialCaptions(Transform& canvas, UIGameController& ui) {
     struct Tutorial {
         const char* panel;
@@ -250,17 +250,17 @@ void BuildTutorialCaptions(Transform& canvas, UIGameController& ui) {
     };
     int index = 1;
     for (const Tutorial& t : tutorials) {
-        auto& panel = Plate(t.panel, canvas, {0.5f, 1}, {0, -128}, {700, 100});
-        // Darker than the other plates: the weight's rope hangs behind the captions.
+        auto& panel = Plate(t.panel, canvas, {1, 1}, {-20, -128}, {620, 100});
+        // Darker than the other plates: the sky and the sun behind them are bright.
         Image& plate = *panel.gameObject().GetComponent<Image>();
-        plate.sprite = Sprite::RoundedRectangle(t.panel, {700, 100}, 30);
+        plate.sprite = Sprite::RoundedRectangle(t.panel, {620, 100}, 30);
         plate.color = {0.05f, 0.07f, 0.12f, 0.8f};
         auto& typed = Caption(Widget("txtTuto" + std::to_string(index), panel.transform(),
-                                     {0.5f, 0.5f}, {0, 0}, {670, 96}),
-                              "", 32);
+                                     {0.5f, 0.5f}, {0, 0}, {590, 96}),
+                              "", 30);
         auto& full = Caption(Widget("hideTxtTuto" + std::to_string(index), panel.transform(),
-                                    {0.5f, 0.5f}, {0, 0}, {670, 96}),
-                             t.caption, 32);
+                                    {0.5f, 0.5f}, {0, 0}, {590, 96}),
+                             t.caption, 30);
         full.gameObject().SetActive(false);
         *t.panelField = panel.gameObject();
         *t.typed = typed;

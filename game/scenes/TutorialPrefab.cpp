@@ -80,12 +80,13 @@ TutorialHint& BuildTutorial(Transform& canvas) {
     auto& hint = root.gameObject().AddComponent<TutorialHint>();
 
     // The first thing a new player reads: keep your finger off until the arrow stops. It
-    // stands where the level screen's captions come next, one prompt after the other.
+    // stands where the level screen's captions come next, one prompt after the other: at
+    // the top right, clear of the weight, which hangs near the middle of the first view.
     {
-        auto& banner = Widget("panleTut1", root.transform(), {0.5f, 1}, {0, -128}, {760, 110});
-        CaptionPanel(banner, {760, 110},
-                     "Watch the arrow above the hero swing.\nDon't touch yet: it stops by itself.",
-                     30);
+        auto& banner = Widget("panleTut1", root.transform(), {1, 1}, {-20, -128}, {620, 110});
+        CaptionPanel(banner, {620, 110},
+                     "Watch the arrow swing above him.\nDon't touch yet: it stops by itself.",
+                     28);
         hint.panleTut1 = banner.gameObject();
     }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/gameplay/TutorialHint.h"
@@ -97,7 +98,8 @@ TEST_F(TutorialTest, ANewPlayerCanDropTheWeightWithAnyLaunchCoefficients) {
 }
 
 // A first-time player reads one prompt at each step of the tutorial, and nothing on the
-// screen covers another: the prompt, the hero's bubble, the hand, the play readouts.
+// screen covers another: the prompt, the hero's bubble, the hand, the play readouts; nor
+// does a prompt cover the weight, which the prompts are about.
 TEST_F(TutorialTest, EachStepShowsOnePromptClearOfEverythingElse) {
     const std::vector<std::string> prompts = {
         "Canvas/TutorialHint/panleTut1", "Canvas/panelTutorialAngle", "Canvas/panelTutorialMass",
@@ -137,6 +139,19 @@ TEST_F(TutorialTest, EachStepShowsOnePromptClearOfEverythingElse) {
                     engine::Rect::Intersect(seen[i].second, seen[j].second);
                 EXPECT_EQ(overlap.width * overlap.height, 0)
                     << seen[i].first << " and " << seen[j].first;
+            }
+        engine::GameObject* weight = engine::GameObject::Find("Weight");
+        engine::Camera* camera = engine::Camera::main();
+        if (!weight || !weight->activeInHierarchy() || !camera) return;
+        const engine::Vec3 at = weight->transform().position();
+        const engine::Vec3 lo = camera->WorldToScreenPoint(at + engine::Vec3{-0.28f, 0.25f, 0});
+        const engine::Vec3 hi = camera->WorldToScreenPoint(at + engine::Vec3{0.28f, -0.25f, 0});
+        const engine::Rect weightOnScreen = engine::Rect::MinMax({lo.x, lo.y}, {hi.x, hi.y});
+        for (const std::string& p : prompts)
+            if (shown(p)) {
+                const engine::Rect overlap = engine::Rect::Intersect(
+                    weightOnScreen, Object(p).GetComponent<engine::RectTransform>()->screenRect());
+                EXPECT_EQ(overlap.width * overlap.height, 0) << p << " covers the weight";
             }
     };
     auto stepUntil = [&](const std::function<bool()>& done, double seconds) {
