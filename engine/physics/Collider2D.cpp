@@ -46,7 +46,8 @@ Rigidbody2D* Collider2D::FindBody() const {
     // switched at the launch) should not allocate.
     for (Transform* t = &transform(); t; t = t->parent())
         for (const auto& c : t->gameObject().components())
-            if (auto* rb = dynamic_cast<Rigidbody2D*>(c.get()); rb && !c->isDestroying() && rb->body())
+            if (auto* rb = dynamic_cast<Rigidbody2D*>(c.get());
+                rb && !c->isDestroying() && rb->body())
                 return rb;
     return nullptr;
 }

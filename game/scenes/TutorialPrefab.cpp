@@ -85,8 +85,7 @@ TutorialHint& BuildTutorial(Transform& canvas) {
     {
         auto& banner = Widget("panleTut1", root.transform(), {1, 1}, {-20, -128}, {620, 110});
         CaptionPanel(banner, {620, 110},
-                     "Watch the arrow swing above him.\nDon't touch yet: it stops by itself.",
-                     28);
+                     "Watch the arrow swing above him.\nDon't touch yet: it stops by itself.", 28);
         hint.panleTut1 = banner.gameObject();
     }
 
