@@ -328,13 +328,14 @@ void BuildGameOver(Transform& canvas, UIGameController& ui, Game& game) {
     }
     {
         auto& title =
-            Caption(Widget("animGameOver", panel.transform(), {0.5f, 0.5f}, {0, 185}, {800, 90}),
+            Caption(Widget("animGameOver", panel.transform(), {0.5f, 0.5f}, {0, 200}, {800, 90}),
                     "GAME OVER", 76);
         title.color = {1, 0.42f, 0.3f, 1};
         ui.animGameOver = title.gameObject();
         title.gameObject().SetActive(false);
 
-        auto& posInfo = Widget("posInfo", panel.transform(), {0.5f, 0.5f}, {0, 50}, {10, 10});
+        // Low enough that the plate's springy arrival stops short of the title.
+        auto& posInfo = Widget("posInfo", panel.transform(), {0.5f, 0.5f}, {0, 20}, {10, 10});
         ui.posInfo = posInfo.transform();
         // Below the screen until the retry slides it up to posInfo.
         auto& score = Plate("imgScore", panel.transform(), {0.5f, 0.5f}, {0, -600}, {340, 120});

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/store/SettingsArray.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/RectTransform.h"
 #include "game/world/AudioManager.h"
 
 namespace leverleap::testing {
@@ -128,7 +129,17 @@ TEST_F(LevelScreenTest, TheRetrySequenceShowsItsTitleThenSlidesTheLevelPlateUp) 
     EXPECT_TRUE(Shown("Canvas/GameOverPanel/animGameOver"));
     const float target = ui().posInfo->position().y;
     EXPECT_NE(ui().imgScore->position().y, target);
-    StepSeconds(1.4);
+    // Its springy slide stops short of the title all the way.
+    auto rectOf = [&](const char* path) {
+        return Object(path).GetComponent<engine::RectTransform>()->screenRect();
+    };
+    for (int frame = 0; frame < 140; ++frame) {
+        Step();
+        const engine::Rect overlap = engine::Rect::Intersect(
+            rectOf("Canvas/GameOverPanel/imgScore"), rectOf("Canvas/GameOverPanel/animGameOver"));
+        ASSERT_EQ(overlap.width * overlap.height, 0) << "the plate ran into the title, frame "
+                                                     << frame;
+    }
     EXPECT_NEAR(ui().imgScore->position().y, target, 1e-3f);
 }
 
