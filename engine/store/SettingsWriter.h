@@ -5,7 +5,7 @@
 //
 // Waking a sleeping thread is a system call of a few microseconds, more than the rest of a
 // write costs the frame. So after a commit the writer stays up for a while, looking for
-// new batches every few milliseconds by itself, and the frame wakes it only once it has
+// new batches every millisecond by itself, and the frame wakes it only once it has
 // gone back to sleep: a burst of writes (a level's end, a claim, play that stores every
 // frame) pays for one wake, at the price of a batch waiting up to one look before its
 // commit starts.
@@ -49,9 +49,10 @@ public:
     std::vector<std::string> TakeErrors();
 
     /// How often a writer that has committed lately looks for new batches, and how long
-    /// it goes on looking with none before it sleeps until woken.
-    static constexpr std::chrono::milliseconds kLookEvery{4};
-    static constexpr std::chrono::milliseconds kStayUpFor{250};
+    /// it goes on looking with none before it sleeps until woken. The look is short: a
+    /// batch waiting for it is a batch a kill can still take (a win just logged).
+    static constexpr std::chrono::milliseconds kLookEvery{1};
+    static constexpr std::chrono::milliseconds kStayUpFor{100};
 
 private:
     SettingsWriter(std::unique_ptr<ProfileLock> lock, std::unique_ptr<SettingsFile> file);
