@@ -233,27 +233,37 @@ void HeroesScreenController::OnClickVideoReward() {
         ShowFailCantWatchReward();
         return;
     }
+    RequestVideo(&HeroesScreenController::SuccesButtonVideo, &HeroesScreenController::FailVideo);
+}
+
+void HeroesScreenController::RequestVideo(void (HeroesScreenController::*watched)(),
+                                          void (HeroesScreenController::*failed)()) {
     VideoRewards* ads = Broker();
     if (!ads) return;
     Ref<HeroesScreenController> self = this;
     ads->ShowVideoReward(
-        [self] {
-            if (self) self->SuccesButtonVideo();
+        [self, watched] {
+            if (self) (self.get()->*watched)();
         },
-        [self] {
-            if (self) self->FailVideo();
+        [self, failed] {
+            if (self) (self.get()->*failed)();
         },
         [] { Time::timeScale = 1; }, this);
+}
+
+int HeroesScreenController::PayVideoGems(GameDataController& store) {
+    const int reward = dataViewReward.gemReward;
+    store.AddGems(reward);
+    store.SetWatchAdsGem(reward);
+    ShowTextGem();
+    if (showHomeDiamond) showHomeDiamond(store.GetDiamond());
+    return reward;
 }
 
 void HeroesScreenController::SuccesButtonVideo() {
     GameDataController* store = GameDataController::dataController.get();
     if (!store) return;
-    const int reward = dataViewReward.gemReward;
-    store->AddGems(reward);
-    store->SetWatchAdsGem(reward);
-    ShowTextGem();
-    if (showHomeDiamond) showHomeDiamond(store->GetDiamond());
+    const int reward = PayVideoGems(*store);
     store->SetCountViewButtonReward(store->GetCountViewButtonReward() + 1);
     UserProperties::SetWatchAdsGem();
     gemAds += reward;
@@ -271,27 +281,14 @@ void HeroesScreenController::FailVideo() {
 }
 
 void HeroesScreenController::OnClickYesSuggestReward() {
-    VideoRewards* ads = Broker();
-    if (!ads) return;
-    Ref<HeroesScreenController> self = this;
-    ads->ShowVideoReward(
-        [self] {
-            if (self) self->SuccesVideoBuyCharacter();
-        },
-        [self] {
-            if (self) self->FailVideoBuyCharacter();
-        },
-        [] { Time::timeScale = 1; }, this);
+    RequestVideo(&HeroesScreenController::SuccesVideoBuyCharacter,
+                 &HeroesScreenController::FailVideoBuyCharacter);
 }
 
 void HeroesScreenController::SuccesVideoBuyCharacter() {
     GameDataController* store = GameDataController::dataController.get();
     if (!store) return;
-    const int reward = dataViewReward.gemReward;
-    store->AddGems(reward);
-    store->SetWatchAdsGem(reward);
-    ShowTextGem();
-    if (showHomeDiamond) showHomeDiamond(store->GetDiamond());
+    const int reward = PayVideoGems(*store);
     UserProperties::SetWatchAdsGem();
     LogEventFireBase::LogWatchRewardAds("watchGem", reward, true);
 }

@@ -20,6 +20,7 @@
 
 namespace leverleap {
 
+class GameDataController;
 class ItemShop;
 class ShopMainHomeController;
 
@@ -105,6 +106,11 @@ public:
     void OnDestroy() override;
 
 private:
+    /// Asks the broker for a rewarded video, with these handlers for its end.
+    void RequestVideo(void (HeroesScreenController::*watched)(),
+                      void (HeroesScreenController::*failed)());
+    /// Credits one video's gems and shows them; returns how many.
+    int PayVideoGems(GameDataController& store);
     /// The won hero rises out of the opened box.
     void RevealWonHero();
     void FadeOutMessage(engine::Image& message);
