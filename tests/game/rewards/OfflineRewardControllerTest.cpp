@@ -112,11 +112,14 @@ TEST_F(OfflineRewardControllerTest, AVideoClaimDoublesTheGemsAndClosesTheVideoBu
     OfflineRewardController& offline = Open(30);
     ASSERT_TRUE(offline.btnVideoOffline->interactable);
 
+    const std::string pressedAt = engine::Clock::Now().ToIso();
     offline.btnVideoOffline->Press();
     EXPECT_EQ(sdk.shows, 1);
     EXPECT_EQ(Diamond(), 60);
     EXPECT_EQ(engine::SettingsStore::GetInt("countOffline"), 1);
-    EXPECT_EQ(store.GetDayOffline().ToIso(), engine::Clock::Now().ToIso());
+    // The claim restarts the count from its own moment, read off the real clock.
+    EXPECT_LE(pressedAt, store.GetDayOffline().ToIso());
+    EXPECT_LE(store.GetDayOffline().ToIso(), engine::Clock::Now().ToIso());
     EXPECT_TRUE(offline.check);
     EXPECT_EQ(engine::Time::timeScale, 1);
     // One video of five used, and still the button is closed for this panel.

@@ -137,8 +137,8 @@ TEST_F(LevelScreenTest, TheRetrySequenceShowsItsTitleThenSlidesTheLevelPlateUp) 
         Step();
         const engine::Rect overlap = engine::Rect::Intersect(
             rectOf("Canvas/GameOverPanel/imgScore"), rectOf("Canvas/GameOverPanel/animGameOver"));
-        ASSERT_EQ(overlap.width * overlap.height, 0) << "the plate ran into the title, frame "
-                                                     << frame;
+        ASSERT_EQ(overlap.width * overlap.height, 0)
+            << "the plate ran into the title, frame " << frame;
     }
     EXPECT_NEAR(ui().imgScore->position().y, target, 1e-3f);
 }
@@ -170,6 +170,7 @@ TEST_P(LeavingARevivedRun, EndsTheReviveRun) {
     engine::SettingsArray::SetBool("Is Revived", true);
     Play();
     ASSERT_TRUE(game().isRevived);
+    const std::string leftAt = engine::Clock::Now().ToIso();
     if (GetParam() == WayOut::PausePanelHome) {
         Click("Canvas/pauseButton");
         Click("Canvas/pausePanel/Box/QuitButtonClick");
@@ -185,9 +186,11 @@ TEST_P(LeavingARevivedRun, EndsTheReviveRun) {
     EXPECT_FALSE(GameDataController::dataController->GetIsRevived());
     EXPECT_EQ(SettingsStore::GetInt("rate"), home ? 1 : 0);
     if (home) {
-        EXPECT_EQ(GameDataController::dataController->GetOfflineRewardOldDay().ToIso(),
-                  engine::Clock::Now().ToIso())
-            << "the offline reward counts from the moment of leaving";
+        // Stamped in whole seconds by the real clock, so it lies between the two readings.
+        const std::string stamped =
+            GameDataController::dataController->GetOfflineRewardOldDay().ToIso();
+        EXPECT_LE(leftAt, stamped) << "the offline reward counts from the moment of leaving";
+        EXPECT_LE(stamped, engine::Clock::Now().ToIso());
         EXPECT_EQ(engine::Time::timeScale, 1.0f);
     } else {
         EXPECT_FALSE(game().isRevived) << "the retry is an ordinary attempt";
