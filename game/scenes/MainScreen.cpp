@@ -106,7 +106,14 @@ void BuildBackground(Transform& canvas, MenuScreenController& screen) {
     image.sprite = screen.spritesBG.front();
 
     // The backdrop the hero stands on: the ground and a lever's pivot block.
-    auto& ground = Widget("Ground", canvas, {0.5f, 0}, {0, 0}, {1600, 170});
+    // Across the whole width, as the picture behind it: a fixed width left bare edges on
+    // the widest phones.
+    auto& ground = GameObject::Create("Ground", &canvas).AddComponent<RectTransform>();
+    ground.anchorMin = {0, 0};
+    ground.anchorMax = {1, 0};
+    ground.pivot = {0.5f, 0};
+    ground.sizeDelta = {0, 170};
+    ground.SetAnchoredPosition({0, 0});
     auto& groundImage = ground.gameObject().AddComponent<Image>();
     groundImage.color = {0.38f, 0.62f, 0.30f, 1};
     groundImage.raycastTarget = false;
@@ -183,8 +190,12 @@ void BuildPanelButtons(Transform& canvas, MenuScreenController& screen) {
 
 void BuildBottom(Transform& canvas, MenuScreenController& screen) {
     Ref<MenuScreenController> s = screen;
-    auto& shadow = Widget("shadowBottom", canvas, {0.5f, 0}, {0, 0}, {1600, 150});
+    auto& shadow = GameObject::Create("shadowBottom", &canvas).AddComponent<RectTransform>();
+    shadow.anchorMin = {0, 0};
+    shadow.anchorMax = {1, 0};
     shadow.pivot = {0.5f, 0};
+    shadow.sizeDelta = {0, 150};
+    shadow.SetAnchoredPosition({0, 0});
     auto& shade = shadow.gameObject().AddComponent<Image>();
     shade.color = {0, 0, 0, 0.25f};
     shade.raycastTarget = false;

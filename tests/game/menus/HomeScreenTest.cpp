@@ -1,9 +1,11 @@
-// The home screen: first-launch defaults, the background groups, the rate-box rule, Escape
-// and the popup flag, the start button's timing, backgrounding, and the click sounds.
+// The home screen: first-launch defaults, the backdrop at every frame shape, the background
+// groups, the rate-box rule, Escape and the popup flag, the start button's timing,
+// backgrounding, and the click sounds.
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Application.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "game/menus/ExitPanelController.h"
@@ -31,6 +33,24 @@ TEST_F(HomeTest, AFirstLaunchShowsNoGemsHeroTwentyTheFirstPictureAndSoundOn) {
     for (auto* panel : {&home.exitPanel, &home.panelRatebox, &home.panelSetting,
                         &home.panelScrollLanguage, &home.panelRanking})
         EXPECT_FALSE(Shown(*panel));
+}
+
+TEST_F(HomeTest, TheBackdropSpansTheScreenFromTabletToTheWidestPhone) {
+    struct Size {
+        int width, height;
+    };
+    for (const Size size : {Size{1024, 768}, Size{1280, 720}, Size{2592, 1080}}) {
+        engine::Screen::width = size.width;
+        engine::Screen::height = size.height;
+        LoadHome();
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        for (const char* path :
+             {"Canvas/Sky", "Canvas/posBG", "Canvas/Ground", "Canvas/shadowBottom"}) {
+            const engine::Rect r = Object(path).GetComponent<engine::RectTransform>()->screenRect();
+            EXPECT_LE(r.xMin(), 0.0f) << path;
+            EXPECT_GE(r.xMax(), static_cast<float>(size.width)) << path;
+        }
+    }
 }
 
 TEST_F(HomeTest, TheStoredProfileIsWhatTheScreenShows) {

@@ -1,8 +1,10 @@
-// The level screen laid out for phones held sideways: at every screen size the widgets of
+// The level screen laid out for phones held sideways, and for the widest and the narrowest
+// frames the window keeps (2.4 : 1 and 4 : 3): at every screen size the widgets of
 // each moment (play, the revive offer, the retry, the pause) lie on the screen, apart from
 // each other, with their captions fitting; the hold button keeps to the right thumb's
 // corner.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -90,7 +92,9 @@ TEST_P(Layout, InPlayTheCornersHoldTheirWidgetsApart) {
     const float h = static_cast<float>(engine::Screen::height);
     EXPECT_GT(hold.xMin(), w * 0.8f);
     EXPECT_GT(hold.yMin(), h * 0.75f);
-    EXPECT_GT(hold.height, h * 0.15f) << "big enough for a thumb";
+    // Narrower than 16:9 (a tablet's 4:3) the interface shrinks with the width, on a screen
+    // that is physically larger: the thumb's share is of the 16:9 band laid out.
+    EXPECT_GT(hold.height, std::min(h, w * 9 / 16) * 0.15f) << "big enough for a thumb";
 }
 
 TEST_P(Layout, TheReviveOfferAndItsCaptionStayClearOfWhatRemains) {
@@ -124,7 +128,8 @@ TEST_P(Layout, TheRetryAndThePausePanelFitTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Phones, Layout,
                          ::testing::Values(ScreenSize{1280, 720}, ScreenSize{2400, 1080},
-                                           ScreenSize{1920, 1080}, ScreenSize{2960, 1440}),
+                                           ScreenSize{1920, 1080}, ScreenSize{2960, 1440},
+                                           ScreenSize{1024, 768}, ScreenSize{2592, 1080}),
                          [](const auto& param) {
                              return std::to_string(param.param.width) + "x" +
                                     std::to_string(param.param.height);
