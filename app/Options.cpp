@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 
+#include "engine/platform/FrameFit.h"
+
 namespace leverleap {
 
 namespace {
@@ -27,7 +29,8 @@ constexpr int kMaxScreenSide = 8192;
 
 const std::string kScreenSizeForm = "a width and a height in pixels such as 2400x1080, each " +
                                     std::to_string(kMinScreenSide) + " to " +
-                                    std::to_string(kMaxScreenSide);
+                                    std::to_string(kMaxScreenSide) +
+                                    ", the shape of a screen held sideways (4:3 to 2.4:1)";
 
 std::optional<std::pair<int, int>> ParseScreenSize(const std::string& text) {
     const size_t x = text.find('x');
@@ -37,6 +40,9 @@ std::optional<std::pair<int, int>> ParseScreenSize(const std::string& text) {
     if (!w || !h || *w < kMinScreenSide || *h < kMinScreenSide || *w > kMaxScreenSide ||
         *h > kMaxScreenSide)
         return std::nullopt;
+    // The shapes a window's frame keeps: the screens are laid out for no others.
+    const engine::FrameSize size{*w, *h};
+    if (!(engine::FrameFit::FrameFor(size) == size)) return std::nullopt;
     return std::pair{*w, *h};
 }
 
@@ -69,7 +75,8 @@ of simulated time, the same way every time.
                         --screen-size says, no display needed) and write it as a PNG
   --at-frame N          the frame --screenshot draws (default: the last one)
   --screen-size WxH     the screen a headless run and its screenshot have, in pixels
-                        (default 1280x720), for instance 2400x1080 for a wide phone
+                        (default 1280x720), for instance 2400x1080 for a wide phone;
+                        from 4:3 to 2.4:1
   --help                show this text
 )";
 }

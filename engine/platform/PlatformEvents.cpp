@@ -9,12 +9,25 @@ namespace engine {
 void PlatformEvents::SetSizes(Vec2 windowPoints, Vec2 drawingPixels) {
     m_window = windowPoints;
     m_pixels = drawingPixels;
+    m_frame = drawingPixels;
+    m_placement = {0, 0, drawingPixels.x, drawingPixels.y};
+}
+
+void PlatformEvents::SetFrame(Vec2 frameSize, Rect placement) {
+    m_frame = frameSize;
+    m_placement = placement;
 }
 
 Vec2 PlatformEvents::ToPixels(Vec2 p) const {
     float sx = m_window.x > 0 ? m_pixels.x / m_window.x : 1;
     float sy = m_window.y > 0 ? m_pixels.y / m_window.y : 1;
-    return {p.x * sx, p.y * sy};
+    return ToFrame({p.x * sx, p.y * sy});
+}
+
+Vec2 PlatformEvents::ToFrame(Vec2 p) const {
+    float sx = m_placement.width > 0 ? m_frame.x / m_placement.width : 1;
+    float sy = m_placement.height > 0 ? m_frame.y / m_placement.height : 1;
+    return {(p.x - m_placement.x) * sx, (p.y - m_placement.y) * sy};
 }
 
 std::optional<KeyCode> PlatformEvents::KeyFor(const std::string& name) {
@@ -32,7 +45,7 @@ std::optional<KeyCode> PlatformEvents::KeyFor(const std::string& name) {
 
 void PlatformEvents::Handle(const PlatformEvent& e) {
     using K = PlatformEvent::Kind;
-    Vec2 fingerAt{e.position.x * m_pixels.x, e.position.y * m_pixels.y};
+    const Vec2 fingerAt = ToFrame({e.position.x * m_pixels.x, e.position.y * m_pixels.y});
     switch (e.kind) {
         case K::MouseDown:
         case K::MouseUp:

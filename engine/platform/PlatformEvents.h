@@ -8,6 +8,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/input/Input.h"
+#include "engine/render/Rect.h"
 
 namespace engine {
 
@@ -45,8 +46,12 @@ struct PlatformEvent {
 class PlatformEvents {
 public:
     /// Window size in points and drawing size in pixels: mouse points are scaled from one to
-    /// the other, as a high-DPI screen has more pixels than points.
+    /// the other, as a high-DPI screen has more pixels than points. The frame fills the
+    /// drawing until SetFrame says otherwise.
     void SetSizes(Vec2 windowPoints, Vec2 drawingPixels);
+    /// The frame of `frameSize` pixels shows at `placement` in the drawing's pixels: the
+    /// pointer is given in the frame's pixels (off it, over the bars, outside 0 to its size).
+    void SetFrame(Vec2 frameSize, Rect placement);
     /// Queues what an event means for the next frame; events of no meaning are dropped.
     void Handle(const PlatformEvent& event);
     /// The engine key for a platform key name; the phone's back key is Escape.
@@ -54,8 +59,11 @@ public:
 
 private:
     Vec2 ToPixels(Vec2 points) const;
+    Vec2 ToFrame(Vec2 pixels) const;
     Vec2 m_window{1280, 720};
     Vec2 m_pixels{1280, 720};
+    Vec2 m_frame{1280, 720};
+    Rect m_placement{0, 0, 1280, 720};
     std::optional<int64_t> m_finger;
     bool m_minimized = false;
 };

@@ -30,15 +30,52 @@ void SdlRenderer::SetBlend(int mode) {
 
 SdlRenderer::~SdlRenderer() {
     for (auto& [key, text] : m_texts) SDL_DestroyTexture(text.texture);
+    DropFrameTexture();
+}
+
+FrameSize SdlRenderer::windowSize() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    return {w, h};
 }
 
 Vec2 SdlRenderer::outputSize() const {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(m_renderer, &w, &h);
-    return {static_cast<float>(w), static_cast<float>(h)};
+    const FrameSize size = m_frameTexture ? m_frameSize : windowSize();
+    return {static_cast<float>(size.width), static_cast<float>(size.height)};
+}
+
+void SdlRenderer::DropFrameTexture() {
+    if (!m_frameTexture) return;
+    SDL_SetRenderTarget(m_renderer, nullptr);
+    SDL_DestroyTexture(m_frameTexture);
+    m_frameTexture = nullptr;
+}
+
+bool SdlRenderer::ShowFrameAt(FrameSize frame, Rect placement) {
+    const FrameSize window = windowSize();
+    if (frame == window && placement.x == 0 && placement.y == 0 &&
+        placement.width == static_cast<float>(window.width) &&
+        placement.height == static_cast<float>(window.height)) {
+        DropFrameTexture();
+        return true;
+    }
+    m_placement = placement;
+    if (m_frameTexture && frame == m_frameSize) return true;
+    DropFrameTexture();
+    if (frame.width <= 0 || frame.height <= 0 || !SDL_RenderTargetSupported(m_renderer))
+        return false;
+    m_frameTexture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_TARGET, frame.width, frame.height);
+    if (!m_frameTexture) return false;
+    // Opaque when shown, whatever alpha the blending left; smooth when scaled.
+    SDL_SetTextureBlendMode(m_frameTexture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(m_frameTexture, SDL_ScaleModeLinear);
+    m_frameSize = frame;
+    return true;
 }
 
 void SdlRenderer::Clear(Color c) {
+    SDL_SetRenderTarget(m_renderer, m_frameTexture);
     SDL_RenderSetClipRect(m_renderer, nullptr);
     SDL_SetRenderDrawColor(m_renderer, Channel(c.r), Channel(c.g), Channel(c.b), 255);
     SDL_RenderClear(m_renderer);
@@ -101,6 +138,14 @@ void SdlRenderer::SetClip(std::optional<Rect> clip) {
 }
 
 void SdlRenderer::Present() {
+    if (m_frameTexture) {
+        SDL_SetRenderTarget(m_renderer, nullptr);
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(m_renderer);
+        const SDL_FRect to{m_placement.x, m_placement.y, m_placement.width, m_placement.height};
+        SDL_RenderCopyF(m_renderer, m_frameTexture, nullptr, &to);
+    }
     SDL_RenderPresent(m_renderer);
     ++m_frame;
     for (auto it = m_texts.begin(); it != m_texts.end();) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/FrameFit.h"
 #include "engine/render/Renderer.h"
 
 struct SDL_Renderer;
@@ -30,6 +31,11 @@ public:
     void SetClip(std::optional<Rect> clip) override;
     void Present() override;
 
+    /// Draws the frames that follow at `frame` pixels and shows them at `placement` in the
+    /// window, black around; a frame that fills the window is drawn straight into it. False
+    /// when the renderer cannot draw off the window: frames then fill it.
+    bool ShowFrameAt(FrameSize frame, Rect placement);
+
     /// Writes the frame drawn so far (before Present) to a PNG; false with error set.
     bool SavePng(const std::string& file, std::string& error);
     /// The frame drawn so far as opaque RGBA bytes, row by row from the top; false with
@@ -43,6 +49,8 @@ private:
         long lastUsed = 0;
     };
     void SetBlend(int mode);
+    FrameSize windowSize() const;
+    void DropFrameTexture();
 
     SDL_Renderer* m_renderer;
     int m_blend = -1;  // the draw blend mode last set, so unchanged ones cost nothing
@@ -50,6 +58,10 @@ private:
     // Captions are drawn white once and tinted per draw; unused ones go after a few frames.
     std::map<std::pair<int, std::string>, CachedText> m_texts;
     long m_frame = 0;
+    // Set while the frame differs from the window: drawn into, then scaled onto the window.
+    SDL_Texture* m_frameTexture = nullptr;
+    FrameSize m_frameSize;
+    Rect m_placement;
 };
 
 }  // namespace engine

@@ -5,7 +5,9 @@
 
 #include <cstdlib>
 
+#include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
+#include "engine/platform/FrameFit.h"
 #include "engine/render/Font.h"
 
 namespace engine {
@@ -163,12 +165,28 @@ void Window::UpdateSizes() {
     int pw = 0, ph = 0, ww = 0, wh = 0;
     SDL_GetRendererOutputSize(m_handles->renderer, &pw, &ph);
     SDL_GetWindowSize(m_handles->window, &ww, &wh);
-    if (pw > 0 && ph > 0) {
-        Screen::width = pw;
-        Screen::height = ph;
+    if (pw <= 0 || ph <= 0) return;  // minimised to nothing: keep the last frame
+    const FrameSize output{pw, ph};
+    // A scene starts on the window's shape; one running keeps the frame it started on.
+    if (SceneManager::loadCount() != m_frameLoads || m_frame.width <= 0) {
+        m_frame = FrameFit::FrameFor(output);
+        m_frameLoads = SceneManager::loadCount();
     }
+    Rect placement = FrameFit::Placement(m_frame, output);
+    if (!m_renderer->ShowFrameAt(m_frame, placement)) {
+        m_frame = output;
+        placement = {0, 0, static_cast<float>(pw), static_cast<float>(ph)};
+    }
+    Screen::width = m_frame.width;
+    Screen::height = m_frame.height;
     m_events.SetSizes({static_cast<float>(ww), static_cast<float>(wh)},
                       {static_cast<float>(pw), static_cast<float>(ph)});
+    m_events.SetFrame({static_cast<float>(m_frame.width), static_cast<float>(m_frame.height)},
+                      placement);
+}
+
+void Window::Resize(int width, int height) {
+    SDL_SetWindowSize(m_handles->window, width, height);
 }
 
 void Window::PumpEvents() {

@@ -30,8 +30,10 @@ public:
     /// What the window draws with; valid while the window lives.
     SdlRenderer& renderer() { return *m_renderer; }
     /// Queues this frame's platform events for the engine and keeps Screen's size at the
-    /// renderer's output size.
+    /// frame's (FrameFit): the window's shape as the running scene started.
     void PumpEvents();
+    /// Resizes the window, as a player dragging its edge does.
+    void Resize(int width, int height);
     /// Shows the frame.
     void Present() { m_renderer->Present(); }
 
@@ -49,6 +51,8 @@ private:
     std::unique_ptr<Handles> m_handles;
     std::unique_ptr<SdlRenderer> m_renderer;
     PlatformEvents m_events;
+    FrameSize m_frame;
+    int m_frameLoads = -1;  // the scene load the frame was fitted at
 };
 
 }  // namespace engine

@@ -149,6 +149,8 @@ TEST_F(WindowRunTest, BadScreenshotArgumentsAreOneLineAndStatus2) {
         {"--frames 5 --screen-size 0x1080", "200 to 8192"},
         {"--frames 5 --screen-size 2400x99999", "200 to 8192"},
         {"--frames 5 --screen-size 24OOx1080", "--screen-size"},
+        {"--frames 5 --screen-size 3000x1000", "4:3 to 2.4:1"},
+        {"--frames 5 --screen-size 1080x2400", "4:3 to 2.4:1"},
     };
     for (const Case& c : cases) {
         auto run = RunLeverleap("--headless " + Profile() + c.args);

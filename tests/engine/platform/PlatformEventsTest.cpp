@@ -37,6 +37,29 @@ TEST_F(PlatformEventsTest, MousePointsBecomePixelsOnAHighDpiScreen) {
     EXPECT_TRUE(Input::GetMouseButton(0)) << "only the left button is the pointer";
 }
 
+TEST_F(PlatformEventsTest, InAFrameShownSmallerThanTheWindowThePointerIsInTheFramesPixels) {
+    // A 1280 x 720 frame shown 1066.7 x 600 in the middle of a high-DPI 1600 x 600 window.
+    events.SetSizes({800, 300}, {1600, 600});
+    events.SetFrame({1280, 720}, {800 - 1600 / 3.0f, 0, 3200 / 3.0f, 600});
+    struct Case {
+        const char* what;
+        PlatformEvent event;
+        engine::Vec2 at;
+    };
+    const Case cases[] = {
+        {"mouse at the centre", Ev(K::MouseMove, {400, 150}), {640, 360}},
+        {"mouse at the frame's corner", Ev(K::MouseMove, {800 / 6.0f, 300}), {0, 720}},
+        {"finger at the centre", Ev(K::FingerDown, {0.5f, 0.5f}, 3), {640, 360}},
+        {"finger over the left bar", Ev(K::FingerMove, {0.05f, 0.5f}, 3), {-224, 360}},
+    };
+    for (const Case& c : cases) {
+        events.Handle(c.event);
+        Step();
+        EXPECT_NEAR(Input::mousePosition().x, c.at.x, 0.5f) << c.what;
+        EXPECT_NEAR(Input::mousePosition().y, c.at.y, 0.5f) << c.what;
+    }
+}
+
 TEST_F(PlatformEventsTest, ATouchCountsOnce) {
     events.SetSizes({1280, 720}, {1280, 720});
     events.Handle(Ev(K::FingerDown, {0.5f, 0.25f}, 7));
