@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/gameplay/TutorialHint.h"
 #include "game/scenes/PrefabParts.h"
+#include "game/ui/SpeechBubble.h"
 
 namespace leverleap {
 
@@ -37,13 +38,13 @@ Text& CaptionPanel(RectTransform& rect, Vec2 size, const std::string& caption, i
 
 // A speech bubble of the hero's, its tail pointing down to him.
 Image& Talk(const std::string& name, Transform& parent, const std::string& line) {
-    // High on the left, over where the hero stands on his lever and under the captions at
-    // the top.
-    auto& rect = Widget(name, parent, {0, 1}, {180, -240}, {200, 80});
-    auto& bubble = Backdrop(rect, Sprite::RoundedRectangle("talk", {200, 80}, 36), Color::white());
-    auto& tail = Widget("Tail", rect.transform(), {0.5f, 0.5f}, {-50, -48}, {34, 26});
-    Backdrop(tail, Sprite::Polygon("talk tail", {{-17, 13}, {17, 13}, {-10, -13}}), Color::white());
-    Caption(Widget("Text", rect.transform(), {0.5f, 0.5f}, {0, 0}, {190, 70}), line, 34).color =
+    // Over the hero's head, to his left; its tail points down at him.
+    auto& rect = Widget(name, parent, {0, 0}, {0, 0}, {150, 76});
+    rect.gameObject().AddComponent<SpeechBubble>();
+    auto& bubble = Backdrop(rect, Sprite::RoundedRectangle("talk", {150, 76}, 34), Color::white());
+    auto& tail = Widget("Tail", rect.transform(), {0.5f, 0.5f}, {35, -46}, {34, 26});
+    Backdrop(tail, Sprite::Polygon("talk tail", {{-17, 13}, {17, 13}, {12, -13}}), Color::white());
+    Caption(Widget("Text", rect.transform(), {0.5f, 0.5f}, {0, 0}, {140, 66}), line, 34).color =
         kInk;
     return bubble;
 }

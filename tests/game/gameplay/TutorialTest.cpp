@@ -99,7 +99,7 @@ TEST_F(TutorialTest, ANewPlayerCanDropTheWeightWithAnyLaunchCoefficients) {
 
 // A first-time player reads one prompt at each step of the tutorial, and nothing on the
 // screen covers another: the prompt, the hero's bubble, the hand, the play readouts; nor
-// does a prompt cover the weight, which the prompts are about.
+// does a prompt or the bubble cover the weight, which the prompts are about.
 TEST_F(TutorialTest, EachStepShowsOnePromptClearOfEverythingElse) {
     const std::vector<std::string> prompts = {
         "Canvas/TutorialHint/panleTut1", "Canvas/panelTutorialAngle", "Canvas/panelTutorialMass",
@@ -147,7 +147,11 @@ TEST_F(TutorialTest, EachStepShowsOnePromptClearOfEverythingElse) {
         const engine::Vec3 lo = camera->WorldToScreenPoint(at + engine::Vec3{-0.28f, 0.25f, 0});
         const engine::Vec3 hi = camera->WorldToScreenPoint(at + engine::Vec3{0.28f, -0.25f, 0});
         const engine::Rect weightOnScreen = engine::Rect::MinMax({lo.x, lo.y}, {hi.x, hi.y});
-        for (const std::string& p : prompts)
+        // The hero's bubble too: it follows him, and the weight hangs to his right.
+        std::vector<std::string> over = prompts;
+        over.push_back(panel + "talk1");
+        over.push_back(panel + "talk2");
+        for (const std::string& p : over)
             if (shown(p)) {
                 const engine::Rect overlap = engine::Rect::Intersect(
                     weightOnScreen, Object(p).GetComponent<engine::RectTransform>()->screenRect());

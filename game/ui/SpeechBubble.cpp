@@ -1,0 +1,35 @@
+#include "game/ui/SpeechBubble.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/gameplay/Player.h"
+
+namespace leverleap {
+
+using namespace engine;
+
+void SpeechBubble::LateUpdate() {
+    Transform* who = speaker.get();
+    if (!who && Player::instance) who = &Player::instance->transform();
+    auto* rect = GetComponent<RectTransform>();
+    Camera* camera = Camera::main();
+    Canvas* canvas = Canvas::Of(gameObject());
+    if (!who || !rect || !camera || !canvas) return;
+    const Vec3 head = who->position() + Vec3{headOffset.x, headOffset.y, 0};
+    const Vec3 onScreen = camera->WorldToScreenPoint(head);
+    const Vec2 at = canvas->ScreenToCanvas({onScreen.x, onScreen.y}) + offset;
+    // Centred on its anchor at the canvas's bottom-left corner, then kept on the screen.
+    rect->anchorMin = rect->anchorMax = {0, 0};
+    rect->pivot = {0.5f, 0.5f};
+    const Vec2 half = rect->size() * 0.5f;
+    const Vec2 room = canvas->size();
+    const float lowX = half.x + margin, highX = std::max(lowX, room.x - half.x - margin);
+    const float lowY = half.y + margin, highY = std::max(lowY, room.y - half.y - margin);
+    rect->SetAnchoredPosition({std::clamp(at.x, lowX, highX), std::clamp(at.y, lowY, highY)});
+}
+
+}  // namespace leverleap

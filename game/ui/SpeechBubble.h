@@ -1,0 +1,26 @@
+#pragma once
+// A speech bubble that keeps to its speaker's upper left as the camera moves, inside the
+// screen: to his right are the arrow he aims, the path he will fly and the weight he charges.
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+
+namespace leverleap {
+
+class SpeechBubble : public engine::Component {
+public:
+    /// Who speaks; the hero when unset.
+    engine::Ref<engine::Transform> speaker;
+    /// From the speaker's position to the top of his head, in world units.
+    engine::Vec2 headOffset{0, 0.95f};
+    /// From the top of his head to the bubble's centre, in canvas units (y up).
+    engine::Vec2 offset{-40, 110};
+    /// The least room left between the bubble and the screen's edges, in canvas units.
+    float margin = 12;
+
+    void LateUpdate() override;
+};
+
+}  // namespace leverleap
