@@ -92,7 +92,9 @@ void MenuScreenController::Start() {
 void MenuScreenController::Update() {
     GameDataController* store = Store();
     if (diamondText && store) diamondText->text = std::to_string(store->GetDiamond());
-    if (Input::GetKeyDown(KeyCode::Escape) && !isShowPopupPanel) {
+    // The back key closes the settings' panels and the ranking as their close buttons do; with
+    // none of them open it asks whether to leave, unless another pop-up is up.
+    if (Input::GetKeyDown(KeyCode::Escape) && !CloseTopPanelOnBack() && !isShowPopupPanel) {
         isShowPopupPanel = true;
         SetShown(exitPanel, true);
     }
@@ -286,6 +288,22 @@ void MenuScreenController::ShowSetting() {
 
 void MenuScreenController::CloseSetting() {
     SetShown(panelSetting, false);
+    // The settings were the pop-up that was open: the back key may offer to leave again.
+    isShowPopupPanel = false;
+}
+
+bool MenuScreenController::CloseTopPanelOnBack() {
+    auto shown = [](const Ref<GameObject>& panel) { return panel && panel->activeSelf(); };
+    if (shown(panelScrollLanguage)) {
+        CloseScrollLanguage();
+    } else if (shown(panelSetting)) {
+        CloseSetting();
+    } else if (shown(panelRanking)) {
+        CloseRanking();
+    } else {
+        return false;
+    }
+    return true;
 }
 
 void MenuScreenController::ShowScrollLanguage() {

@@ -71,6 +71,9 @@ public:
     void ShowRanking();
     void CloseRanking();
     void ShowDiamond(int value);
+    /// The back key's share of the settings, its language list and the ranking: closes the
+    /// one on top; false when none is open.
+    bool CloseTopPanelOnBack();
     /// Shows the rate box when the player has just come home at a level its rule names.
     void ShowRateBox();
     /// Chooses and shows the background picture from the stored background counter.

@@ -188,6 +188,37 @@ TEST_F(HomeTest, EscapeOpensTheExitPanelOnlyWhileNoPopupIsOpen) {
     EXPECT_TRUE(Shown(home.exitPanel));
 }
 
+TEST_F(HomeTest, TheBackKeyClosesTheSettingsTheirLanguageListAndTheRankingOneAtATime) {
+    SettingsStore::SetFloat("claim_daily", 1);  // no calendar over the buttons at the start
+    MenuScreenController& home = LoadHome();
+    StepSeconds(0.05);
+    Tap("ShowSetting");
+    home.ShowScrollLanguage();
+    PressEscape();
+    EXPECT_FALSE(Shown(home.panelScrollLanguage));
+    EXPECT_TRUE(Shown(home.panelSetting)) << "one press, one panel";
+    PressEscape();
+    EXPECT_FALSE(Shown(home.panelSetting));
+    EXPECT_FALSE(Shown(home.exitPanel)) << "the press that closes a panel asks nothing more";
+    PressEscape();
+    EXPECT_TRUE(Shown(home.exitPanel)) << "with the settings closed, back offers to leave";
+    PressEscape();
+    ASSERT_FALSE(Shown(home.exitPanel));
+
+    // Closed by its own button, the settings let the back key offer to leave as well.
+    Tap("ShowSetting");
+    Tap("Canvas/panelSetting/Box/CloseSetting");
+    PressEscape();
+    EXPECT_TRUE(Shown(home.exitPanel));
+    PressEscape();
+
+    home.ShowRanking();
+    StepSeconds(0.6);
+    PressEscape();
+    EXPECT_FALSE(Shown(home.panelRanking));
+    EXPECT_FALSE(Shown(home.exitPanel)) << "not opened over the ranking";
+}
+
 TEST_F(HomeTest, TheStartButtonClosesTheScreenAtOneAndAHalfSecondsAndLoadsTheLevelAtTwoAndAHalf) {
     engine::Resources::SetRoot(LEVERLEAP_TEST_CONTENT_DIR);  // the shipped levels
     MenuScreenController& home = LoadHome();
