@@ -33,6 +33,7 @@ SdlRenderer::~SdlRenderer() {
     DropFrameTexture();
 }
 
+// Read between frames: while the frame texture is the target, SDL gives its size instead.
 FrameSize SdlRenderer::windowSize() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(m_renderer, &w, &h);
