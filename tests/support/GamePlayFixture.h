@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
 #include "engine/core/Resources.h"
@@ -31,6 +32,9 @@ protected:
         GameDataController::ResetStatics();
         TuloRemoteConfig::isInit = false;
         engine::Resources::SetRoot(LEVERLEAP_TEST_CONTENT_DIR);
+        // Midday on a fixed date, run with the simulated time: no level test depends on the
+        // machine's clock, nor crosses midnight and with it the daily quests' day.
+        engine::Clock::SetNow({2026, 12, 23, 14, 5, 9, 0});
         std::string error;
         ASSERT_TRUE(engine::EventLog::Open((dir.path() / "events.ndjson").string(), error))
             << error;
