@@ -12,7 +12,7 @@ namespace leverleap {
 
 using namespace engine;
 
-void SpeechBubble::LateUpdate() {
+void SpeechBubble::Place() {
     Transform* who = speaker.get();
     if (!who && Player::instance) who = &Player::instance->transform();
     auto* rect = GetComponent<RectTransform>();
@@ -22,7 +22,7 @@ void SpeechBubble::LateUpdate() {
     const Vec3 head = who->position() + Vec3{headOffset.x, headOffset.y, 0};
     const Vec3 onScreen = camera->WorldToScreenPoint(head);
     const Vec2 at = canvas->ScreenToCanvas({onScreen.x, onScreen.y}) + offset;
-    // Centred on its anchor at the canvas's bottom-left corner, then kept on the screen.
+    // By its centre from the bottom-left corner of its parent, which spans the canvas.
     rect->anchorMin = rect->anchorMax = {0, 0};
     rect->pivot = {0.5f, 0.5f};
     const Vec2 half = rect->size() * 0.5f;
@@ -30,6 +30,15 @@ void SpeechBubble::LateUpdate() {
     const float lowX = half.x + margin, highX = std::max(lowX, room.x - half.x - margin);
     const float lowY = half.y + margin, highY = std::max(lowY, room.y - half.y - margin);
     rect->SetAnchoredPosition({std::clamp(at.x, lowX, highX), std::clamp(at.y, lowY, highY)});
+}
+
+// Placed as it is shown too, so that its first frame is drawn where it belongs.
+void SpeechBubble::OnEnable() {
+    Place();
+}
+
+void SpeechBubble::LateUpdate() {
+    Place();
 }
 
 }  // namespace leverleap

@@ -20,7 +20,11 @@ public:
     /// The least room left between the bubble and the screen's edges, in canvas units.
     float margin = 12;
 
+    void OnEnable() override;
     void LateUpdate() override;
+
+private:
+    void Place();
 };
 
 }  // namespace leverleap

@@ -97,6 +97,26 @@ TEST_F(TutorialTest, ANewPlayerCanDropTheWeightWithAnyLaunchCoefficients) {
     }
 }
 
+// The hero's bubble stands at his upper left, on the screen, from the frame it is shown in.
+TEST_F(TutorialTest, TheBubbleStandsOverTheHerosHeadFromItsFirstFrame) {
+    LoadLevel();
+    for (int frame = 0; frame < 1200 && !player().runWeigh; ++frame) Step();
+    ASSERT_TRUE(player().runWeigh) << "the arrow stops and the bubble asks";
+    engine::GameObject& bubble = tutorial().talk2->gameObject();
+    auto* rect = bubble.GetComponent<engine::RectTransform>();
+    bubble.SetActive(false);
+    rect->SetAnchoredPosition({0, 0});  // where the scene leaves it before its first show
+    bubble.SetActive(true);             // with no frame run since
+    const engine::Rect r = rect->screenRect();
+    const engine::Vec3 feet =
+        engine::Camera::main()->WorldToScreenPoint(player().transform().position());
+    EXPECT_LT(r.xMin(), feet.x) << "to his left";
+    EXPECT_GT(r.xMax(), feet.x - 100) << "yet near him";
+    EXPECT_LT(r.yMax(), feet.y - 100) << "above his head";
+    EXPECT_GE(r.xMin(), 0);
+    EXPECT_GE(r.yMin(), 0);
+}
+
 // A first-time player reads one prompt at each step of the tutorial, and nothing on the
 // screen covers another: the prompt, the hero's bubble, the hand, the play readouts; nor
 // does a prompt or the bubble cover the weight, which the prompts are about.
