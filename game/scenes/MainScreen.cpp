@@ -85,19 +85,24 @@ Button& HomeButton(const std::string& name, Transform& parent, Vec2 anchor, Vec2
     return button;
 }
 
+// A band standing on the bottom edge across the whole width, however wide the screen.
+RectTransform& BottomBand(const std::string& name, Transform& parent, float height) {
+    auto& band = GameObject::Create(name, &parent).AddComponent<RectTransform>();
+    band.anchorMin = {0, 0};
+    band.anchorMax = {1, 0};
+    band.pivot = {0.5f, 0};
+    band.sizeDelta = {0, height};
+    band.SetAnchoredPosition({0, 0});
+    return band;
+}
+
 void BuildBackground(Transform& canvas, MenuScreenController& screen) {
     auto& sky = GameObject::Create("Sky", &canvas).AddComponent<RectTransform>();
     sky.Stretch();
     auto& skyImage = sky.gameObject().AddComponent<Image>();
     skyImage.color = {0.55f, 0.78f, 0.93f, 1};
     skyImage.raycastTarget = false;
-    // The picture stands on the bottom edge across the whole width.
-    auto& picture = GameObject::Create("posBG", &canvas).AddComponent<RectTransform>();
-    picture.anchorMin = {0, 0};
-    picture.anchorMax = {1, 0};
-    picture.pivot = {0.5f, 0};
-    picture.sizeDelta = {0, 520};
-    picture.SetAnchoredPosition({0, 0});
+    auto& picture = BottomBand("posBG", canvas, 520);
     auto& image = picture.gameObject().AddComponent<Image>();
     image.color = {0.33f, 0.52f, 0.62f, 1};
     image.raycastTarget = false;
@@ -106,14 +111,7 @@ void BuildBackground(Transform& canvas, MenuScreenController& screen) {
     image.sprite = screen.spritesBG.front();
 
     // The backdrop the hero stands on: the ground and a lever's pivot block.
-    // Across the whole width, as the picture behind it: a fixed width left bare edges on
-    // the widest phones.
-    auto& ground = GameObject::Create("Ground", &canvas).AddComponent<RectTransform>();
-    ground.anchorMin = {0, 0};
-    ground.anchorMax = {1, 0};
-    ground.pivot = {0.5f, 0};
-    ground.sizeDelta = {0, 170};
-    ground.SetAnchoredPosition({0, 0});
+    auto& ground = BottomBand("Ground", canvas, 170);
     auto& groundImage = ground.gameObject().AddComponent<Image>();
     groundImage.color = {0.38f, 0.62f, 0.30f, 1};
     groundImage.raycastTarget = false;
@@ -190,12 +188,7 @@ void BuildPanelButtons(Transform& canvas, MenuScreenController& screen) {
 
 void BuildBottom(Transform& canvas, MenuScreenController& screen) {
     Ref<MenuScreenController> s = screen;
-    auto& shadow = GameObject::Create("shadowBottom", &canvas).AddComponent<RectTransform>();
-    shadow.anchorMin = {0, 0};
-    shadow.anchorMax = {1, 0};
-    shadow.pivot = {0.5f, 0};
-    shadow.sizeDelta = {0, 150};
-    shadow.SetAnchoredPosition({0, 0});
+    auto& shadow = BottomBand("shadowBottom", canvas, 150);
     auto& shade = shadow.gameObject().AddComponent<Image>();
     shade.color = {0, 0, 0, 0.25f};
     shade.raycastTarget = false;
