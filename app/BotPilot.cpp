@@ -12,11 +12,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/EventSystem.h"
-#include "game/gameplay/Game.h"
-#include "game/gameplay/Player.h"
-#include "game/gameplay/ShotSimulator.h"
-#include "game/gameplay/TutorialHint.h"
-#include "game/progress/GameDataController.h"
+#include "game/hero/Player.h"
+#include "game/level/Game.h"
+#include "game/level/ShotSimulator.h"
+#include "game/profile/GameDataController.h"
+#include "game/tutorial/TutorialHint.h"
 
 namespace leverleap {
 

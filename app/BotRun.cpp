@@ -9,7 +9,7 @@
 #include "app/Options.h"
 #include "app/ToolRun.h"
 #include "engine/app/HeadlessRunner.h"
-#include "game/progress/GameDataController.h"
+#include "game/profile/GameDataController.h"
 
 namespace leverleap {
 

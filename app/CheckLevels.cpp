@@ -11,9 +11,9 @@
 #include "engine/core/Screen.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
-#include "game/gameplay/Game.h"
-#include "game/gameplay/Player.h"
-#include "game/world/DataLevel.h"
+#include "game/hero/Player.h"
+#include "game/level/DataLevel.h"
+#include "game/level/Game.h"
 
 namespace leverleap {
 

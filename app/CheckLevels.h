@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/gameplay/ShotSimulator.h"
+#include "game/level/ShotSimulator.h"
 
 namespace leverleap {
 

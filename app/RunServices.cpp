@@ -8,8 +8,8 @@
 #include "engine/services/Services.h"
 #include "engine/services/SimulatedAdNetwork.h"
 #include "engine/store/SettingsStore.h"
-#include "game/gameplay/Game.h"
-#include "game/gameplay/Player.h"
+#include "game/hero/Player.h"
+#include "game/level/Game.h"
 #include "game/services/TuloRemoteConfig.h"
 
 namespace leverleap {

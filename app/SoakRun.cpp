@@ -9,7 +9,7 @@
 
 #include "app/BotPilot.h"
 #include "app/ToolRun.h"
-#include "game/progress/GameDataController.h"
+#include "game/profile/GameDataController.h"
 
 namespace leverleap {
 

@@ -10,7 +10,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
-#include "game/progress/GameDataController.h"
+#include "game/profile/GameDataController.h"
 #include "game/scenes/GameScenes.h"
 
 namespace leverleap {

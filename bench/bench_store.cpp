@@ -18,7 +18,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/store/SettingsArray.h"
 #include "engine/store/SettingsStore.h"
-#include "game/progress/GameDataController.h"
+#include "game/profile/GameDataController.h"
 
 namespace {
 

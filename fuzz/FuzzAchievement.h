@@ -9,7 +9,7 @@
 
 #include "engine/core/Json.h"
 #include "fuzz/ProgressHarness.h"
-#include "game/progress/DataAchievementNew.h"
+#include "game/rewards/DataAchievementNew.h"
 
 namespace leverleap::fuzz {
 

@@ -9,7 +9,7 @@
 
 #include "engine/core/Json.h"
 #include "fuzz/ProgressHarness.h"
-#include "game/progress/DataDailyRewardNew.h"
+#include "game/rewards/DataDailyRewardNew.h"
 
 namespace leverleap::fuzz {
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/Json.h"
 #include "fuzz/FuzzSupport.h"
-#include "game/progress/DataHeros.h"
+#include "game/heroes/DataHeros.h"
 
 namespace leverleap::fuzz {
 

@@ -9,8 +9,8 @@
 
 #include "engine/core/Json.h"
 #include "fuzz/FuzzSupport.h"
-#include "game/world/DataLevel.h"
-#include "game/world/LevelLayout.h"
+#include "game/level/DataLevel.h"
+#include "game/level/LevelLayout.h"
 
 namespace leverleap::fuzz::detail {
 

@@ -16,10 +16,10 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/EventSystem.h"
 #include "fuzz/FuzzSupport.h"
-#include "game/progress/GameDataController.h"
+#include "game/level/LevelLayout.h"
+#include "game/profile/GameDataController.h"
 #include "game/scenes/GameScenes.h"
 #include "game/services/TuloRemoteConfig.h"
-#include "game/world/LevelLayout.h"
 
 // The fuzz build names the shipped content folder; the regression suite replays with its own.
 #ifndef LEVERLEAP_FUZZ_CONTENT_DIR

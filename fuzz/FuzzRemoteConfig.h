@@ -18,8 +18,8 @@
 #include "engine/services/Services.h"
 #include "engine/store/SettingsStore.h"
 #include "fuzz/FuzzSupport.h"
-#include "game/gameplay/Player.h"
-#include "game/progress/GameDataController.h"
+#include "game/hero/Player.h"
+#include "game/profile/GameDataController.h"
 #include "game/services/TuloRemoteConfig.h"
 
 namespace leverleap::fuzz {

@@ -13,7 +13,7 @@
 #include "engine/store/SettingsArray.h"
 #include "engine/store/SettingsStore.h"
 #include "fuzz/FuzzSupport.h"
-#include "game/progress/GameDataController.h"
+#include "game/profile/GameDataController.h"
 #include "game/services/TuloRemoteConfig.h"
 
 namespace leverleap::fuzz {

@@ -1,11 +1,11 @@
 #include "game/scenes/GameScenes.h"
 
 #include "engine/core/SceneManager.h"
+#include "game/heroes/HeroesTestScene.h"
+#include "game/home/MainScreen.h"
+#include "game/level/GamePlayScreen.h"
+#include "game/rewards/RewardPanelsTestScene.h"
 #include "game/scenes/EngineTestScene.h"
-#include "game/scenes/GamePlayScreen.h"
-#include "game/scenes/HeroesTestScene.h"
-#include "game/scenes/MainScreen.h"
-#include "game/scenes/RewardPanelsTestScene.h"
 
 namespace leverleap {
 

@@ -1,6 +1,6 @@
 #include "game/services/ServiceSettings.h"
 
-#include "game/progress/ContentReader.h"
+#include "game/profile/ContentReader.h"
 
 namespace leverleap {
 

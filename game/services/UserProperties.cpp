@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/services/Services.h"
-#include "game/progress/GameDataController.h"
+#include "game/profile/GameDataController.h"
 
 namespace leverleap {
 

@@ -5,9 +5,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/services/Services.h"
-#include "game/menus/MainController.h"
-#include "game/ui/UIGameController.h"
-#include "game/world/AudioManager.h"
+#include "game/audio/AudioManager.h"
+#include "game/home/MainController.h"
+#include "game/levelscreen/UIGameController.h"
 
 namespace leverleap {
 

@@ -7,8 +7,8 @@
 #include "app/BotPilot.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "game/gameplay/ShotSimulator.h"
-#include "game/world/BlockController.h"
+#include "game/hazards/BlockController.h"
+#include "game/level/ShotSimulator.h"
 #include "support/GamePlayFixture.h"
 
 namespace leverleap::testing {

@@ -12,7 +12,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
-#include "game/progress/DataDailyRewardNew.h"
+#include "game/rewards/DataDailyRewardNew.h"
 #include "reliability/ReliabilitySupport.h"
 #include "support/TempDir.h"
 

@@ -1,8 +1,8 @@
 // The heroes screen's videos for gems: the remote daily limit, the amounts and the reports.
 
 #include "engine/core/Time.h"
-#include "game/scenes/CoinFlyPrefab.h"
-#include "game/world/CoinFly.h"
+#include "game/effects/CoinFly.h"
+#include "game/effects/CoinFlyPrefab.h"
 #include "tests/game/heroes/HeroesFixture.h"
 
 namespace leverleap::testing {

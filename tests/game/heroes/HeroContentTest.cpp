@@ -4,8 +4,8 @@
 
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/SceneManager.h"
+#include "game/heroes/HeroesTestScene.h"
 #include "game/scenes/GameScenes.h"
-#include "game/scenes/HeroesTestScene.h"
 #include "tests/game/heroes/HeroesFixture.h"
 
 namespace leverleap::testing {

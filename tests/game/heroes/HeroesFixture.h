@@ -17,14 +17,14 @@
 #include "engine/services/EventLog.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Canvas.h"
-#include "game/menus/ButtonDailyShop.h"
-#include "game/menus/ConveyorController.h"
-#include "game/menus/HeroesScreenController.h"
-#include "game/menus/ItemShop.h"
-#include "game/menus/MainController.h"
-#include "game/menus/ShopMainHomeController.h"
-#include "game/scenes/HeroesPrefab.h"
-#include "tests/game/progress/ProgressFixture.h"
+#include "game/heroes/ButtonDailyShop.h"
+#include "game/heroes/ConveyorController.h"
+#include "game/heroes/HeroesPrefab.h"
+#include "game/heroes/HeroesScreenController.h"
+#include "game/heroes/ItemShop.h"
+#include "game/heroes/ShopMainHomeController.h"
+#include "game/home/MainController.h"
+#include "tests/game/profile/ProgressFixture.h"
 
 namespace leverleap::testing {
 

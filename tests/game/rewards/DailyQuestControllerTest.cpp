@@ -5,9 +5,9 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
-#include "game/progress/PluralFormatProvider.h"
+#include "game/language/PluralFormatProvider.h"
+#include "game/rewards/RewardPanelsPrefab.h"
 #include "game/rewards/RewardsFixture.h"
-#include "game/scenes/RewardPanelsPrefab.h"
 
 namespace leverleap::testing {
 namespace {

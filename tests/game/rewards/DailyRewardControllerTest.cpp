@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/EventSystem.h"
+#include "game/rewards/RewardPanelsPrefab.h"
 #include "game/rewards/RewardsFixture.h"
-#include "game/scenes/RewardPanelsPrefab.h"
 
 namespace leverleap::testing {
 namespace {

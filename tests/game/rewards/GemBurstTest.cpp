@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "game/rewards/RewardPanelsPrefab.h"
 #include "game/rewards/RewardsFixture.h"
 #include "game/scenes/PrefabParts.h"
-#include "game/scenes/RewardPanelsPrefab.h"
 
 namespace leverleap::testing {
 namespace {

@@ -9,10 +9,10 @@
 #include "engine/core/Time.h"
 #include "engine/services/RewardedVideo.h"
 #include "engine/services/Services.h"
-#include "game/menus/MainController.h"
+#include "game/home/MainController.h"
+#include "game/rewards/RewardPanelsPrefab.h"
+#include "game/rewards/RewardPanelsTestScene.h"
 #include "game/rewards/RewardsFixture.h"
-#include "game/scenes/RewardPanelsPrefab.h"
-#include "game/scenes/RewardPanelsTestScene.h"
 
 namespace leverleap::testing {
 namespace {

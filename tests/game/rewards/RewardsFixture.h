@@ -15,10 +15,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/core/EventDispatcher.h"
-#include "game/progress/DailyQuestController.h"
-#include "game/progress/DailyRewardController.h"
-#include "game/progress/OfflineRewardController.h"
-#include "game/progress/ProgressFixture.h"
+#include "game/profile/ProgressFixture.h"
+#include "game/rewards/DailyQuestController.h"
+#include "game/rewards/DailyRewardController.h"
+#include "game/rewards/OfflineRewardController.h"
 
 namespace leverleap::testing {
 

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "engine/services/EventLog.h"
-#include "game/progress/ProgressFixture.h"
+#include "game/profile/ProgressFixture.h"
 #include "game/services/DataPrefebLogEnvent.h"
 #include "game/services/UserProperties.h"
 

@@ -1,0 +1,9 @@
+#include "game/audio/AudioDie.h"
+
+namespace leverleap {
+
+void AudioDie::Start() {
+    instance = this;
+}
+
+}  // namespace leverleap

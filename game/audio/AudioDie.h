@@ -1,0 +1,21 @@
+#pragma once
+// A clip bank of the sound manager.
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "game/audio/ClipList.h"
+
+namespace leverleap {
+
+/// The five finishers' sounds, by the death picker's id 0-4.
+class AudioDie : public engine::Component {
+public:
+    /// The newest bank of this kind, from its first frame.
+    static inline engine::Ref<AudioDie> instance;
+
+    ClipList clip;
+
+    void Start() override;
+};
+
+}  // namespace leverleap

@@ -1,0 +1,21 @@
+#pragma once
+// A clip bank of the sound manager.
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "game/audio/ClipList.h"
+
+namespace leverleap {
+
+/// Game sounds: 0 the weight's strike, 2 the game-over voice.
+class AudioEffectGame : public engine::Component {
+public:
+    /// The newest bank of this kind, from its first frame.
+    static inline engine::Ref<AudioEffectGame> instance;
+
+    ClipList clip;
+
+    void Start() override;
+};
+
+}  // namespace leverleap

@@ -1,0 +1,21 @@
+#pragma once
+// A clip bank of the sound manager.
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "game/audio/ClipList.h"
+
+namespace leverleap {
+
+/// Fall sounds: 0 on grass, 2 on wood.
+class AudioFailPlayer : public engine::Component {
+public:
+    /// The newest bank of this kind, from its first frame.
+    static inline engine::Ref<AudioFailPlayer> instance;
+
+    ClipList audioClip;
+
+    void Start() override;
+};
+
+}  // namespace leverleap

@@ -1,0 +1,21 @@
+#pragma once
+// A clip bank of the sound manager.
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "game/audio/ClipList.h"
+
+namespace leverleap {
+
+/// Lever creaks 0-4, and 5 the gem pick-up.
+class AudioLeverRotation : public engine::Component {
+public:
+    /// The newest bank of this kind, from its first frame.
+    static inline engine::Ref<AudioLeverRotation> instance;
+
+    ClipList clip;
+
+    void Start() override;
+};
+
+}  // namespace leverleap

@@ -1,0 +1,21 @@
+#pragma once
+// A clip bank of the sound manager.
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "game/audio/ClipList.h"
+
+namespace leverleap {
+
+/// The hero's landing sounds at level start: three, one drawn at random.
+class AudioPlayer : public engine::Component {
+public:
+    /// The newest bank of this kind, from its first frame.
+    static inline engine::Ref<AudioPlayer> instance;
+
+    ClipList audioClip;
+
+    void Start() override;
+};
+
+}  // namespace leverleap

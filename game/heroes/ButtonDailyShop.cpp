@@ -1,0 +1,9 @@
+#include "game/heroes/ButtonDailyShop.h"
+
+namespace leverleap {
+
+void ButtonDailyShop::DailyButtonClick() {
+    if (dailyButtonShop) dailyButtonShop();
+}
+
+}  // namespace leverleap

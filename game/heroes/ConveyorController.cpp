@@ -1,0 +1,125 @@
+#include "game/heroes/ConveyorController.h"
+
+#include <cmath>
+
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tween.h"
+#include "game/core/Helper.h"
+#include "game/heroes/ItemShop.h"
+
+namespace leverleap {
+
+using namespace engine;
+
+namespace {
+
+SkeletonGraphic* Figure(Transform& card) {
+    Transform* first = card.GetChild(0);
+    return first ? first->gameObject().GetComponent<SkeletonGraphic>() : nullptr;
+}
+
+}  // namespace
+
+float ConveyorController::WorldX(const Transform& t) {
+    if (const auto* rect = t.gameObject().GetComponent<RectTransform>()) {
+        const Rect r = rect->canvasRect();
+        return (r.x + r.width * rect->pivot.x) / kUnitsPerWorldUnit;
+    }
+    return t.position().x;
+}
+
+void ConveyorController::Awake() {
+    if (!instance) instance = this;
+}
+
+void ConveyorController::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void ConveyorController::Update() {
+    // The start of a drag on the strip.
+    const bool dragging = shopScrollRect && shopScrollRect->isDragging();
+    if (dragging && !m_wasDragging) Nodance();
+    m_wasDragging = dragging;
+
+    if (!checkDance) Dance();
+    if (isRandomMove) Conveyor();
+}
+
+void ConveyorController::Dance() {
+    Transform* cards = content.get();
+    Transform* light = posLighting.get();
+    if (!cards || !light) return;
+    const float lightX = WorldX(*light);
+    for (Transform* card : cards->children()) {
+        SkeletonGraphic* figure = Figure(*card);
+        if (!figure || check) continue;
+        if (std::fabs(WorldX(figure->transform()) - lightX) >= 0.5f) continue;
+        OnLighting();
+        const ItemShop* shop = card->gameObject().GetComponent<ItemShop>();
+        figure->SetAnimation(0, shop ? AnimationName(shop->infoPack.nameAnim) : "action5", true);
+        checkNodance = false;
+        check = true;
+    }
+}
+
+void ConveyorController::Conveyor() {
+    Transform* cards = content.get();
+    Transform* first = cards ? cards->GetChild(0) : nullptr;
+    if (first) {
+        Vec3 p = transform().position();
+        transform().SetPosition({first->position().x, p.y, p.z});
+    }
+    StartRoutine(Helper::StartAction([this] { isRandomMove = false; }, 1.5f));
+}
+
+void ConveyorController::Nodance() {
+    if (checkNodance) return;
+    check = false;
+    checkDance = true;
+    if (Transform* cards = content.get())
+        for (Transform* card : cards->children())
+            if (SkeletonGraphic* figure = Figure(*card)) figure->SetAnimation(0, "idle3", true);
+    OffLighting();
+    StartRoutine(WatchForStop());
+    checkNodance = true;
+}
+
+Routine ConveyorController::WatchForStop() {
+    // Ends with the component: hiding the panel disables it and drops the routine.
+    float last = scollView ? WorldX(scollView->transform()) : 0;
+    for (;;) {
+        co_await WaitForSeconds(0.01f);
+        const float now = scollView ? WorldX(scollView->transform()) : 0;
+        if (std::fabs(now - last) < 0.2f) checkDance = false;
+        last = now;
+    }
+}
+
+void ConveyorController::OnLighting() {
+    Image* cone = lighting.get();
+    if (!cone) return;
+    cone->gameObject().SetActive(true);
+    tween::Kill(*cone);
+    tween::Fade(*cone, cone->color, 1, 0.5f);
+    Ref<GameObject> sparkles = particleLighting;
+    StartRoutine(Helper::StartAction(
+        [sparkles] {
+            if (sparkles) sparkles->SetActive(true);
+        },
+        0.3f));
+}
+
+void ConveyorController::OffLighting() {
+    if (Image* cone = lighting.get()) {
+        tween::Kill(*cone);
+        Ref<GameObject> shown = cone->gameObject();
+        tween::Fade(*cone, cone->color, 0, 0.2f).OnComplete([shown] {
+            if (shown) shown->SetActive(false);
+        });
+    }
+    if (GameObject* sparkles = particleLighting.get()) sparkles->SetActive(false);
+}
+
+}  // namespace leverleap

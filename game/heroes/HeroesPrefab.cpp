@@ -1,0 +1,390 @@
+#include "game/heroes/HeroesPrefab.h"
+
+#include <cmath>
+#include <vector>
+
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/heroes/ButtonDailyShop.h"
+#include "game/heroes/ConveyorController.h"
+#include "game/heroes/HeroesScreenController.h"
+#include "game/heroes/ItemShopCharacter.h"
+#include "game/heroes/ShopMainHomeController.h"
+#include "game/home/GearController.h"
+#include "game/scenes/PrefabParts.h"
+
+namespace leverleap {
+
+using namespace engine;
+
+namespace {
+
+constexpr Color kInk{0.1f, 0.1f, 0.12f, 1};
+constexpr Color kGem{0.45f, 0.85f, 1, 1};
+constexpr Vec2 kCardSize{380, 400};
+constexpr float kFigureX = 200;  // the hero stands 2 world units right of the card's pivot
+constexpr float kFeetY = 130;    // above the card's bottom, on the belt
+constexpr float kStripHeight = 440;
+constexpr float kStripY = 20;  // the strip's centre above the panel's
+constexpr float kBeltY = kStripY - kCardSize.y / 2 + kFeetY - 20;
+
+Image& Fill(RectTransform& rect, Color colour, float radius = 0) {
+    auto& image = rect.gameObject().AddComponent<Image>();
+    if (radius > 0)
+        image.sprite = Sprite::RoundedRectangle(rect.gameObject().name, rect.size(), radius);
+    image.color = colour;
+    return image;
+}
+
+RectTransform& Stretched(const std::string& name, Transform& parent) {
+    auto& rect = GameObject::Create(name, &parent).AddComponent<RectTransform>();
+    rect.Stretch();
+    return rect;
+}
+
+/// A button with a rounded face and a caption.
+Button& MakeButton(const std::string& name, Transform& parent, Vec2 anchor, Vec2 position,
+                   Vec2 size, Color face, const std::string& caption, int fontSize = 30) {
+    auto& rect = Widget(name, parent, anchor, position, size);
+    Fill(rect, face, size.y / 3);
+    Caption(Stretched("Label", rect.transform()), caption, fontSize).color = kInk;
+    return rect.gameObject().AddComponent<Button>();
+}
+
+/// A message on a banner that fades out by itself.
+Image& MakeMessage(const std::string& name, Transform& parent, Vec2 position,
+                   const std::string& caption) {
+    auto& rect = Widget(name, parent, {0.5f, 0.5f}, position, {620, 60});
+    auto& banner = Fill(rect, Color::white(), 22);
+    banner.raycastTarget = false;
+    Caption(Stretched("Text", rect.transform()), caption, 32).color = {0.75f, 0.1f, 0.15f, 1};
+    rect.gameObject().SetActive(false);
+    return banner;
+}
+
+template <class Handler>
+void OnClick(Button& button, Ref<HeroesScreenController> screen, Handler handler) {
+    button.onClick.AddListener([screen, handler] {
+        if (HeroesScreenController* s = screen.get()) (s->*handler)();
+    });
+}
+
+std::vector<Vec2> GearPoints(float radius, int teeth) {
+    std::vector<Vec2> points;
+    for (int i = 0; i < teeth * 2; ++i) {
+        float a = static_cast<float>(i) / static_cast<float>(teeth * 2) * 2 * Mathf::PI;
+        float r = i % 2 ? radius * 0.78f : radius;
+        points.push_back({r * std::cos(a), r * std::sin(a)});
+    }
+    return points;
+}
+
+}  // namespace
+
+// --- the card templates ----------------------------------------------------------------------
+
+ItemShop* BuildHeroCard(const std::string& templateName, Transform& parent) {
+    if (templateName != "ElementFrist" && templateName != "Element" &&
+        templateName != "ElementFinal") {
+        Log::Error("no hero card template \"" + templateName + "\"");
+        return nullptr;
+    }
+    auto& card = GameObject::Create(templateName, &parent).AddComponent<RectTransform>();
+    card.Place({0, 0.5f}, {0, 0}, kCardSize);
+    card.pivot = {0, 0.5f};
+    auto& item = card.gameObject().AddComponent<ItemShopCharacter>();
+    {
+        // Child 0: the hero, standing on the belt.
+        auto& figureRect =
+            Widget("iconPack", card.transform(), {0, 0}, {kFigureX, kFeetY}, {10, 10});
+        auto& figure = figureRect.gameObject().AddComponent<SkeletonGraphic>("hero", "Char20");
+        figure.scale = 150;
+        figure.SetAnimation(0, "idle3", true);
+        item.iconPack = figure;
+    }
+    // Child 1: the name.
+    item.namePack =
+        Caption(Widget("namePack", card.transform(), {0.5f, 1}, {10, -28}, {360, 44}), "", 32);
+    item.namePack->color = kInk;
+    {
+        // Child 2: the controls, on the face of the buy button: gem price, video progress,
+        // set button, new mark, in-use mark.
+        auto& controls = Widget("Controls", card.transform(), {0.5f, 0}, {10, 12}, {300, 72});
+        item.imgBtnBuy = Fill(controls, {0.5f, 0.5f, 0.55f, 1}, 24);
+        Transform& c = controls.transform();
+
+        auto& gem = Stretched("infoDiamond", c);
+        item.infoDiamond = gem.gameObject();
+        auto& buyGem = Stretched("btnBuyDiamond", gem.transform());
+        Fill(buyGem, {1, 1, 1, 0});
+        item.btnBuyDiamond = buyGem.gameObject().AddComponent<Button>();
+        item.txtPrice = Caption(Stretched("txtPrice", buyGem.transform()), "", 34);
+        gem.gameObject().SetActive(false);
+
+        auto& video = Stretched("infoVideo", c);
+        item.infoVideo = video.gameObject();
+        auto& buyVideo = Stretched("btnBuyVideo", video.transform());
+        Fill(buyVideo, {1, 1, 1, 0});
+        item.btnBuyVideo = buyVideo.gameObject().AddComponent<Button>();
+        item.countView = Caption(Stretched("countView", buyVideo.transform()), "", 32);
+        video.gameObject().SetActive(false);
+
+        auto& set = Stretched("imgSET", c);
+        item.imgSET = Fill(set, {0.35f, 0.82f, 0.4f, 1}, 24);
+        set.gameObject().AddComponent<Button>();
+        Caption(Stretched("Label", set.transform()), "Select", 32).color = kInk;
+        set.gameObject().SetActive(false);
+
+        auto& fresh = Widget("imgNew", c, {1, 1}, {10, 308}, {96, 44});
+        item.imgNew = Fill(fresh, {0.92f, 0.18f, 0.22f, 1}, 14);
+        item.imgNew->raycastTarget = false;
+        Caption(Stretched("Label", fresh.transform()), "NEW", 26);
+        fresh.gameObject().SetActive(false);
+
+        auto& used = Stretched("imgUsing", c);
+        item.imgUsing = Fill(used, {0.98f, 0.82f, 0.25f, 1}, 24);
+        Caption(Stretched("Label", used.transform()), "In use", 32).color = kInk;
+        used.gameObject().SetActive(false);
+    }
+    {
+        // Child 3: the badge of the starter heroes; child 4: the daily reward group.
+        auto& badge = Widget("btnStarter", card.transform(), {0.5f, 1}, {10, -70}, {200, 34});
+        Fill(badge, {0.62f, 0.62f, 0.66f, 1}, 12);
+        Caption(Stretched("Label", badge.transform()), "Starter", 26).color = kInk;
+        item.btnStarter = badge.gameObject().AddComponent<Button>();
+        badge.gameObject().SetActive(false);
+
+        auto& daily = Widget("infoDaily", card.transform(), {0.5f, 1}, {10, -70}, {240, 34});
+        item.infoDaily = daily.gameObject();
+        auto& open = Stretched("ButtonDailyShop", daily.transform());
+        Fill(open, {0.98f, 0.62f, 0.18f, 1}, 12);
+        Caption(Stretched("Label", open.transform()), "Daily reward", 26).color = kInk;
+        auto& opener = open.gameObject().AddComponent<ButtonDailyShop>();
+        Ref<ButtonDailyShop> ref = opener;
+        open.gameObject().AddComponent<Button>().onClick.AddListener([ref] {
+            if (ref) ref->DailyButtonClick();
+        });
+        daily.gameObject().SetActive(false);
+    }
+    // The card's frame goes under everything on it.
+    auto& frame = card.gameObject().AddComponent<Image>();
+    frame.sprite = Sprite::RoundedRectangle("card", kCardSize, 28);
+    // A light card, so that every hero's skin, the darkest too, stands out on it.
+    frame.color = {0.8f, 0.86f, 0.95f, 0.6f};
+    return &item;
+}
+
+// --- the strip -------------------------------------------------------------------------------
+
+ShopMainHomeController& BuildHomeShopStrip(Transform& parent, Transform& content,
+                                           float viewportWidth, const DataHeros& heroes,
+                                           const DataViewReward& limits) {
+    auto& shop = GameObject::Create("ShopMainHomeController", &parent)
+                     .AddComponent<ShopMainHomeController>();
+    shop.contentCharacter = content;
+    shop.infoPack = heroes;
+    shop.dataViewReward = limits;
+    shop.cardTemplates = BuildHeroCard;
+    shop.paddingLeft = viewportWidth / 2 - kFigureX;
+    shop.paddingRight = viewportWidth / 2 - (kCardSize.x - kFigureX);
+    shop.spacing = 20;
+    return shop;
+}
+
+// --- the heroes screen -----------------------------------------------------------------------
+
+HeroesScreen BuildHeroesScreen(Transform& canvas, const DataHeros& heroes,
+                               const DataViewReward& limits) {
+    auto& panel = GameObject::Create("panleShop", &canvas).AddComponent<RectTransform>();
+    panel.Stretch();
+    // Hidden before anything wakes: the screen's components start when it is first shown.
+    panel.gameObject().SetActive(false);
+    Fill(panel, {0.13f, 0.15f, 0.24f, 1});
+    Transform& p = panel.transform();
+    auto& screen = panel.gameObject().AddComponent<HeroesScreenController>();
+    Ref<HeroesScreenController> self = screen;
+    screen.panleShop = panel.gameObject();
+    screen.infoPack = heroes;
+    screen.dataViewReward = limits;
+
+    // Top bar: back, title, balance.
+    {
+        OnClick(MakeButton("BackButtonClick", p, {0, 1}, {100, -50}, {150, 64},
+                           {0.9f, 0.9f, 0.92f, 1}, "Back"),
+                self, &HeroesScreenController::BackButtonClick);
+        Caption(Widget("Title", p, {0.5f, 1}, {0, -50}, {500, 70}), "HEROES", 52);
+        auto& gems = Widget("Gems", p, {1, 1}, {-180, -50}, {200, 60});
+        Fill(gems, {0, 0, 0, 0.35f}, 20);
+        Caption(Widget("Icon", gems.transform(), {0, 0.5f}, {34, 0}, {40, 40}), "◆", 34).color =
+            kGem;
+        screen.diamondText = Caption(
+            Widget("diamondText", gems.transform(), {0.5f, 0.5f}, {20, 0}, {140, 60}), "0", 34);
+    }
+
+    // The "+" beside the balance offers a video for gems.
+    auto& more = MakeButton("ShowSuggestWatchAds", p, {1, 1}, {-40, -50}, {56, 56},
+                            {0.35f, 0.82f, 0.4f, 1}, "+", 40);
+
+    // The belt: spotlight behind, the moving strip of cards, the rollers and the gears.
+    auto& light = Widget("posLight", p, {0.5f, 0.5f}, {0, kBeltY + 110}, {10, 10});
+    screen.posLight = light;
+    Image* cone = nullptr;
+    {
+        const float top = kStripY + kCardSize.y / 2 - 10, bottom = kBeltY;
+        auto& beam =
+            Widget("lighting", p, {0.5f, 0.5f}, {0, (top + bottom) / 2}, {380, top - bottom});
+        cone = &Fill(beam, {1, 0.95f, 0.65f, 0});
+        const float h = (top - bottom) / 2;
+        cone->sprite = Sprite::Polygon("cone", {{-30, h}, {30, h}, {190, -h}, {-190, -h}});
+        cone->raycastTarget = false;
+        beam.gameObject().SetActive(false);
+    }
+    {
+        auto& belt = Widget("Belt", p, {0.5f, 0.5f}, {0, kBeltY}, {1500, 40});
+        Fill(belt, {0.2f, 0.2f, 0.23f, 1}, 20).raycastTarget = false;
+        for (int i = 0; i < 16; ++i) {
+            auto& roller = Widget("Roller", belt.transform(), {0, 0.5f},
+                                  {45 + 95 * static_cast<float>(i), 0}, {26, 26});
+            auto& image = roller.gameObject().AddComponent<Image>();
+            image.sprite = Sprite::Circle("roller", 26);
+            image.color = {0.45f, 0.45f, 0.5f, 1};
+            image.raycastTarget = false;
+        }
+    }
+    auto& stripRect = Widget("scrollView", p, {0.5f, 0.5f}, {0, kStripY}, {1280, kStripHeight});
+    Fill(stripRect, {1, 1, 1, 0});
+    auto& strip = stripRect.gameObject().AddComponent<ScrollRect>();
+    strip.vertical = false;
+    strip.clip = false;  // the belt runs on off the screen's edges
+    auto& content =
+        Widget("scrollContent", stripRect.transform(), {0, 0.5f}, {0, 0}, {1280, kStripHeight});
+    content.pivot = {0, 0.5f};
+    strip.content = content;
+    screen.scrollView = strip;
+    screen.scrollContent = content;
+    for (float x : {-600.0f, 600.0f}) {
+        auto& gear = Widget("Gear", p, {0.5f, 0.5f}, {x, kBeltY}, {90, 90});
+        auto& image = gear.gameObject().AddComponent<Image>();
+        image.sprite = Sprite::Polygon("gear", GearPoints(45, 10));
+        image.color = {0.62f, 0.55f, 0.4f, 1};
+        image.raycastTarget = false;
+        gear.gameObject().AddComponent<GearController>().shopScrollRect = strip;
+    }
+    auto& sparkles =
+        Widget("particleLighting", p, {0.5f, 0.5f}, light.anchoredPosition(), {10, 10});
+    for (Vec2 at : {Vec2{-90, 40}, Vec2{80, 90}, Vec2{-40, 170}, Vec2{100, 150}, Vec2{-110, 140},
+                    Vec2{30, 10}}) {
+        auto& dot = Widget("Sparkle", sparkles.transform(), {0.5f, 0.5f}, at, {12, 12});
+        auto& image = dot.gameObject().AddComponent<Image>();
+        image.sprite = Sprite::Circle("sparkle", 12);
+        image.color = {1, 0.95f, 0.6f, 0.9f};
+        image.raycastTarget = false;
+    }
+    sparkles.gameObject().SetActive(false);
+    auto& conveyor =
+        GameObject::Create("ConveyorController", &p).AddComponent<ConveyorController>();
+    conveyor.shopScrollRect = strip;
+    conveyor.content = content.transform();
+    conveyor.scollView = content;
+    conveyor.posLighting = light.transform();
+    conveyor.lighting = *cone;
+    conveyor.particleLighting = sparkles.gameObject();
+
+    // Bottom bar: the random box and the gem video.
+    {
+        auto& box = MakeButton("OpenRandomButtonClick", p, {0.5f, 0}, {-190, 70}, {340, 84},
+                               {0.98f, 0.62f, 0.18f, 1},
+                               "Random hero  ◆" + std::to_string(limits.gemRandom), 32);
+        OnClick(box, self, &HeroesScreenController::OpenRandomButtonClick);
+        auto& video = MakeButton("OnClickVideoReward", p, {0.5f, 0}, {190, 70}, {340, 84},
+                                 {0.35f, 0.82f, 0.4f, 1},
+                                 "▶ Video  +" + std::to_string(limits.gemReward) + " ◆", 32);
+        OnClick(video, self, &HeroesScreenController::OnClickVideoReward);
+        screen.watchAdsController = video.gameObject();
+    }
+
+    // Messages.
+    screen.notEnoughMoney = MakeMessage("notEnoughMoney", p, {0, 255}, "Not enough gems!");
+    screen.txtNotRandom = MakeMessage("txtNotRandom", p, {0, 255}, "The box has no hero left");
+    {
+        auto& offer = Widget("suggestWatchAdsPanel", p, {0.5f, 0.5f}, {0, 0}, {640, 300});
+        Fill(offer, {0.95f, 0.95f, 0.97f, 1}, 30);
+        Caption(Widget("Text", offer.transform(), {0.5f, 1}, {0, -80}, {580, 100}),
+                "Watch a video for " + std::to_string(limits.gemReward) + " gems?", 34)
+            .color = kInk;
+        // Accepting closes the offer too.
+        Button& watch = MakeButton("OnClickYesSuggestReward", offer.transform(), {0.5f, 0},
+                                   {-130, 70}, {220, 74}, {0.35f, 0.82f, 0.4f, 1}, "Watch");
+        OnClick(watch, self, &HeroesScreenController::CloseMessageNotEnoughGem);
+        OnClick(watch, self, &HeroesScreenController::OnClickYesSuggestReward);
+        OnClick(MakeButton("CloseMessageNotEnoughGem", offer.transform(), {0.5f, 0}, {130, 70},
+                           {220, 74}, {0.8f, 0.8f, 0.84f, 1}, "Later"),
+                self, &HeroesScreenController::CloseMessageNotEnoughGem);
+        screen.suggestWatchAdsPanel = offer.gameObject();
+        Ref<GameObject> shown = offer.gameObject();
+        more.onClick.AddListener([shown] {
+            if (shown) shown->SetActive(true);
+        });
+        offer.gameObject().SetActive(false);
+    }
+    {
+        // Child 0 closes it; child 1 says the gem videos are used up, child 2 the heroes.
+        auto& fail = Stretched("panleMassageFail", p);
+        Fill(fail, {0, 0, 0, 0.55f});
+        OnClick(MakeButton("ClosePanelFail", fail.transform(), {0.5f, 0.5f}, {0, -90}, {220, 74},
+                           {0.9f, 0.9f, 0.92f, 1}, "OK"),
+                self, &HeroesScreenController::ClosePanelFail);
+        Caption(Widget("NoMoreVideos", fail.transform(), {0.5f, 0.5f}, {0, 40}, {900, 80}),
+                "No more gem videos today", 40);
+        Caption(Widget("NoMoreHeroes", fail.transform(), {0.5f, 0.5f}, {0, 40}, {900, 80}),
+                "No more heroes can be obtained", 40);
+        screen.panleMassageFail = fail.gameObject();
+        fail.gameObject().SetActive(false);
+    }
+
+    // The random box's reveal: the box shakes open, the hero rises into the glow.
+    {
+        auto& reveal = Stretched("panelRandomSuccess", p);
+        Fill(reveal, {0.05f, 0.05f, 0.1f, 0.85f});
+        screen.panelRandomSuccess = reveal.gameObject();
+        auto& gift = Stretched("panelGift", reveal.transform());
+        auto& boxRect = Widget("GiftBox", gift.transform(), {0.5f, 0.5f}, {0, -90}, {10, 10});
+        boxRect.gameObject().AddComponent<SkeletonGraphic>("gift_box").scale = 300;
+        screen.panelGift = gift.gameObject();
+        const Vec2 start = screen.posStart * ConveyorController::kUnitsPerWorldUnit;
+        auto& glow = Widget("effectRandom", reveal.transform(), {0.5f, 0.5f},
+                            {start.x, start.y + 9 * ConveyorController::kUnitsPerWorldUnit + 125},
+                            {360, 360});
+        auto& halo = glow.gameObject().AddComponent<Image>();
+        halo.sprite = Sprite::Circle("glow", 360);
+        halo.color = {1, 0.9f, 0.45f, 0.35f};
+        halo.raycastTarget = false;
+        screen.effectRandom = glow.gameObject();
+        glow.gameObject().SetActive(false);
+        auto& hero =
+            Widget("heroRandomAfterGift", reveal.transform(), {0.5f, 0.5f}, start, {10, 10});
+        auto& figure = hero.gameObject().AddComponent<SkeletonGraphic>("hero", "Char20");
+        figure.scale = 220;
+        figure.SetAnimation(0, "action9", true);
+        screen.heroRandomAfterGift = hero;
+        screen.imgHeroRandom = figure;
+        hero.gameObject().SetActive(false);
+        screen.txtNameHeroRandom = Caption(
+            Widget("txtNameHeroRandom", reveal.transform(), {0.5f, 0.5f}, {0, -20}, {800, 80}), "",
+            52);
+        auto& claim = MakeButton("btnClaim", reveal.transform(), {0.5f, 0}, {0, 80}, {260, 84},
+                                 {0.98f, 0.82f, 0.25f, 1}, "Claim", 36);
+        screen.btnClaim = claim;
+        reveal.gameObject().SetActive(false);
+    }
+
+    ShopMainHomeController& shop =
+        BuildHomeShopStrip(canvas, content.transform(), stripRect.size().x, heroes, limits);
+    screen.shopMainHomeController = shop;
+    return {screen, shop, conveyor};
+}
+
+}  // namespace leverleap

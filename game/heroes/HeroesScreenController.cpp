@@ -1,0 +1,372 @@
+#include "game/heroes/HeroesScreenController.h"
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/tween/Tween.h"
+#include "game/audio/AudioManager.h"
+#include "game/core/EventDispatcher.h"
+#include "game/core/Helper.h"
+#include "game/effects/CoinFly.h"
+#include "game/heroes/ConveyorController.h"
+#include "game/heroes/ItemShop.h"
+#include "game/heroes/ShopMainHomeController.h"
+#include "game/home/MainController.h"
+#include "game/profile/GameDataController.h"
+#include "game/services/LogEventFireBase.h"
+#include "game/services/TuloRemoteConfig.h"
+#include "game/services/UserProperties.h"
+#include "game/services/VideoRewards.h"
+
+namespace leverleap {
+
+using namespace engine;
+
+namespace {
+
+void Show(const Ref<GameObject>& object, bool shown) {
+    if (GameObject* o = object.get()) o->SetActive(shown);
+}
+
+std::string Point(Vec2 p) {
+    return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
+}
+
+VideoRewards* Broker() {
+    MainController* holder = MainController::instance.get();
+    VideoRewards* ads = holder ? holder->adsController.get() : nullptr;
+    if (!ads) Log::Warning("no rewarded-video broker: the video is not shown");
+    return ads;
+}
+
+}  // namespace
+
+void HeroesScreenController::ResetStatics() {
+    instance = nullptr;
+    showHomeDiamond = nullptr;
+    closeHomePopup = nullptr;
+    dressHomeHero = nullptr;
+    shakeWatchVideo = nullptr;
+}
+
+// --- lifecycle -----------------------------------------------------------------------------
+
+void HeroesScreenController::Awake() {
+    if (!instance) instance = this;
+    ShowTextGem();
+    if (ScrollRect* strip = scrollView.get()) strip->SetHorizontalNormalizedPosition(0);
+    if (Button* claim = btnClaim.get()) {
+        Ref<HeroesScreenController> self = this;
+        claim->onClick.AddListener([self] {
+            if (self) self->CloseCongratulationRandom();
+        });
+    }
+}
+
+void HeroesScreenController::Update() {
+    const bool revealing = panelRandomSuccess && panelRandomSuccess->activeSelf();
+    if (Input::GetKeyDown(KeyCode::Escape) && !revealing) BackButtonClick();
+}
+
+void HeroesScreenController::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+ItemShop* HeroesScreenController::Card(int position) const {
+    ShopMainHomeController* shop = shopMainHomeController.get();
+    if (!shop || position < 0 || position >= static_cast<int>(shop->lstItemShop.size()))
+        return nullptr;
+    return shop->lstItemShop[static_cast<size_t>(position)].get();
+}
+
+// --- the random box ------------------------------------------------------------------------
+
+void HeroesScreenController::OpenRandomButtonClick() {
+    LogEventFireBase::LogButtonClick("OpenRandom", "ScreenCharacter");
+    GameDataController* store = GameDataController::dataController.get();
+    if (!store) return;
+    int gems = store->GetDiamond();
+    const auto& records = infoPack.dataShop.lstPackShop;
+    std::vector<int> candidates;
+    for (size_t p = 0; p < records.size(); ++p)
+        if (records[p].typeBuy == TypeBuy::openRandom &&
+            store->GetIsMine(static_cast<int>(p) + 1) != 1)
+            candidates.push_back(static_cast<int>(p));
+    auto showBalance = [&] {
+        if (Text* text = diamondText.get()) text->text = std::to_string(gems);
+    };
+    if (candidates.empty()) {
+        ShowMessageNotRandom();
+        showBalance();
+        return;
+    }
+    if (gems < dataViewReward.gemRandom) {
+        if (store->GetCountViewButtonReward() < dataViewReward.maxViewRewardButtonOnDay)
+            ShowMessageNotEnoughGem();
+        else
+            Log::Info("You can not video");
+        showBalance();
+        return;
+    }
+    gems -= dataViewReward.gemRandom;
+    rand = candidates[static_cast<size_t>(Random::Range(0, static_cast<int>(candidates.size())))];
+    const int hero = rand + 1;
+    store->SetIsMine(hero, 1);
+    store->SetGem(gems);
+    ShowTextGem();
+    ShowCongratulationRandom();
+    if (showHomeDiamond) showHomeDiamond(gems);
+    UpdateOnSuccesText(rand);
+    LogEventFireBase::LogOpenCharacter(hero, records[static_cast<size_t>(rand)].price);
+    store->SetCollectedCharacter(1);
+    store->SetDailyQuestHeroValue(1);
+    EventDispatcherExtension::PostEvent(*this, EventID::NewPlayerRandom, hero);
+    EventDispatcherExtension::PostEvent(*this, EventID::NotiHeroes, hero);
+    showBalance();
+}
+
+void HeroesScreenController::UpdateOnSuccesText(int position) {
+    ItemShop* card = Card(position);
+    if (!card) return;
+    if (SkeletonGraphic* figure = card->iconPack.get()) figure->color = materHero;
+    if (Transform* controls = card->transform().GetChild(2)) {
+        for (int i : {0, 4})
+            if (Transform* t = controls->GetChild(i)) t->gameObject().SetActive(false);
+        for (int i : {2, 3})
+            if (Transform* t = controls->GetChild(i)) t->gameObject().SetActive(true);
+    }
+    // The won hero is owned now: the card loses its buy actions and gets its set button,
+    // so that a tap on it can never charge for the hero again.
+    const PackShop record = card->infoPack;
+    card->Init(record);
+}
+
+void HeroesScreenController::ShowCongratulationRandom() {
+    Show(panelRandomSuccess, true);
+    Show(panelGift, true);
+    if (AudioManager* audio = AudioManager::instance.get()) audio->ShowOpenBox();
+    if (GameObject* gift = panelGift.get())
+        if (Transform* box = gift->transform().GetChild(0))
+            if (auto* figure = box->gameObject().GetComponent<SkeletonGraphic>())
+                figure->SetAnimation(0, "gift_box5", false);
+    StopRoutine(m_reveal);
+    m_reveal = StartRoutine(Helper::StartAction([this] { RevealWonHero(); }, 2));
+}
+
+void HeroesScreenController::RevealWonHero() {
+    m_reveal = 0;
+    Log::Info("posStart " + Point(posStart));
+    Show(panelGift, false);
+    RectTransform* hero = heroRandomAfterGift.get();
+    if (hero) hero->gameObject().SetActive(true);
+    if (SkeletonGraphic* figure = imgHeroRandom.get())
+        figure->SetSkin("Char" + std::to_string(rand + 1));
+    if (hero) {
+        tween::Kill(hero->transform());
+        const float up = 9 * ConveyorController::kUnitsPerWorldUnit;
+        Ref<GameObject> glow = effectRandom;
+        tween::LocalMoveY(hero->transform(), hero->transform().localPosition().y + up, 1)
+            .SetEase(tween::Ease::OutBack)
+            .OnComplete([glow] { Show(glow, true); });
+    }
+    if (const PackShop* record = infoPack.Hero(rand + 1))
+        if (Text* name = txtNameHeroRandom.get()) name->text = record->namePack;
+}
+
+void HeroesScreenController::CloseCongratulationRandom() {
+    if (AudioManager* audio = AudioManager::instance.get()) audio->ShowBtnClaim();
+    LogEventFireBase::LogButtonClick("Claim", "ScreenCharacter");
+    // A claim before the box has opened leaves no reveal pending for a later visit.
+    StopRoutine(m_reveal);
+    m_reveal = 0;
+    if (RectTransform* hero = heroRandomAfterGift.get()) {
+        tween::Kill(hero->transform());
+        hero->SetAnchoredPosition(posStart * ConveyorController::kUnitsPerWorldUnit);
+        Log::Info("posStart " + Point(posStart) + " heroPoss: " +
+                  Point(hero->anchoredPosition() * (1 / ConveyorController::kUnitsPerWorldUnit)));
+    }
+    Show(panelRandomSuccess, false);
+    MovePlayerRandom();
+}
+
+void HeroesScreenController::MovePlayerRandom() {
+    RectTransform* hero = heroRandomAfterGift.get();
+    if (hero) hero->SetAnchoredPosition(posStart * ConveyorController::kUnitsPerWorldUnit);
+    Show(panelGift, false);
+    if (hero) hero->gameObject().SetActive(false);
+    Show(effectRandom, false);
+
+    ItemShop* won = Card(rand);
+    RectTransform* content = scrollContent.get();
+    if (!won || !content || !posLight) return;
+    const float cardX = ConveyorController::WorldX(won->transform());
+    const float lightX = ConveyorController::WorldX(posLight->transform());
+    const std::string cheer = AnimationName(won->infoPack.nameAnim);
+    if (ScrollRect* strip = scrollView.get()) strip->StopMovement();
+    tween::Kill(content->transform());
+    const float by = (-(cardX - lightX) - 2) * ConveyorController::kUnitsPerWorldUnit;
+    Ref<SkeletonGraphic> figure = won->iconPack;
+    tween::LocalMoveX(content->transform(), content->transform().localPosition().x + by, 1.5f)
+        .OnComplete([figure, cheer] {
+            if (figure) figure->SetAnimation(0, cheer, true);
+        });
+    ShopMainHomeController* shop = shopMainHomeController.get();
+    if (!shop) return;
+    for (const Ref<ItemShop>& ref : shop->lstItemShop) {
+        ItemShop* card = ref.get();
+        if (card && card != won && card->iconPack) card->iconPack->SetAnimation(0, "idle3", true);
+    }
+}
+
+// --- gem videos ----------------------------------------------------------------------------
+
+void HeroesScreenController::OnClickVideoReward() {
+    LogEventFireBase::LogButtonClick("VideoRewards", "ScreenCharacter");
+    GameDataController* store = GameDataController::dataController.get();
+    if (!store) return;
+    const int64_t limit = TuloRemoteConfig::GetConfig("daily_reward_limit").LongValue();
+    if (limit < store->GetCountViewButtonReward()) {
+        ShowFailCantWatchReward();
+        return;
+    }
+    RequestVideo(&HeroesScreenController::SuccesButtonVideo, &HeroesScreenController::FailVideo);
+}
+
+void HeroesScreenController::RequestVideo(void (HeroesScreenController::*watched)(),
+                                          void (HeroesScreenController::*failed)()) {
+    VideoRewards* ads = Broker();
+    if (!ads) return;
+    Ref<HeroesScreenController> self = this;
+    ads->ShowVideoReward(
+        [self, watched] {
+            if (self) (self.get()->*watched)();
+        },
+        [self, failed] {
+            if (self) (self.get()->*failed)();
+        },
+        [] { Time::timeScale = 1; }, this);
+}
+
+int HeroesScreenController::PayVideoGems(GameDataController& store) {
+    const int reward = dataViewReward.gemReward;
+    store.AddGems(reward);
+    store.SetWatchAdsGem(reward);
+    ShowTextGem();
+    if (showHomeDiamond) showHomeDiamond(store.GetDiamond());
+    return reward;
+}
+
+void HeroesScreenController::SuccesButtonVideo() {
+    GameDataController* store = GameDataController::dataController.get();
+    if (!store) return;
+    const int reward = PayVideoGems(*store);
+    store->SetCountViewButtonReward(store->GetCountViewButtonReward() + 1);
+    UserProperties::SetWatchAdsGem();
+    gemAds += reward;
+    // The event carries the gems this video gave, as every "watchGem" report does.
+    LogEventFireBase::LogWatchRewardAds("watchGem", reward, true);
+    StartRoutine(Helper::StartAction(
+        [] {
+            if (CoinFly* fly = CoinFly::instance.get()) fly->ClaimClick();
+        },
+        0.1f));
+}
+
+void HeroesScreenController::FailVideo() {
+    LogEventFireBase::LogWatchRewardAds("watchGem", dataViewReward.gemReward, false);
+}
+
+void HeroesScreenController::OnClickYesSuggestReward() {
+    RequestVideo(&HeroesScreenController::SuccesVideoBuyCharacter,
+                 &HeroesScreenController::FailVideoBuyCharacter);
+}
+
+void HeroesScreenController::SuccesVideoBuyCharacter() {
+    GameDataController* store = GameDataController::dataController.get();
+    if (!store) return;
+    const int reward = PayVideoGems(*store);
+    UserProperties::SetWatchAdsGem();
+    LogEventFireBase::LogWatchRewardAds("watchGem", reward, true);
+}
+
+void HeroesScreenController::FailVideoBuyCharacter() {
+    Log::Info("Watch Fail");
+}
+
+// --- messages ------------------------------------------------------------------------------
+
+void HeroesScreenController::CloseMessageNotEnoughGem() {
+    Show(suggestWatchAdsPanel, false);
+}
+
+void HeroesScreenController::ShowTextGem() {
+    GameDataController* store = GameDataController::dataController.get();
+    if (Text* text = diamondText.get(); text && store)
+        text->text = std::to_string(store->GetDiamond());
+}
+
+void HeroesScreenController::ShowMessageNotEnoughGem() {
+    if (GameObject* button = watchAdsController.get(); button && shakeWatchVideo)
+        StartRoutine(shakeWatchVideo(*button));
+    if (Image* message = notEnoughMoney.get()) FadeOutMessage(*message);
+}
+
+void HeroesScreenController::ShowMessageNotRandom() {
+    if (Image* message = txtNotRandom.get()) FadeOutMessage(*message);
+}
+
+void HeroesScreenController::FadeOutMessage(Image& message) {
+    // The message and its caption fade together.
+    std::vector<Graphic*> parts = message.gameObject().GetComponentsInChildren<Graphic>(true);
+    for (Graphic* part : parts) {
+        tween::Kill(*part);
+        part->color = Color::white();
+    }
+    message.gameObject().SetActive(true);
+    Ref<GameObject> shown = message.gameObject();
+    for (Graphic* part : parts) {
+        auto& fade = tween::Fade(*part, part->color, 0, 3);
+        if (part == &message)
+            fade.OnComplete([shown] {
+                if (shown) shown->SetActive(false);
+            });
+    }
+}
+
+void HeroesScreenController::ShowFailChild(int shown, int hidden) {
+    ShowPanelFail();
+    if (GameObject* panel = panleMassageFail.get()) {
+        if (Transform* t = panel->transform().GetChild(shown)) t->gameObject().SetActive(true);
+        if (Transform* t = panel->transform().GetChild(hidden)) t->gameObject().SetActive(false);
+    }
+}
+
+void HeroesScreenController::ShowFailCantBuy() {
+    ShowFailChild(2, 1);
+}
+
+void HeroesScreenController::ShowFailCantWatchReward() {
+    ShowFailChild(1, 2);
+}
+
+void HeroesScreenController::ShowPanelFail() {
+    Show(panleMassageFail, true);
+}
+
+void HeroesScreenController::ClosePanelFail() {
+    Show(panleMassageFail, false);
+}
+
+void HeroesScreenController::BackButtonClick() {
+    LogEventFireBase::LogButtonClick("Back", "ScreenCharacter");
+    if (closeHomePopup) closeHomePopup();
+    Show(panleShop, false);
+    GameDataController* store = GameDataController::dataController.get();
+    if (showHomeDiamond && store) showHomeDiamond(store->GetDiamond());
+}
+
+}  // namespace leverleap

@@ -1,0 +1,80 @@
+#pragma once
+// One hero card of the heroes screen: the hero's figure and name, how the hero is obtained,
+// the buttons that buy it with gems or with rewarded videos, and the marks of an owned hero
+// (set button, in-use mark, new mark). The card is armed from its hero record; the hero
+// behaviour proper (videos, grants, choosing) lives in ItemShopCharacter.
+
+#include <string>
+
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/EventCallback.h"
+#include "game/core/EventID.h"
+#include "game/heroes/PackShop.h"
+#include "game/rewards/DataViewReward.h"
+
+namespace leverleap {
+
+class ShopMainHomeController;
+
+class ItemShop : public engine::Component {
+public:
+    // Set by the card template.
+    engine::Ref<engine::SkeletonGraphic> iconPack;  // the hero figure, first child of the card
+    engine::Ref<engine::Text> namePack;
+    engine::Ref<engine::Button> btnBuyDiamond;
+    engine::Ref<engine::Button> btnBuyVideo;
+    engine::Ref<engine::Button> btnStarter;  // the badge of an owned starter hero
+    engine::Ref<engine::Image> imgBtnBuy;    // face of the buy buttons
+    engine::Ref<engine::Image> imgNew;
+    engine::Ref<engine::GameObject> infoDiamond;  // gem price group, holds btnBuyDiamond
+    engine::Ref<engine::GameObject> infoVideo;    // video progress group, holds btnBuyVideo
+    engine::Ref<engine::Text> txtPrice;           // the gem price on btnBuyDiamond
+    engine::Ref<engine::Text> countView;
+    engine::Ref<engine::GameObject> infoDaily;
+    engine::Color mater{0.12f, 0.12f, 0.16f, 1};  // locked look: a dark silhouette
+    engine::Color materWhite = engine::Color::white();
+    engine::Ref<engine::Image> imgSET;  // with a button that chooses the hero
+    engine::Ref<engine::Image> imgUsing;
+
+    /// The record shown.
+    PackShop infoPack;
+    // Set by the strip that builds the card.
+    engine::Ref<ShopMainHomeController> shopMainHomeController;
+    DataViewReward dataViewReward;
+
+    /// Fills and arms the card for a record; again at any time (a hero granted elsewhere).
+    virtual void Init(const PackShop& record);
+    virtual void InitBuyDaily();
+    virtual void InitBuyGem();
+    virtual void InitBuyAds();
+    /// Refused for an owned hero, at the day's buy limit and without enough gems; otherwise
+    /// takes the price and grants the card.
+    virtual void OnBuyByDiamond();
+    virtual void OnBuyByAds() {}
+    virtual void OnBuySuccess() {}
+    virtual void OnWatchVideoSucces() {}
+    virtual void OnWatchVideoFail();
+
+    /// The owned look of the card, by buy type.
+    void ResetSuccessBuy();
+    /// "IS_MINE" of the card's hero is 1.
+    bool IsOwned() const;
+    /// The text of the video group: videos still to watch.
+    static std::string CountViewText(int remaining);
+
+    void OnDestroy() override;
+
+protected:
+    void SetFigureLook(engine::Color look);
+    void OnSetSkinPlayerHero(const EventPayload& payload);
+    /// Keeps exactly one registration of a listener of this card.
+    void ListenOnce(EventID eventID, const EventCallback& callback);
+};
+
+}  // namespace leverleap

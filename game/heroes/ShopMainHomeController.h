@@ -1,0 +1,66 @@
+#pragma once
+// The strip of hero cards on the heroes screen: one card per record of the hero table, in
+// table order, laid out side by side; it puts the set button back on the other owned cards
+// when a hero is chosen, and keeps the home screen's notification dot lit while an owned
+// hero has never been chosen.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "game/core/EventCallback.h"
+#include "game/heroes/DataHeros.h"
+#include "game/rewards/DataViewReward.h"
+
+namespace leverleap {
+
+class ItemShop;
+
+class ShopMainHomeController : public engine::Component {
+public:
+    /// Makes a card from a template under a parent; nullptr when there is no such template.
+    using CardTemplates = std::function<ItemShop*(const std::string& name, engine::Transform&)>;
+
+    /// The cards in hero table order: position p shows hero p + 1.
+    std::vector<engine::Ref<ItemShop>> lstItemShop;
+    /// Parent of the cards (the strip's content).
+    engine::Ref<engine::Transform> contentCharacter;
+    /// Number of hero records at the last build.
+    int total = 0;
+    /// The notification dot on the home screen's heroes button.
+    engine::Ref<engine::Image> imgNotiHeroes;
+
+    // Set by the builder: the hero table and limits of the persistent holder, the card
+    // templates "ElementFrist", "Element" and "ElementFinal", and the strip's layout.
+    DataHeros infoPack;
+    DataViewReward dataViewReward;
+    CardTemplates cardTemplates;
+    float paddingLeft = 0;
+    float paddingRight = 0;
+    float spacing = 0;
+
+    /// Builds one card per hero record (a card built before goes first).
+    void Init();
+    /// Lights the dot while an owned hero other than hero 20 has never been chosen, else
+    /// hides it.
+    void CheckNoti();
+    /// A hero was won or bought.
+    void NotiHeroes(int id);
+    /// Every other owned card shows its set button again.
+    void UpdateUI(int idChoiced);
+    /// Lays the cards out side by side from their widths, and sizes the content to them.
+    void Layout();
+
+    void Start() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    void OnNotiHeroes(const EventPayload& payload);
+};
+
+}  // namespace leverleap

@@ -1,0 +1,108 @@
+#include "game/home/HomeShopAndRewards.h"
+
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/effects/CoinFlyPrefab.h"
+#include "game/heroes/ButtonDailyShop.h"
+#include "game/heroes/HeroesPrefab.h"
+#include "game/heroes/HeroesScreenController.h"
+#include "game/heroes/ItemShop.h"
+#include "game/heroes/ShopMainHomeController.h"
+#include "game/home/MainController.h"
+#include "game/home/MainHomeController.h"
+#include "game/home/MenuScreenController.h"
+#include "game/rewards/DailyQuestController.h"
+#include "game/rewards/DailyRewardController.h"
+#include "game/rewards/OfflineRewardController.h"
+#include "game/rewards/RewardPanelsPrefab.h"
+#include "game/scenes/PrefabParts.h"
+#include "game/ui/AnimUI.h"
+
+namespace leverleap {
+
+using namespace engine;
+
+namespace {
+
+MenuScreenController* Home() {
+    return MenuScreenController::instance.get();
+}
+
+// The hero table's record for a hero id (ids count from 1), if there is one.
+const PackShop* HeroRecord(int id) {
+    MainController* main = MainController::instance.get();
+    if (!main || id < 1 || id > static_cast<int>(main->infoPack.dataShop.lstPackShop.size()))
+        return nullptr;
+    return &main->infoPack.dataShop.lstPackShop[static_cast<size_t>(id - 1)];
+}
+
+}  // namespace
+
+void BuildHomeShopAndRewards(Transform& canvas, MainHomeController& home,
+                             MenuScreenController& screen) {
+    MainController& main = MainController::CreateIfMissing(canvas.gameObject().scene());
+    RectTransform* gems = nullptr;
+    if (Text* balance = screen.diamondText.get())
+        if (Transform* counter = balance->transform().parent())
+            gems = counter->gameObject().GetComponent<RectTransform>();
+
+    if (GameObject* icon = GameObject::Find("Canvas/Gems/GemIcon")) BuildCoinFly(canvas, *icon);
+    HeroesScreen heroes = BuildHeroesScreen(canvas, main.infoPack, main.dataViewReward);
+    home.shopMainHomeController = heroes.shop;
+    screen.panleShop = heroes.screen.panleShop;
+    if (GameObject* button = GameObject::Find("Canvas/HeroesButtonlick")) {
+        // The dot that tells of a hero who can be had or is new.
+        auto& dot = Widget("imgNotiHeroes", button->transform(), {1, 1}, {-10, -10}, {26, 26});
+        auto& image = dot.gameObject().AddComponent<Image>();
+        image.sprite = Sprite::Circle("dot", 13);
+        image.color = {0.95f, 0.2f, 0.2f, 1};
+        image.raycastTarget = false;
+        heroes.shop.imgNotiHeroes = image;
+    }
+
+    GameObject* questButton = GameObject::Find("Canvas/QuestButtonClick");
+    DailyQuestController& quests =
+        BuildDailyQuestPanel(canvas, gems, questButton ? &questButton->transform() : nullptr);
+    DailyRewardController& calendar = BuildDailyRewardPanel(canvas, gems);
+    OfflineRewardController& offline = BuildOfflineRewardPanel(canvas, gems);
+    screen.dailyQuestPanel = quests.dailyQuestPanel;
+    screen.dailyRewardPanel = calendar.dailyRewardPanel;
+    screen.offlineRewardPanel = offline.offlineRewardPanel;
+
+    // What the panels ask of the home screen, whichever home screen is alive.
+    HeroesScreenController::showHomeDiamond = [](int value) {
+        if (MenuScreenController* h = Home()) h->ShowDiamond(value);
+    };
+    HeroesScreenController::closeHomePopup = [] {
+        if (MenuScreenController* h = Home()) h->isShowPopupPanel = false;
+    };
+    HeroesScreenController::dressHomeHero = [](const std::string& skin) {
+        if (MenuScreenController* h = Home(); h && h->playerStart) h->playerStart->SetSkin(skin);
+    };
+    HeroesScreenController::shakeWatchVideo = [](GameObject& button) -> Routine {
+        AnimUI* anim = AnimUI::instance.get();
+        if (!anim) return Routine{};
+        anim->timer = 0;
+        return anim->ShakeUIWatchVideo(button.transform());
+    };
+    ButtonDailyShop::dailyButtonShop = [] {
+        if (MenuScreenController* h = Home()) h->DailyButtonShop();
+    };
+    DailyRewardController::heroName = [](int id) {
+        const PackShop* record = HeroRecord(id);
+        return record ? record->namePack : std::string();
+    };
+    DailyRewardController::refreshHeroCard = [](int id) {
+        const PackShop* record = HeroRecord(id);
+        MainHomeController* live = MainHomeController::instance.get();
+        ShopMainHomeController* shop = live ? live->shopMainHomeController.get() : nullptr;
+        if (!record || !shop || id > static_cast<int>(shop->lstItemShop.size())) return;
+        if (ItemShop* card = shop->lstItemShop[static_cast<size_t>(id - 1)].get())
+            card->Init(*record);
+    };
+}
+
+}  // namespace leverleap

@@ -1,0 +1,232 @@
+#include "game/home/MainScreenPanels.h"
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+
+#include "engine/core/GameObject.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/home/ExitPanelController.h"
+#include "game/home/MenuScreenController.h"
+#include "game/home/RateBoxController.h"
+#include "game/language/UILanguageChoiced.h"
+#include "game/scenes/PrefabParts.h"
+
+namespace leverleap {
+
+using namespace engine;
+
+namespace {
+
+constexpr Color kPanel{0.16f, 0.19f, 0.27f, 0.97f};
+constexpr Color kInk{0.10f, 0.10f, 0.12f, 1};
+constexpr Color kOrange{0.95f, 0.55f, 0.15f, 1};
+constexpr Color kLight{0.93f, 0.93f, 0.90f, 1};
+constexpr Color kGold{1.0f, 0.82f, 0.25f, 1};
+
+// A full-screen shade that catches touches, so nothing behind a panel can be pressed.
+RectTransform& Modal(const std::string& name, Transform& canvas) {
+    auto& rect = GameObject::Create(name, &canvas).AddComponent<RectTransform>();
+    rect.Stretch();
+    auto& shade = GameObject::Create("Shade", &rect.transform()).AddComponent<RectTransform>();
+    shade.Stretch();
+    shade.gameObject().AddComponent<Image>().color = {0, 0, 0, 0.55f};
+    return rect;
+}
+
+RectTransform& Box(Transform& parent, Vec2 size, float y = 0) {
+    auto& box = Widget("Box", parent, {0.5f, 0.5f}, {0, y}, size);
+    auto& image = box.gameObject().AddComponent<Image>();
+    image.sprite = Sprite::RoundedRectangle("panel", size, 28);
+    image.color = kPanel;
+    return box;
+}
+
+Button& TextButton(const std::string& name, Transform& parent, Vec2 position, Vec2 size,
+                   const std::string& label, Color colour, std::function<void()> onClick) {
+    auto& rect = Widget(name, parent, {0.5f, 0.5f}, position, size);
+    auto& image = rect.gameObject().AddComponent<Image>();
+    image.sprite = Sprite::RoundedRectangle(name, size, 22);
+    image.color = colour;
+    Caption(Widget("Label", rect.transform(), {0.5f, 0.5f}, {0, 0}, size), label, 30).color = kInk;
+    auto& button = rect.gameObject().AddComponent<Button>();
+    button.onClick.AddListener(std::move(onClick));
+    return button;
+}
+
+Sprite DarkStar() {
+    std::vector<Vec2> points;
+    for (int i = 0; i <= 10; ++i) {
+        const float r = i % 2 == 0 ? 0.5f : 0.2f;
+        const float a =
+            std::numbers::pi_v<float> / 2 + static_cast<float>(i) * std::numbers::pi_v<float> / 5;
+        points.push_back({r * std::cos(a), r * std::sin(a)});
+    }
+    return Sprite::Polyline("Image/rate us/star.off", std::move(points), 0.05f);
+}
+
+void BuildSettings(Transform& canvas, MenuScreenController& screen) {
+    Ref<MenuScreenController> s = screen;
+    auto& panel = Modal("panelSetting", canvas);
+    auto& box = Box(panel.transform(), {620, 420});
+    Caption(Widget("Title", box.transform(), {0.5f, 1}, {0, -50}, {600, 60}), "Settings", 44);
+    Caption(Widget("SoundLabel", box.transform(), {0.5f, 0.5f}, {-140, 50}, {240, 60}), "Sound",
+            34);
+    // The switch's two faces: the one showing sound on turns it off, and back.
+    screen.Onsound = TextButton("Onsound", box.transform(), {120, 50}, {200, 70}, "On",
+                                {0.45f, 0.85f, 0.45f, 1}, [s] {
+                                    if (s) s->OffSound();
+                                });
+    screen.Offsound = TextButton("Offsound", box.transform(), {120, 50}, {200, 70}, "Off",
+                                 {0.75f, 0.75f, 0.75f, 1}, [s] {
+                                     if (s) s->OnSound();
+                                 });
+    Caption(Widget("LanguageLabel", box.transform(), {0.5f, 0.5f}, {-140, -50}, {240, 60}),
+            "Language", 34);
+    auto& language =
+        TextButton("ShowScrollLanguage", box.transform(), {120, -50}, {240, 70}, "", kLight, [s] {
+            if (s) s->ShowScrollLanguage();
+        });
+    auto& languageText = *language.gameObject().GetComponentInChildren<Text>(true);
+    languageText.gameObject().name = "txtLanguage";
+    languageText.fontSize = 28;
+    screen.txtLanguage = languageText;
+    TextButton("CloseSetting", box.transform(), {0, -155}, {220, 70}, "Close", kOrange, [s] {
+        if (s) s->CloseSetting();
+    });
+    screen.panelSetting = panel.gameObject();
+    panel.gameObject().SetActive(false);
+}
+
+void BuildLanguageList(Transform& canvas, MenuScreenController& screen) {
+    Ref<MenuScreenController> s = screen;
+    auto& panel = Modal("panelScrollLanguage", canvas);
+    auto& box = Box(panel.transform(), {820, 560});
+    Caption(Widget("Title", box.transform(), {0.5f, 1}, {0, -45}, {600, 60}), "Language", 40);
+    auto& chooser =
+        GameObject::Create("UILanguageChoiced", &canvas).AddComponent<UILanguageChoiced>();
+    const auto& names = HomeLanguages();
+    for (size_t i = 0; i < names.size(); ++i) {
+        const float x = -260 + 260 * static_cast<float>(i % 3);
+        const float y = 125 - 80 * static_cast<float>(i / 3);
+        chooser.btnLanguage.emplace_back(TextButton("btnLanguage" + std::to_string(i),
+                                                    box.transform(), {x, y}, {240, 64}, names[i],
+                                                    kLight, [] {}));
+    }
+    TextButton("CloseScrollLanguage", box.transform(), {0, -215}, {220, 64}, "Close", kOrange, [s] {
+        if (s) s->CloseScrollLanguage();
+    });
+    chooser.contentLanguage = panel.gameObject();
+    chooser.txt = screen.txtLanguage;
+    screen.panelScrollLanguage = panel.gameObject();
+    panel.gameObject().SetActive(false);
+}
+
+void BuildRanking(Transform& canvas, MenuScreenController& screen) {
+    Ref<MenuScreenController> s = screen;
+    auto& panel = Modal("panelRanking", canvas);
+    auto& box = Box(panel.transform(), {620, 460});
+    Caption(Widget("Title", box.transform(), {0.5f, 1}, {0, -50}, {600, 60}), "Ranking", 44);
+    const int level = SettingsStore::GetInt("Level", 1);
+    Caption(Widget("You", box.transform(), {0.5f, 0.5f}, {0, 60}, {560, 60}),
+            "1.  You  —  level " + std::to_string(level), 34);
+    Caption(Widget("Friends", box.transform(), {0.5f, 0.5f}, {0, -20}, {560, 60}),
+            "Friends who play show up here", 26)
+        .color = {0.8f, 0.8f, 0.85f, 1};
+    TextButton("CloseRanking", box.transform(), {0, -165}, {220, 70}, "Close", kOrange, [s] {
+        if (s) s->CloseRanking();
+    });
+    screen.panelRanking = panel.gameObject();
+    panel.gameObject().SetActive(false);
+}
+
+void BuildRateBox(Transform& canvas, MenuScreenController& screen, const std::string& storeLink) {
+    // Child 1 is the box, and the box's child 3 holds the five stars.
+    auto& panel = Modal("panelRatebox", canvas);
+    auto& rate = panel.gameObject().AddComponent<RateBoxController>();
+    rate.storeLink = storeLink;
+    Ref<RateBoxController> r = rate;
+    auto& box = Box(panel.transform(), {680, 440});
+    Caption(Widget("Title", box.transform(), {0.5f, 1}, {0, -50}, {640, 60}),
+            "Enjoying Lever Leap?", 40);
+    Caption(Widget("Message", box.transform(), {0.5f, 1}, {0, -105}, {640, 50}),
+            "Tell us with a few stars", 28)
+        .color = {0.8f, 0.8f, 0.85f, 1};
+    TextButton("LaterClick", box.transform(), {-140, -150}, {220, 70}, "Later", kLight, [r] {
+        if (r) r->LaterClick();
+    });
+    auto& stars = Widget("Stars", box.transform(), {0.5f, 0.5f}, {0, 20}, {560, 100});
+    using Handler = void (RateBoxController::*)();
+    const Handler handlers[] = {&RateBoxController::OnStar0Click, &RateBoxController::OnStar1Click,
+                                &RateBoxController::OnStar2Click, &RateBoxController::OnStar3Click,
+                                &RateBoxController::OnStar4Click};
+    for (int i = 0; i < 5; ++i) {
+        auto& star = Widget("OnStar" + std::to_string(i) + "Click", stars.transform(), {0.5f, 0.5f},
+                            {-220.0f + 110 * static_cast<float>(i), 0}, {96, 96});
+        auto& image = star.gameObject().AddComponent<Image>();
+        image.sprite = DarkStar();
+        image.color = kGold;
+        const Handler handler = handlers[i];
+        star.gameObject().AddComponent<Button>().onClick.AddListener([r, handler] {
+            if (RateBoxController* controller = r.get()) (controller->*handler)();
+        });
+    }
+    rate.rateButton =
+        TextButton("RateClick", box.transform(), {140, -150}, {220, 70}, "Rate", kOrange, [r] {
+            if (r) r->RateClick();
+        });
+    auto& thanks = Widget("thankPanel", panel.transform(), {0.5f, 0.5f}, {0, 0}, {680, 440});
+    auto& thanksImage = thanks.gameObject().AddComponent<Image>();
+    thanksImage.sprite = Sprite::RoundedRectangle("panel", {680, 440}, 28);
+    thanksImage.color = kPanel;
+    Caption(Widget("Title", thanks.transform(), {0.5f, 0.5f}, {0, 60}, {640, 80}), "Thank you!",
+            48);
+    TextButton("HidePopupClick", thanks.transform(), {0, -120}, {220, 70}, "OK", kOrange, [r] {
+        if (r) r->HidePopupClick();
+    });
+    rate.thankPanel = thanks.gameObject();
+    thanks.gameObject().SetActive(false);
+    screen.panelRatebox = panel.gameObject();
+    panel.gameObject().SetActive(false);
+}
+
+void BuildExitPanel(Transform& canvas, MenuScreenController& screen) {
+    auto& panel = Modal("exitPanel", canvas);
+    auto& box = Box(panel.transform(), {620, 340});
+    Caption(Widget("Title", box.transform(), {0.5f, 0.5f}, {0, 70}, {580, 80}), "Leave the game?",
+            44);
+    auto& exit =
+        GameObject::Create("ExitPanelController", &canvas).AddComponent<ExitPanelController>();
+    exit.exitPanel = panel.gameObject();
+    Ref<ExitPanelController> e = exit;
+    TextButton("NoButtonClick", box.transform(), {-140, -70}, {220, 70}, "No", kLight, [e] {
+        if (e) e->NoButtonClick();
+    });
+    TextButton("YesButtonClick", box.transform(), {140, -70}, {220, 70}, "Yes", kOrange, [e] {
+        if (e) e->YesButtonClick();
+    });
+    screen.exitPanel = panel.gameObject();
+    panel.gameObject().SetActive(false);
+}
+
+}  // namespace
+
+const std::vector<std::string>& HomeLanguages() {
+    static const std::vector<std::string> names = {
+        "English", "Español",    "Français", "Deutsch", "Italiano", "Português",
+        "Русский", "Українська", "Ελληνικά", "Polski",  "Türkçe",   "Tiếng Việt"};
+    return names;
+}
+
+void BuildHomePanels(Transform& canvas, MenuScreenController& screen,
+                     const std::string& storeLink) {
+    BuildSettings(canvas, screen);
+    BuildLanguageList(canvas, screen);
+    BuildRanking(canvas, screen);
+    BuildRateBox(canvas, screen, storeLink);
+    BuildExitPanel(canvas, screen);
+}
+
+}  // namespace leverleap

@@ -1,0 +1,463 @@
+#include "game/level/Game.h"
+
+#include <optional>
+#include <utility>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/EventSystem.h"
+#include "game/audio/AudioManager.h"
+#include "game/core/EventDispatcher.h"
+#include "game/core/Helper.h"
+#include "game/effects/ParticleController.h"
+#include "game/hero/AnimationController.h"
+#include "game/hero/HowToDie.h"
+#include "game/hero/Player.h"
+#include "game/home/MainController.h"
+#include "game/level/InitLever.h"
+#include "game/level/Weight.h"
+#include "game/levelscreen/PauseController.h"
+#include "game/levelscreen/UIGameController.h"
+#include "game/profile/GameDataController.h"
+#include "game/services/DataPrefebLogEnvent.h"
+#include "game/services/LogEventFireBase.h"
+#include "game/services/TuloRemoteConfig.h"
+#include "game/services/UserProperties.h"
+#include "game/services/VideoRewards.h"
+#include "game/tutorial/DottedLine.h"
+#include "game/tutorial/TutorialHint.h"
+#include "game/ui/AnimUI.h"
+#include "game/world/BackGroundMove.h"
+
+namespace leverleap {
+
+using namespace engine;
+
+namespace {
+
+AnimationController* Anim() {
+    return AnimationController::instance.get();
+}
+
+GameDataController& Store() {
+    return *GameDataController::dataController;
+}
+
+// Back from a video: the game runs at full speed again and the music comes back.
+void GameResumeCloseAd() {
+    if (PauseController* pause = PauseController::instance.get())
+        pause->GameResumeCloseAd();
+    else
+        Time::timeScale = 1;
+}
+
+UIGameController* LevelScreen() {
+    return UIGameController::instance.get();
+}
+
+void SetPowerText(float value) {
+    if (UIGameController* ui = UIGameController::instance.get())
+        if (ui->powerText) {
+            char text[32];
+            std::snprintf(text, sizeof text, "%.1f", static_cast<double>(value));
+            ui->powerText->text = text;
+        }
+}
+
+}  // namespace
+
+void Game::Awake() {
+    if (!instance) instance = this;
+}
+
+void Game::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void Game::InitWeightPointerDown() {
+    isInitWeightHold = true;
+}
+
+void Game::InitWeightPointerUp() {
+    isInitWeightHold = false;
+}
+
+void Game::Start() {
+    GameDataController& store = Store();
+    isRevived = store.GetIsRevived();
+    if (GameObject* hero = GameObject::FindWithTag("Player"))
+        if (auto* found = hero->GetComponent<Player>()) player = found;
+    mass = minMass;
+    if (player) {
+        playerBody = player->rb;
+        if (Transform* first = player->transform().GetChild(0)) arrow = first->gameObject();
+    }
+    if (weight) weightBody = weight->GetComponent<Rigidbody2D>();
+
+    StopAllRoutines();
+    EventDispatcherExtension::RegisterListener(*this, EventID::OnPlayerDie,
+                                               EventCallback(this, &Game::CheckPlayerDie));
+    EventDispatcherExtension::RegisterListener(*this, EventID::OnPlayerJumpOutLever0,
+                                               EventCallback(this, &Game::JumpOutLever0));
+    EventDispatcherExtension::RegisterListener(*this, EventID::OnPlayerLandOnLever1,
+                                               EventCallback(this, &Game::LandOnLever1));
+    if (AnimationController* anim = Anim()) anim->CheckFirstJump();
+
+    StartRoutine(Helper::StartAction(
+        [this] {
+            if (AudioManager* audio = AudioManager::instance.get()) audio->ShowEffectJumpImpact();
+            isAllowInitWeight = true;
+            HintMath();
+        },
+        1.3f));
+    StartRoutine(Helper::StartAction(
+        [this] {
+            if (player) player->startAngle = true;
+            if (objPosWeigh) objPosWeigh->gameObject().SetActive(true);
+            if (objWeight) objWeight->gameObject().SetActive(true);
+        },
+        1.0f));
+    if (arrow) arrow->SetActive(false);
+    if (StartPanel) StartPanel->SetActive(false);
+    if (AudioManager* audio = AudioManager::instance.get()) audio->ShowEffectTransitionMenu();
+    StartRoutine(TimeToDance());
+
+    countLever = store.GetCountleverDie();
+    if (countLever > 2 &&
+        store.GetCountHint() < TuloRemoteConfig::GetConfig("hint_limited").LongValue() && btnHint)
+        if (AnimUI* anim = AnimUI::instance.get())
+            anim->StartRoutine(anim->AnimBtnHint(btnHint->transform()));
+    ButtonHintSucces();
+    auto [configA, configB] = Player::LevelConfig();
+    a = configA;
+    b = configB;
+    tutoHint = store.GetTutorialHint();
+}
+
+void Game::Update() {
+    timeDropWeight += Time::deltaTime;
+    if (isAllowInitWeight) InitWeight();
+
+    // Every button but the hold button clicks audibly; it is given the sound once.
+    if (Input::GetMouseButtonDown(0))
+        if (GameObject* selected = EventSystem::currentSelected.get();
+            selected && selected->name != "TapButton")
+            if (auto* button = selected->GetComponent<Button>();
+                button && m_buttonsWithClickSound.insert(button->GetInstanceID()).second)
+                button->onClick.AddListener([] {
+                    if (AudioManager* audio = AudioManager::instance.get())
+                        audio->ShowEffectButton();
+                });
+}
+
+void Game::InitWeight() {
+    if (timeDropWeight > 0.04f && isInitWeightHold && !isTutorialWeigh) {
+        isMouseDown = true;
+        mass += massPerFrame * static_cast<float>(massDir);
+        if (mass >= maxMass || mass <= minMass) massDir = -massDir;
+        if (powerBar) powerBar->fillAmount = (mass - minMass) / (maxMass - minMass);
+        if (player && player->arrow) player->arrow->SetActive(false);
+
+        const float theta = player ? player->angle : 0;
+        const float k = b + a * ((d1 + d2) / d2);
+        const Vec3 v{mass * std::cos(theta) * k, mass * std::sin(theta) * k, 0};
+        if (DottedLine* line = DottedLine::Instance.get()) {
+            line->numOfTrajectoryPoints = 20;
+            if (player && player->arrow)
+                line->setTrajectoryPoints(player->arrow->transform().position(), v);
+        }
+
+        if (player && player->runWeigh) {
+            const auto [low, high] =
+                TutorialMassWindow(player->MassTutorialAddForce(50, a, b), minMass, maxMass);
+            if (low < mass && mass <= high) {
+                jump = true;
+                if (UIGameController* ui = LevelScreen()) {
+                    ui->CloseTutorialAngle();
+                    ui->ShowTutorialMass();
+                }
+                isTutorialWeigh = true;
+                if (!Input::GetMouseButton(0))
+                    if (UIGameController* ui = LevelScreen()) ui->CloseTutorialMass();
+            } else if (mass < 7.75f || (mass > 8.0f && !Input::GetMouseButton(0))) {
+                jump = false;
+            }
+        }
+        SetPowerText(mass);
+        timeDropWeight = 0;
+        if (AnimationController* anim = Anim()) anim->IsPressWeight(true);
+    }
+
+    if (isMouseDown && !isInitWeightHold && (jump || tutoHint == 1)) {
+        if (AnimationController* anim = Anim())
+            anim->CheckAngle(player ? player->forceAngle : forceAngleOnDropWeight);
+        if (weightBody) {
+            weightBody->SetGravityScale(2);
+            weightBody->SetMass(mass);
+        }
+        isMouseDown = false;
+        mass = minMass;
+        massDir = 1;
+        isAllowInitWeight = false;
+        forceAngleOnDropWeight = player ? player->forceAngle : forceAngleOnDropWeight;
+        if (arrow) arrow->SetActive(false);
+        if (weight)
+            if (auto* w = weight->GetComponent<Weight>()) w->DoMoveUpHook();
+        if (UIGameController* ui = LevelScreen()) ui->CloseTutorialMass();
+    }
+}
+
+std::pair<float, float> Game::TutorialMassWindow(float target, float minMass, float maxMass) {
+    // With other launch coefficients the target can lie off the bar; a window the bar never
+    // reaches would leave a new player stuck on the first level.
+    constexpr float kWidth = 0.4f;
+    float low = target + 0.4f;
+    if (low + kWidth > maxMass) low = maxMass - kWidth;
+    if (low < minMass) low = minMass;
+    return {low, low + kWidth};
+}
+
+void Game::JumpOutLever0(const EventPayload&) {
+    if (posWeight) posWeight->gameObject().SetActive(false);
+    if (player && (jump || Store().GetNewPlayer() == 1)) player->JumpPlayer(forceAngleOnDropWeight);
+    if (DottedLine* line = DottedLine::Instance.get()) line->Clear();
+    if (AnimationController* anim = Anim()) anim->IsWeightCollision(true);
+    // With no lever under him there is no collider to switch off.
+    if (player && player->leverOnPlayer)
+        if (auto* box = player->leverOnPlayer->gameObject().GetComponent<BoxCollider2D>())
+            box->SetEnabled(false);
+    if (btnHint) btnHint->gameObject().SetActive(false);
+}
+
+void Game::LandOnLever1(const EventPayload&) {
+    HintMath();
+    ButtonHintSucces();
+    if (TutorialHint* tutorial = TutorialHint::instance.get()) tutorial->CheckTutorialHint();
+    GameDataController& store = Store();
+    if (player && player->arrow) player->arrow->SetActive(true);
+    if (posWeight) posWeight->gameObject().SetActive(true);
+    if (!store.GetIsRevived()) score += 1;
+    if (UIGameController* ui = UIGameController::instance.get()) ui->ShowScore(score);
+    if (player) {
+        player->runWeigh = false;
+        player->stopArrow = false;
+        if (store.GetTutorialHint() == 0)
+            player->isTutorial = true;
+        else
+            isTutorialWeigh = false;
+    }
+    if (ParticleController* effects = player ? player->particle.get() : nullptr) {
+        effects->PauseParticleTrail();
+        effects->PlayParticleJump();
+        Ref<ParticleController> dust = effects;
+        StartRoutine(Helper::StartAction(
+            [dust] {
+                if (dust) dust->PauseParticleJump();
+            },
+            1.0f));
+    }
+    if (powerBar) powerBar->fillAmount = 0;
+    powerTextCount = 0;
+    if (UIGameController* ui = UIGameController::instance.get())
+        if (ui->powerText) ui->powerText->text = "0";
+    if (AnimationController* anim = Anim()) anim->CheckWaitingTime(0);
+    timeNow = 0;
+    store.SetCountleverDie(0);
+}
+
+std::optional<std::pair<float, float>> Game::CameraTravelTo(float left) const {
+    Camera* camera = Camera::main();
+    if (!camera) return std::nullopt;
+    const float x = camera->transform().position().x;
+    const float viewLeft = x - camera->orthographicSize * static_cast<float>(Screen::width) /
+                                   static_cast<float>(Screen::height);
+    const float delta = left - viewLeft - disCamLeft;
+    return std::pair{x + delta, delta};
+}
+
+void Game::CameraMove(float posLeverX, float posLeverBoundSizeX) {
+    if (!player || player->stopCamera) return;
+    if (player->arrow)
+        if (Transform* holder = player->arrow->transform().parent())
+            holder->gameObject().SetActive(true);
+    const float left = posLeverX - posLeverBoundSizeX / 2;
+    if (std::fabs(left - player->transform().position().x) < 0.23f) disCamLeft += 0.1f;
+    if (auto travel = CameraTravelTo(left))
+        if (BackGroundMove* move = BackGroundMove::instance.get())
+            move->CameraMove(travel->first, travel->second);
+    GameDataController& store = Store();
+    if (store.GetIsRevived()) {
+        store.SetIsRevived(false);
+    } else {
+        isAllowInitWeight = true;
+        Log::Info("hoi sinh");
+    }
+    if (arrow) arrow->SetActive(true);
+}
+
+void Game::CameraMoveInstantly(float posLeverX, float posLeverBoundSizeX) {
+    const float left = posLeverX - posLeverBoundSizeX / 2;
+    if (auto travel = CameraTravelTo(left))
+        if (BackGroundMove* move = BackGroundMove::instance.get())
+            move->CameraMoveInstantly(travel->first, travel->second);
+}
+
+void Game::ResetRevive() {
+    GameDataController& store = Store();
+    if (store.GetIsRevived()) {
+        const Vec2 pos = store.GetPlayerRevivePos();
+        CameraMoveInstantly(pos.x, store.GetPlayerReviveBound());
+        score = store.GetPlayerReviveScore() - 1;
+        if (player) {
+            if (player->rb)
+                player->rb->SetPosition({pos.x, pos.y + 2});
+            else
+                player->transform().SetPosition({pos.x, pos.y + 2, 0});
+        }
+    } else if (player && player->rb) {
+        player->rb->SetVelocity({5, 5});
+    }
+}
+
+void Game::SavePos(GameObject* lever0, GameObject* /*lever1*/) {
+    if (!lever0) return;
+    GameDataController& store = Store();
+    const Vec3 p = lever0->transform().position();
+    store.SetPlayerRevivePos({p.x, p.y});
+    float width = 0;
+    if (auto* sprite = lever0->GetComponent<SpriteRenderer>()) width = sprite->bounds().size.x;
+    store.SetPlayerReviveBound(width);
+    if (Transform* parent = lever0->transform().parent()) reviveLever = parent->gameObject();
+}
+
+void Game::HintMath() {
+    Transform* lever = player ? player->leverOnPlayer.get() : nullptr;
+    auto* sprite = lever ? lever->gameObject().GetComponent<SpriteRenderer>() : nullptr;
+    if (!sprite) {
+        Log::Info("hint math error " +
+                  std::string(lever ? "the lever has no sprite" : "no lever under the hero"));
+        return;
+    }
+    d1 = lever->position().x - player->transform().position().x;
+    d2 = sprite->bounds().size.x / 2;
+}
+
+void Game::ButtonHintSucces() {
+    checkButtonHint = true;
+    if (btnHint) btnHint->gameObject().SetActive(false);
+    if (player && player->arrow)
+        if (Transform* marker = player->arrow->transform().GetChild(0))
+            marker->gameObject().SetActive(true);
+    GameDataController& store = Store();
+    store.SetCountHint(store.GetCountHint() + 1);
+    if (DataPrefebLogEnvent* counters = DataPrefebLogEnvent::instance.get())
+        counters->SetHintCountInLevel(counters->GetHintCountInLevel() + 1);
+    LogEventFireBase::LogWatchRewardAds("hint", 0, true);
+}
+
+Routine Game::TimeToDance() {
+    while (timeNow < timeToDance) {
+        co_await WaitForSeconds(1);
+        timeNow += 1;
+        if (timeNow >= 5) {
+            if (AnimationController* anim = Anim()) anim->CheckWaitingTime(6);
+            timeNow = 0;
+        }
+    }
+}
+
+void Game::CheckPlayerDie(const EventPayload&) {
+    if (!player || player->isDie) return;
+    player->isDie = true;
+    GameDataController& store = Store();
+    if (AudioManager* audio = AudioManager::instance.get()) audio->ShowEffectDieGrass();
+    if (Transform* first = player->transform().GetChild(0)) first->gameObject().SetActive(false);
+    store.SetDailyQuestDieValue(1);
+    isAllowInitWeight = false;
+    StartRoutine(Helper::StartAction(
+        [this] {
+            if (UIGameController* ui = UIGameController::instance.get())
+                ui->CheckReviveButtonOnGameOver(score);
+            if (ParticleController* effects = player ? player->particle.get() : nullptr)
+                effects->PauseParticle();
+            if (howToDie && howToDie->stone) howToDie->stone->SetActive(false);
+        },
+        1.2f));
+    if (GameObject* lever = reviveLever.get()) {
+        int idLevel = 0;
+        if (Transform* unit = lever->transform().parent())
+            if (auto* init = unit->gameObject().GetComponent<InitLever>()) idLevel = init->idLevel;
+        const int idCharacter = store.GetCharacterChoiced();
+        LogEventFireBase::LogPlayerDeath(score, idLevel, idCharacter);
+        Log::Info("score " + std::to_string(score) + "idLevel " + std::to_string(idLevel) +
+                  "idCharacter " + std::to_string(idCharacter));
+        store.SetDieCount(1);
+        UserProperties::SetDieCount();
+        store.SetCountleverDie(store.GetCountleverDie() + 1);
+        countLever += 1;
+        if (DataPrefebLogEnvent* counters = DataPrefebLogEnvent::instance.get()) {
+            counters->SetDieSession(counters->GetDieSession() + 1);
+            counters->SetDieCountInLevel(counters->GetDieCountInLevel() + 1);
+        }
+    }
+}
+
+void Game::OnReviveClick() {
+    LogEventFireBase::LogButtonClick("Revive", "GamePlay");
+    MainController* main = MainController::instance.get();
+    VideoRewards* ads = main ? main->adsController.get() : nullptr;
+    if (!ads) return;
+    Ref<Game> self = this;
+    ads->ShowVideoReward(
+        [self] {
+            if (Game* game = self.get()) game->Revive();
+        },
+        [self] {
+            if (Game* game = self.get()) game->ReviveFail();
+        },
+        [self] {
+            if (Game* game = self.get()) game->ActionClose();
+        },
+        this);
+}
+
+void Game::Revive() {
+    Log::Info("action Rewards");
+    if (DataPrefebLogEnvent* counters = DataPrefebLogEnvent::instance.get()) {
+        counters->SetReviveSession(counters->GetReviveSession() + 1);
+        counters->SetReviveCountInLevel(counters->GetReviveCountInLevel() + 1);
+    }
+    GameResumeCloseAd();
+    check = true;
+    isRevived = true;
+    GameDataController& store = Store();
+    store.SetIsRevived(true);
+    store.SetPlayerReviveScore(score);
+    SceneManager::LoadScene("GamePlayScreen");
+    LogEventFireBase::LogWatchRewardAds("revive", 0, true);
+}
+
+void Game::ReviveFail() {}
+
+void Game::ActionClose() {
+    Log::Info("action Close1");
+    if (check) return;
+    GameResumeCloseAd();
+    StartRoutine(Helper::StartAction(
+        [] {
+            if (UIGameController* ui = UIGameController::instance.get()) ui->NoThanksButtonClick();
+        },
+        0.1f));
+}
+
+}  // namespace leverleap

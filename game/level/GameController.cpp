@@ -1,0 +1,71 @@
+#include "game/level/GameController.h"
+
+#include <string>
+
+#include "engine/audio/AudioListener.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "game/hero/AnimationController.h"
+#include "game/hero/Player.h"
+#include "game/level/Game.h"
+#include "game/level/MapLevel.h"
+#include "game/profile/GameDataController.h"
+
+namespace leverleap {
+
+using namespace engine;
+
+void GameController::Awake() {
+    instance = this;
+}
+
+void GameController::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void GameController::LoadPlayer() {
+    const int id = GameDataController::dataController->GetCharacterChoiced();
+    if (player) player->SetSkin("Char" + std::to_string(id));
+    if (Player* hero = Player::instance.get()) hero->id = id;
+    if (AnimationController* anim = AnimationController::instance.get())
+        if (player) anim->CheckCharacterSkin(player->initialSkinName);
+}
+
+void GameController::Start() {
+    GameDataController& store = *GameDataController::dataController;
+    if (map) map->LoadWave();
+    LoadPlayer();
+    if (map) map->LoadBackGround();
+
+    const float aspect = static_cast<float>(Screen::width) / static_cast<float>(Screen::height);
+    if (aspect >= 1.9f) {
+        auto nudge = [](Ref<Transform>& t, float dy) {
+            if (t) t->SetPosition(t->position() + Vec3{0, dy, 0});
+        };
+        nudge(Ground, 0.2f);
+        nudge(posWeight, -0.2f);
+        nudge(posPower, -0.2f);
+    }
+    Camera* camera = Camera::main();
+    if (!camera) return;
+    camera->orthographicSize = 5.44f / aspect;
+    const Vec3 corner = camera->ScreenToWorldPoint({static_cast<float>(Screen::width), 0, 0});
+    if (boxRight) boxRight->SetPosition({corner.x + 0.71f, corner.y, 0});
+    if (boxTop) boxTop->SetPosition({corner.x - 4, corner.y + 0.5f, 0});
+    Game* game = Game::instance.get();
+    const bool revive = game ? game->isRevived : store.GetIsRevived();
+    if (!revive) {
+        store.SetCountHint(0);
+        if (GameObject* start = GameObject::FindWithTag("start")) {
+            const Vec3 at = camera->transform().position();
+            camera->transform().SetPosition(
+                {corner.x + start->transform().position().x - 0.7f, at.y, -10});
+        }
+    }
+    if (game) game->ResetRevive();
+    sizeCam = camera->orthographicSize;
+    AudioListener::pause = false;
+}
+
+}  // namespace leverleap

@@ -1,0 +1,10 @@
+#include "game/level/InitLever.h"
+
+namespace leverleap {
+
+void InitLever::Init(int idLeverValue, int idLevelValue) {
+    idLever = idLeverValue;
+    idLevel = idLevelValue;
+}
+
+}  // namespace leverleap

@@ -1,0 +1,300 @@
+#include "game/level/LevelPrefabs.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/effects/GemInGame.h"
+#include "game/hazards/BlockController.h"
+#include "game/level/InitLever.h"
+#include "game/level/Lever.h"
+#include "game/scenes/PrefabParts.h"
+
+namespace leverleap {
+
+using namespace engine;
+
+namespace {
+
+constexpr Color kBoard{0.72f, 0.5f, 0.28f, 1};
+constexpr Color kBoardDie{0.58f, 0.36f, 0.2f, 1};
+constexpr Color kPivot{0.35f, 0.35f, 0.4f, 1};
+// Boards hold the hero where he lands: a high friction stands for the rough wood.
+constexpr float kBoardFriction = 4;
+
+GameObject& Part(Transform& parent, const std::string& name, const std::string& tag, Vec2 local,
+                 Vec2 size, Color colour, bool solid) {
+    GameObject& part = GameObject::Create(name, &parent);
+    part.tag = tag;
+    part.transform().SetLocalPosition({local.x, local.y, 0});
+    auto& sprite = part.AddComponent<SpriteRenderer>();
+    sprite.sprite = Sprite::Rectangle(name, size);
+    sprite.color = colour;
+    sprite.sortingOrder = 3;
+    if (solid) {
+        auto& box = part.AddComponent<BoxCollider2D>();
+        box.SetSize(size);
+        box.SetFriction(kBoardFriction);
+    }
+    return part;
+}
+
+}  // namespace
+
+GameObject& BuildLever(Transform* parent, const LeverDef& def, const std::string& name) {
+    GameObject& unit = GameObject::Create(name, parent);
+    unit.transform().SetLocalPosition({def.x, def.y, 0});
+    unit.AddComponent<InitLever>();
+
+    // Lever: the board turns about the top of the pivot.
+    GameObject& leverObject = GameObject::Create("Lever", &unit.transform());
+    Lever& lever = leverObject.AddComponent<Lever>();
+    const float half = def.thickness / 2;
+    {
+        Part(leverObject.transform(), "Land", def.first ? "Lever0" : "Lever1",
+             {-def.landWidth / 2, half}, {def.landWidth, def.thickness}, kBoard, true);
+        GameObject& die =
+            Part(leverObject.transform(), "LeverDie", "LeverDie", {def.dieWidth / 2, half},
+                 {def.dieWidth, def.thickness}, kBoardDie, true);
+        lever.boxRight = die.GetComponent<BoxCollider2D>();
+        GameObject& anchor = GameObject::Create("WeightAnchor", &leverObject.transform());
+        anchor.transform().SetLocalPosition({def.dieWidth / 2, def.thickness, 0});
+        Part(leverObject.transform(), "LeverCenter", "LeverCenter", {0, half},
+             {0.12f, def.thickness + 0.04f}, kPivot, false);
+    }
+
+    // Pivot: a post down to the ground, under the board's centre.
+    {
+        GameObject& pivot = GameObject::Create("Pivot", &unit.transform());
+        pivot.transform().SetLocalPosition({0, -0.35f, 0});
+        auto& sprite = pivot.AddComponent<SpriteRenderer>();
+        sprite.sprite = Sprite::Triangle("pivot", {0.5f, 0.7f});
+        sprite.color = kPivot;
+        sprite.sortingOrder = 2;
+    }
+    return unit;
+}
+
+GameObject& BuildFinish(Transform* parent, const FinishDef& def) {
+    GameObject& unit = GameObject::Create("Finish", parent);
+    unit.transform().SetLocalPosition({def.x, def.y, 0});
+    unit.AddComponent<InitLever>();
+
+    // Flag: first child, shown at the win.
+    {
+        GameObject& flag = GameObject::Create("Flag", &unit.transform());
+        flag.transform().SetLocalPosition({def.width / 2 - 0.3f, 0.75f, 0});
+        auto& cloth = flag.AddComponent<SpriteRenderer>();
+        cloth.sprite = Sprite::Polygon("flag", {{0, 0.7f}, {0.6f, 0.5f}, {0, 0.3f}});
+        cloth.color = {0.9f, 0.2f, 0.2f, 1};
+        cloth.sortingOrder = 4;
+        GameObject& pole = GameObject::Create("Pole", &flag.transform());
+        auto& stick = pole.AddComponent<SpriteRenderer>();
+        stick.sprite = Sprite::Rectangle("pole", {0.06f, 1.5f});
+        stick.color = {0.2f, 0.2f, 0.2f, 1};
+        stick.sortingOrder = 4;
+        flag.SetActive(false);
+    }
+    // Platform: the top at the unit's origin.
+    {
+        GameObject& platform = GameObject::Create("FinishPlatform", &unit.transform());
+        platform.tag = "finish";
+        platform.transform().SetLocalPosition({0, -def.thickness / 2, 0});
+        auto& sprite = platform.AddComponent<SpriteRenderer>();
+        sprite.sprite = Sprite::RoundedRectangle("finish", {def.width, def.thickness}, 0.08f);
+        sprite.color = {0.3f, 0.65f, 0.35f, 1};
+        sprite.sortingOrder = 3;
+        auto& box = platform.AddComponent<BoxCollider2D>();
+        box.SetSize({def.width, def.thickness});
+        box.SetFriction(kBoardFriction);
+    }
+    return unit;
+}
+
+GameObject& BuildStart(Transform* parent, const StartDef& def) {
+    GameObject& marker = GameObject::Create("start", parent);
+    marker.tag = "start";
+    marker.transform().SetLocalPosition({def.x, def.y, 0});
+    marker.AddComponent<InitLever>();
+    return marker;
+}
+
+namespace {
+
+// A child drawing one more shape of a hazard.
+void Detail(GameObject& owner, const std::string& name, Sprite sprite, Color colour, int order,
+            Vec3 local = {0, 0, 0}, float degrees = 0) {
+    GameObject& part = GameObject::Create(name, &owner.transform());
+    part.transform().SetLocalPosition(local);
+    if (degrees != 0) part.transform().SetLocalEulerAngles({0, 0, degrees});
+    Draw(part, std::move(sprite), colour, order);
+}
+
+void DressSpikes(GameObject& hazard, float w, float h) {
+    // Teeth along the base, a little plate under them.
+    const int teeth = std::max(2, static_cast<int>(std::round(w / 0.22f)));
+    std::vector<Vec2> outline{{-w / 2, 0}};
+    for (int i = 0; i < teeth; ++i) {
+        const float left = -w / 2 + w * static_cast<float>(i) / static_cast<float>(teeth);
+        const float right = -w / 2 + w * static_cast<float>(i + 1) / static_cast<float>(teeth);
+        outline.push_back({(left + right) / 2, h});
+        outline.push_back({right, 0.08f * h});
+    }
+    outline.back() = {w / 2, 0};
+    Draw(hazard, Sprite::Polygon("spikes", outline), {0.7f, 0.73f, 0.78f, 1}, 3);
+    Detail(hazard, "Plate", Sprite::Rectangle("spike plate", {w + 0.06f, 0.08f}),
+           {0.33f, 0.34f, 0.38f, 1}, 4, {0, 0.02f, 0});
+}
+
+void DressWood(GameObject& hazard, float w, float h) {
+    Draw(hazard, Sprite::RoundedRectangle("wood", {w, h}, std::min(w, h) * 0.18f),
+         {0.66f, 0.44f, 0.24f, 1}, 3);
+    // Grain along the long side, and a knot.
+    const bool tall = h > w;
+    for (int i = -1; i <= 1; i += 2) {
+        const float off = static_cast<float>(i) * (tall ? w : h) * 0.22f;
+        Detail(hazard, "Grain",
+               Sprite::Rectangle("grain", tall ? Vec2{0.03f, h * 0.8f} : Vec2{w * 0.8f, 0.03f}),
+               {0.5f, 0.31f, 0.16f, 1}, 4, tall ? Vec3{off, 0, 0} : Vec3{0, off, 0});
+    }
+    Detail(hazard, "Knot", Sprite::Ellipse("knot", {0.12f, 0.08f}), {0.45f, 0.27f, 0.13f, 1}, 4,
+           {w * 0.15f, h * 0.1f, 0});
+}
+
+void DressBox(GameObject& hazard, float w, float h) {
+    Draw(hazard, Sprite::Rectangle("crate", {w, h}), {0.52f, 0.34f, 0.17f, 1}, 3);
+    Detail(hazard, "Panel", Sprite::Rectangle("crate panel", {w * 0.78f, h * 0.78f}),
+           {0.8f, 0.6f, 0.34f, 1}, 4);
+    const float diagonal = std::sqrt(w * w + h * h) * 0.78f;
+    Detail(hazard, "Brace", Sprite::Rectangle("crate brace", {diagonal, std::min(w, h) * 0.14f}),
+           {0.58f, 0.39f, 0.2f, 1}, 5, {0, 0, 0}, std::atan2(h, w) * Mathf::Rad2Deg);
+}
+
+void DressStone(GameObject& hazard, float w, float h) {
+    std::vector<Vec2> outline;
+    const float bumps[] = {1.0f, 0.86f, 0.97f, 0.9f, 1.0f, 0.83f, 0.95f, 0.88f, 0.98f, 0.92f};
+    for (int i = 0; i < 10; ++i) {
+        const float a = static_cast<float>(i) / 10 * 2 * Mathf::PI;
+        outline.push_back({std::cos(a) * w / 2 * bumps[i], std::sin(a) * h / 2 * bumps[i]});
+    }
+    Draw(hazard, Sprite::Polygon("stone", outline), {0.5f, 0.5f, 0.54f, 1}, 3);
+    Detail(hazard, "Shine", Sprite::Ellipse("stone shine", {w * 0.35f, h * 0.22f}),
+           {0.72f, 0.72f, 0.76f, 1}, 4, {-w * 0.15f, h * 0.2f, 0}, 20);
+}
+
+}  // namespace
+
+GameObject& BuildHazard(Transform* parent, const HazardDef& def, const std::string& name) {
+    GameObject& hazard = GameObject::Create(name, parent);
+    hazard.tag = HazardTag(def.kind);
+    hazard.transform().SetLocalPosition({def.x, def.y, 0});
+    hazard.AddComponent<InitLever>();
+    auto& box = hazard.AddComponent<BoxCollider2D>();
+    switch (def.kind) {
+        case HazardKind::spike:
+            DressSpikes(hazard, def.width, def.height);
+            box.SetSize({def.width, def.height * 0.7f});
+            box.SetOffset({0, def.height * 0.35f});
+            break;
+        case HazardKind::wood:
+            DressWood(hazard, def.width, def.height);
+            box.SetSize({def.width, def.height});
+            box.SetTrigger(true);
+            break;
+        case HazardKind::box:
+            DressBox(hazard, def.width, def.height);
+            box.SetSize({def.width, def.height});
+            box.SetTrigger(true);
+            break;
+        case HazardKind::stone:
+            DressStone(hazard, def.width, def.height);
+            box.SetSize({def.width * 0.85f, def.height * 0.85f});
+            break;
+    }
+    if (def.direction != Direction::stay) {
+        auto& body = hazard.AddComponent<Rigidbody2D>();
+        body.SetBodyType(RigidbodyType2D::Kinematic);
+        auto& block = hazard.AddComponent<BlockController>();
+        block.direction = def.direction;
+        block.speed = def.speed;
+        block.moveDistance = def.distance;
+    }
+    return hazard;
+}
+
+GameObject& BuildGem(Transform* parent, const GemDef& def, const std::string& name) {
+    GameObject& gem = GameObject::Create(name, parent);
+    gem.tag = "gem";
+    gem.transform().SetLocalPosition({def.x, def.y, 0});
+    gem.AddComponent<InitLever>();
+    auto& trigger = gem.AddComponent<BoxCollider2D>();
+    trigger.SetSize({0.4f, 0.4f});
+    trigger.SetTrigger(true);
+    auto& pay = gem.AddComponent<GemInGame>();
+
+    // Sparkle: first child, shown and left behind when the gem is taken.
+    {
+        GameObject& sparkle = GameObject::Create("particleGem", &gem.transform());
+        auto& burst = sparkle.AddComponent<ParticleSystem>();
+        burst.rate = 0;
+        burst.burst = 18;
+        burst.lifetime = 0.5f;
+        burst.speed = 2.2f;
+        burst.speedSpread = 1;
+        burst.spreadDegrees = 180;
+        burst.drag = 0.1f;
+        burst.startColor = {0.75f, 1, 1, 1};
+        burst.endColor = {0.3f, 0.8f, 1, 0};
+        burst.startSize = 0.13f;
+        burst.endSize = 0.03f;
+        burst.sortingOrder = 9;
+        burst.seed = 7;
+        sparkle.SetActive(false);
+        pay.particleGem = sparkle;
+    }
+    // Looks: a soft glow, the stone and its bright facet, and a slow glint.
+    Detail(gem, "Glow", Sprite::Circle("gem glow", 0.62f), {0.5f, 0.9f, 1, 0.25f}, 5);
+    Detail(gem, "Stone",
+           Sprite::Polygon(
+               "gem", {{0, -0.2f}, {0.17f, 0.04f}, {0.1f, 0.14f}, {-0.1f, 0.14f}, {-0.17f, 0.04f}}),
+           {0.2f, 0.72f, 0.95f, 1}, 6);
+    Detail(gem, "Facet",
+           Sprite::Polygon("gem facet",
+                           {{0, -0.12f}, {0.08f, 0.06f}, {-0.06f, 0.11f}, {-0.11f, 0.04f}}),
+           {0.7f, 0.95f, 1, 1}, 7);
+    {
+        GameObject& glint = GameObject::Create("Glint", &gem.transform());
+        auto& shine = glint.AddComponent<ParticleSystem>();
+        shine.rate = 3;
+        shine.lifetime = 0.6f;
+        shine.speed = 0.15f;
+        shine.spreadDegrees = 180;
+        shine.shapeBox = {0.35f, 0.35f};
+        shine.startColor = {1, 1, 1, 0.9f};
+        shine.endColor = {0.6f, 0.95f, 1, 0};
+        shine.startSize = 0.08f;
+        shine.endSize = 0.01f;
+        shine.sortingOrder = 8;
+        shine.seed = 11;
+    }
+    return gem;
+}
+
+GameObject& BuildLevel(Transform* parent, const LevelDef& def, const std::string& name) {
+    GameObject& layout = GameObject::Create(name, parent);
+    for (size_t i = 0; i < def.levers.size(); ++i)
+        BuildLever(&layout.transform(), def.levers[i], "LeverUnit" + std::to_string(i));
+    BuildFinish(&layout.transform(), def.finish);
+    BuildStart(&layout.transform(), def.start);
+    for (size_t i = 0; i < def.hazards.size(); ++i)
+        BuildHazard(&layout.transform(), def.hazards[i], "Hazard" + std::to_string(i));
+    for (size_t i = 0; i < def.gems.size(); ++i)
+        BuildGem(&layout.transform(), def.gems[i], "Gem" + std::to_string(i));
+    return layout;
+}
+
+}  // namespace leverleap

@@ -1,0 +1,247 @@
+#include "game/level/TriggerLever.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tween.h"
+#include "game/audio/AudioManager.h"
+#include "game/core/EventDispatcher.h"
+#include "game/core/Helper.h"
+#include "game/effects/ParticleController.h"
+#include "game/hero/AnimationController.h"
+#include "game/hero/DiePlayer.h"
+#include "game/hero/Player.h"
+#include "game/level/Game.h"
+#include "game/level/Lever.h"
+#include "game/level/Weight.h"
+#include "game/profile/GameDataController.h"
+#include "game/services/DataPrefebLogEnvent.h"
+#include "game/services/LogEventFireBase.h"
+#include "game/services/UserProperties.h"
+
+namespace leverleap {
+
+using namespace engine;
+
+namespace {
+
+float HalfWidth(const GameObject& object) {
+    if (auto* sprite = object.GetComponent<SpriteRenderer>()) return sprite->bounds().size.x / 2;
+    return 0;
+}
+
+void Tip(GameObject& part) {
+    if (Transform* parent = part.transform().parent())
+        if (Lever* lever = parent->gameObject().GetComponent<Lever>()) lever->LeverRotateRight();
+}
+
+ParticleController* Effects(const Ref<Player>& player) {
+    return player ? player->particle.get() : nullptr;
+}
+
+AnimationController* Anim() {
+    return AnimationController::instance.get();
+}
+
+void KnockDown(Player* player) {
+    if (player && player->diePlayer) player->diePlayer->RagDollAfterDie();
+}
+
+}  // namespace
+
+void TriggerLever::OnTriggerEnter2D(Collider2D& other) {
+    GameObject& part = other.gameObject();
+    AudioManager* audio = AudioManager::instance.get();
+    if (part.CompareTag("finish")) {
+        if (!check && !checkDieBefore) LandOnFinish(part);
+    } else if (part.CompareTag("Lever1")) {
+        if (player && !player->checkContactLeverDie) LandOnLever(part);
+    } else if (part.CompareTag("LeverDie") && !checkLerver) {
+        if (player) player->checkContactLeverDie = true;
+        checkLerver = true;
+        Log::Info("die1");
+        if (audio) {
+            audio->ShowEffectDieWood();
+            audio->ShowEffectHurtHuman();
+            audio->ShowStab();
+        }
+        if (ParticleController* effects = Effects(player)) effects->PlayImpactLeverDie();
+        Tip(part);
+        KnockDown(player.get());
+        if (Game* game = Game::instance.get()) game->SavePos(nullptr, &part);
+    }
+
+    // The first landing of the run; a safe landing above has just re-tagged its part.
+    if (part.CompareTag("Lever0") && player && !player->isFirstJumpDone) {
+        if (Game* game = Game::instance.get()) {
+            game->SavePos(&part, nullptr);
+            if (game->arrow) game->arrow->SetActive(true);
+        }
+        if (AnimationController* anim = Anim()) anim->IsLanding(true);
+        player->isFirstJumpDone = true;
+        if (ParticleController* effects = Effects(player)) {
+            effects->PlayParticleJump();
+            Ref<ParticleController> dust = effects;
+            StartRoutine(Helper::StartAction(
+                [dust] {
+                    if (dust) dust->PauseParticleJump();
+                },
+                1.0f));
+        }
+    }
+}
+
+void TriggerLever::LandOnFinish(GameObject& finish) {
+    check = true;
+    const float half = HalfWidth(finish);
+    const float left = finish.transform().position().x - half;
+    const float right = finish.transform().position().x + half;
+    const float footX = transform().position().x;
+    // A foot that reached the platform from its side (not over it) has not landed on it.
+    if (footX + 0.1f <= right && footX > left) {
+        WinLevel(finish);
+        return;
+    }
+    if (ParticleController* effects = Effects(player); effects && effects->blood_top) {
+        effects->blood_top->transform().SetPosition(transform().position());
+        effects->PlayImpactTop();
+    }
+    KnockDown(player.get());
+    Log::Info("check4");
+}
+
+void TriggerLever::WinLevel(GameObject& finish) {
+    GameDataController& store = *GameDataController::dataController;
+    const float right = finish.transform().position().x + HalfWidth(finish);
+    const float footX = transform().position().x;
+    Log::Info("check");
+    if (std::fabs(footX - right) < 0.3f) {
+        Log::Info("check3");
+        if (player && player->boxPlayer)
+            player->boxPlayer->SetOffset(player->boxPlayer->offset() - Vec2{0.3f, 0});
+    }
+    store.SetTutorialHint(1);
+    AnimationController* anim = Anim();
+    if (anim) anim->CheckWaitingTime(0);
+    Game* game = Game::instance.get();
+    if (game) game->timeNow = -1000;
+    if (ParticleController* effects = Effects(player)) effects->PauseParticleTrail();
+    AudioManager* audio = AudioManager::instance.get();
+    if (audio) audio->ShowEffectComplete();
+
+    // Camera: after 0.25 s to the finish's x over 0.5 s.
+    const float finishX = finish.transform().position().x;
+    if (Camera* camera = Camera::main()) {
+        Ref<Transform> view = camera->transform();
+        StartRoutine(Helper::StartAction(
+            [view, finishX] {
+                if (view) tween::MoveX(*view, finishX, 0.5f);
+            },
+            0.25f));
+    }
+    if (anim) anim->SetWalk(finish.transform());
+    Transform* finishParent = finish.transform().parent();
+    if (finishParent)
+        if (Transform* flag = finishParent->GetChild(0)) flag->gameObject().SetActive(true);
+    checkLerver = true;
+    if (audio) audio->ShowEffectJumpImpact();
+    if (anim) anim->IsLanding(true);
+
+    // Analytics, then the per-level counters start again.
+    DataPrefebLogEnvent* counters = DataPrefebLogEnvent::instance.get();
+    const int deaths = counters ? counters->GetDieCountInLevel() : 0;
+    const int revives = counters ? counters->GetReviveCountInLevel() : 0;
+    const int hints = counters ? counters->GetHintCountInLevel() : 0;
+    LogEventFireBase::LogLevelUp(store.GetLevel() + 1, deaths, revives, hints);
+    LogEventFireBase::LogLevelFinished(store.GetLevel(), store.GetCharacterChoiced(), true);
+    if (counters) {
+        counters->SetDieCountInLevel(0);
+        counters->SetReviveCountInLevel(0);
+        counters->SetHintCountInLevel(0);
+    }
+    store.SetWave(store.GetWave() + 1);
+    store.AddIdBg(1);
+    if (finishParent) transform().SetParent(finishParent, true);
+    if (anim) anim->SetJumpMain();
+    store.IncreaseLevel(1);
+
+    store.SetCountHint(0);
+    store.SetDailyQuestPointValue(1);
+    store.SetRateBoxIsShow(false);
+    StartRoutine(Helper::StartAction(
+        [] {
+            GameDataController& s = *GameDataController::dataController;
+            LogEventFireBase::LogStartLevel(s.GetLevel(), s.GetCharacterChoiced());
+            UserProperties::SetLevelNow(s.GetLevel());
+            SceneManager::LoadScene("GamePlayScreen");
+        },
+        3.6f));
+}
+
+void TriggerLever::LandOnLever(GameObject& part) {
+    checkLerver = true;
+    const float half = HalfWidth(part);
+    const float left = part.transform().position().x - half;
+    const float right = part.transform().position().x + half;
+    const float footX = transform().position().x;
+    AudioManager* audio = AudioManager::instance.get();
+    if (footX - 0.04f < left) {
+        // Down on the near edge.
+        if (audio) {
+            audio->ShowEffectHurtHuman();
+            audio->ShowEffectDieWood();
+        }
+        if (ParticleController* effects = Effects(player))
+            effects->PlayImpactLever(transform().position().xy());
+        KnockDown(player.get());
+        if (left > footX && player && player->ragdoll)
+            if (Rigidbody2D* root = player->ragdoll->RootRigidbody()) root->SetVelocity({-10, 5});
+        return;
+    }
+    Log::Info("DIS " + std::to_string(right - footX));
+    if (right - footX < 0.2f) {
+        // Too close to the far end: the lever tips and throws him.
+        Log::Info("DIS1 " + std::to_string(right - footX));
+        if (audio) {
+            audio->ShowEffectDieWood();
+            audio->ShowEffectHurtHuman();
+        }
+        Tip(part);
+        if (ParticleController* effects = Effects(player)) effects->PlayImpactLeverDie();
+        KnockDown(player.get());
+        return;
+    }
+
+    // A safe landing.
+    if (audio) audio->ShowEffectJumpImpact();
+    if (AnimationController* anim = Anim()) anim->IsLanding(true);
+    Transform* lever = part.transform().parent();
+    const Vec3 anchor =
+        lever && lever->GetChild(2) ? lever->GetChild(2)->position() : part.transform().position();
+    const float partX = part.transform().position().x;
+    const float partWidth = 2 * half;
+    StartRoutine(Helper::StartAction(
+        [partX, partWidth] {
+            if (Game* game = Game::instance.get()) game->CameraMove(partX, partWidth);
+        },
+        0.1f));
+    if (Game* game = Game::instance.get()) {
+        if (game->weight)
+            if (auto* weight = game->weight->GetComponent<Weight>())
+                weight->ResetPosWeigh(anchor.xy());
+        game->SavePos(&part, nullptr);
+    }
+    part.tag = "Lever0";
+    Log::Info("live");
+    EventDispatcherExtension::PostEvent(*this, EventID::OnPlayerLandOnLever1);
+}
+
+}  // namespace leverleap

@@ -1,0 +1,52 @@
+#include "game/level/Weight.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
+#include "game/audio/AudioManager.h"
+#include "game/core/EventDispatcher.h"
+#include "game/level/Lever.h"
+
+namespace leverleap {
+
+void Weight::ResetPosWeigh(engine::Vec2 pos) {
+    gameObject().SetActive(true);
+    if (hook) {
+        engine::tween::Kill(*hook);
+        hook->SetParent(&transform(), false);
+        hook->SetLocalPosition({0.01f, 1.723f, 0});
+        hook->gameObject().SetActive(true);
+    }
+    transform().SetEulerAngles({0, 0, 0});
+    const engine::Vec2 hangAt{pos.x, pos.y + distance};
+    if (auto* body = GetComponent<engine::Rigidbody2D>()) {
+        // The body kept its fall speed while hidden; a hanging weight is at rest.
+        body->SetPosition(hangAt);
+        body->SetVelocity({0, 0});
+        body->SetAngularVelocity(0);
+    } else {
+        transform().SetPosition({hangAt.x, hangAt.y, 0});
+    }
+}
+
+void Weight::DoMoveUpHook() {
+    if (!hook) return;
+    hook->SetParent(nullptr, true);
+    engine::tween::MoveY(*hook, hook->position().y + 7, 0.5f).SetEase(engine::tween::Ease::InBack);
+}
+
+void Weight::OnTriggerEnter2D(engine::Collider2D& other) {
+    engine::GameObject& part = other.gameObject();
+    if (!part.CompareTag("LeverDie")) return;
+    if (hook) engine::tween::Kill(*hook);
+    EventDispatcherExtension::PostEvent(*this, EventID::OnPlayerJumpOutLever0);
+    if (engine::Transform* parent = part.transform().parent())
+        if (Lever* lever = parent->gameObject().GetComponent<Lever>()) lever->LeverRotateRight();
+    if (auto* body = GetComponent<engine::Rigidbody2D>()) body->SetGravityScale(0);
+    gameObject().SetActive(false);
+    if (AudioManager* audio = AudioManager::instance.get()) audio->ShowEffectWeight();
+}
+
+}  // namespace leverleap

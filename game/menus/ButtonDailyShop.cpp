@@ -1,9 +1,0 @@
-#include "game/menus/ButtonDailyShop.h"
-
-namespace leverleap {
-
-void ButtonDailyShop::DailyButtonClick() {
-    if (dailyButtonShop) dailyButtonShop();
-}
-
-}  // namespace leverleap

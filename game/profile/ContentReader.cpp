@@ -1,0 +1,92 @@
+#include "game/profile/ContentReader.h"
+
+#include <limits>
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+
+namespace leverleap {
+
+std::optional<nlohmann::json> ContentReader::Load(std::string_view resource) {
+    std::string error;
+    auto json = engine::Resources::LoadJson(resource, &error);
+    if (!json) {
+        engine::Log::Error("content: " + error + "; it is left empty");
+        return std::nullopt;
+    }
+    if (!json->is_object()) {
+        engine::Log::Error("content: " + std::string(resource) +
+                           ": the top level is not an object; it is left empty");
+        return std::nullopt;
+    }
+    return json;
+}
+
+void ContentReader::ReportProblem() const {
+    if (!ok())
+        engine::Log::Error("content: " + m_resource + ": " + m_problem + "; it is left empty");
+}
+
+const nlohmann::json* ContentReader::Field(const nlohmann::json& object, const char* name) {
+    auto it = object.find(name);
+    return it == object.end() ? nullptr : &*it;
+}
+
+void ContentReader::Problem(const std::string& where, const char* name, std::string_view expected) {
+    if (!m_problem.empty()) return;  // the first one says enough
+    m_problem =
+        (where.empty() ? std::string() : where + ".") + name + " is not " + std::string(expected);
+}
+
+void ContentReader::Read(const nlohmann::json& object, const char* name, const std::string& where,
+                         int32_t& out) {
+    const nlohmann::json* v = Field(object, name);
+    if (!v) return;
+    if (v->is_number_integer()) {
+        auto n = v->get<int64_t>();
+        if (v->is_number_unsigned() && v->get<uint64_t>() > static_cast<uint64_t>(INT64_MAX))
+            n = INT64_MAX;
+        if (n >= std::numeric_limits<int32_t>::min() && n <= std::numeric_limits<int32_t>::max()) {
+            out = static_cast<int32_t>(n);
+            return;
+        }
+    }
+    Problem(where, name, "a 32-bit integer");
+}
+
+void ContentReader::Read(const nlohmann::json& object, const char* name, const std::string& where,
+                         bool& out) {
+    const nlohmann::json* v = Field(object, name);
+    if (!v) return;
+    if (v->is_boolean())
+        out = v->get<bool>();
+    else
+        Problem(where, name, "true or false");
+}
+
+void ContentReader::Read(const nlohmann::json& object, const char* name, const std::string& where,
+                         std::string& out) {
+    const nlohmann::json* v = Field(object, name);
+    if (!v) return;
+    if (v->is_string())
+        out = v->get<std::string>();
+    else
+        Problem(where, name, "a string");
+}
+
+const nlohmann::json* ContentReader::Array(const nlohmann::json& object, const char* name,
+                                           const std::string& where) {
+    const nlohmann::json* v = Field(object, name);
+    if (!v) return nullptr;
+    if (v->is_array()) return v;
+    Problem(where, name, "an array");
+    return nullptr;
+}
+
+bool ContentReader::IsObject(const nlohmann::json& value, const std::string& where) {
+    if (value.is_object()) return true;
+    if (m_problem.empty()) m_problem = where + " is not an object";
+    return false;
+}
+
+}  // namespace leverleap

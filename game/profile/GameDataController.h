@@ -1,0 +1,232 @@
+#pragma once
+// The one owner of the player's profile: gems, heroes, level progress, daily quests, the
+// daily-reward calendar, the offline-reward clock, statistics and settings, each under its
+// stored key. Every other part of the game reads and writes the profile through it.
+//
+// One store object lives for the whole process (it survives scene loads). It wakes when it
+// is made and again at every later load of the home scene: content, first-run set-up, the
+// login-day rule; on the frame after, the calendar and offline rules and the home screen's
+// start-up pop-ups.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "game/rewards/DataAchievementNew.h"
+#include "game/rewards/DataDailyRewardNew.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace leverleap {
+
+class GameDataController : public engine::Component {
+public:
+    /// The store that woke last.
+    static inline engine::Ref<GameDataController> dataController;
+    int32_t offlineRewardBlockTimeSecs = 0;
+    int32_t diamondPerBlock = 0;
+    int64_t offlineSeconds = 0;
+    DataAchievementNew dataAchievementNew;
+    /// Position in the quest list of the quest of each type; -1 where no quest has it.
+    std::array<int32_t, 10> dailyQuestSort{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    DataDailyRewardNew dataDailyRewardNew;
+    /// Set once the start-up pop-ups have been scheduled in this process.
+    static inline bool isLoadOnStart = false;
+
+    // Seams to parts of the game that are built elsewhere. Each does nothing while unset.
+    /// The home screen's OfflineRewardButtonClick and DailyRewardButtonClick, which the
+    /// first frame schedules; the home screen (MenuScreenController) installs them.
+    static inline std::function<void()> offlineRewardButtonClick;
+    static inline std::function<void()> dailyRewardButtonClick;
+    /// The quest panel's SaveAll then UpdateAll; the panel installs it only while it is
+    /// alive and has built its list, and removes it when it goes.
+    static inline std::function<void()> refreshDailyQuestPanel;
+
+    /// The store object of the home scene: made in scene (and woken) when there is none,
+    /// else the surviving one, woken again. The home scene's builder calls it.
+    static GameDataController& CreateOrWake(engine::Scene& scene);
+    /// The statics of a fresh process: no pop-ups scheduled, no seams installed.
+    static void ResetStatics();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnApplicationPause(bool pause) override;
+    void OnApplicationFocus(bool focus) override;
+    void OnApplicationQuit() override;
+
+    /// The wake-up: owns hero 20, loads the content, sets up a first run or rebuilds the
+    /// quest and calendar keys, applies the login-day rule; the first-frame steps follow on
+    /// the next frame.
+    void WakeUp();
+
+    // Profile and level progress.
+    int GetDiamond();
+    void SetGem(int diamond);
+    /// Adds to the balance.
+    void AddGems(int diamondAdd);
+    int GetIsMine(int id);
+    void SetIsMine(int id, int value);
+    int GetNewCharacter(int id);
+    void SetNewCharacter(int id, int value);
+    int GetCharacterChoiced();
+    void SetCharacterChoiced(int id);
+    int GetCountViewAdsToBuyCharacter(int id);
+    void SetCountViewAdsToBuyCharacter(int id, int value);
+    int GetCountViewButtonReward();
+    void SetCountViewButtonReward(int value);
+    int GetCountCharacterBuy();
+    void SetCountCharacterBuy(int value);
+    int GetLevel();
+    /// Adds to the level.
+    void IncreaseLevel(int value);
+    int GetWave();
+    void SetWave(int value);
+    int GetIdBg();
+    /// Adds to the background counter.
+    void AddIdBg(int value);
+    /// 1 when "Wave" > 1, else 0, until written.
+    int GetTutorialHint();
+    void SetTutorialHint(int value);
+    int GetNewPlayer();
+    void SetNewPlayer(int value);
+    int GetCountHint();
+    void SetCountHint(int value);
+    int GetCountleverDie();
+    void SetCountleverDie(int value);
+    int GetDieCount();
+    /// Adds to the total deaths.
+    void SetDieCount(int value);
+    bool GetIsRevived();
+    void SetIsRevived(bool value);
+    engine::Vec2 GetPlayerRevivePos();
+    void SetPlayerRevivePos(engine::Vec2 value);
+    float GetPlayerReviveBound();
+    void SetPlayerReviveBound(float value);
+    int GetPlayerReviveScore();
+    void SetPlayerReviveScore(int value);
+    int GetAudio();
+    void SetAudio(int value);
+    std::string GetLanguageChoice();
+    void SetLanguageChoice(std::string value);
+
+    // Gem multipliers.
+    int GetGemStart();
+    void SetGemStart(int value);
+    int GetGemDailyReward();
+    void SetGemDailyReward(int value);
+    int GetGemOfflineReward();
+    void SetGemOfflineReward(int value);
+
+    // Statistics: every setter adds.
+    int GetCollectedCharacter();
+    void SetCollectedCharacter(int value);
+    int GetDailyLoginGem();
+    void SetDailyLoginGem(int value);
+    int GetOfflineRewardGem();
+    void SetOfflineRewardGem(int value);
+    int GetInGameGem();
+    void SetInGameGem(int value);
+    int GetWatchAdsGem();
+    void SetWatchAdsGem(int value);
+    int GetQuestGem();
+    void SetQuestGem(int value);
+
+    // Daily quests.
+    int GetDailyQuestNumber();
+    std::vector<std::string> GetDailyQuestTitle();
+    std::vector<int> GetDailyQuestValue();
+    void SetDailyQuestValue(const std::vector<int>& list);
+    std::vector<int> GetDailyQuestCurrent();
+    /// Stores the steps claimed, then re-derives targets, rewards and locks from them.
+    void SetDailyQuestCurrent(const std::vector<int>& list);
+    std::vector<int> GetDailyQuestMaxValue();
+    std::vector<int> GetDailyQuestReward();
+    std::vector<bool> GetDailyQuestLocked();
+    /// The login-days, levels, deaths and heroes counters: the value of the quest of that
+    /// type, 0 when no quest has it. The setters add num; with no quest they do nothing.
+    int GetDailyQuestLoginValue();
+    void SetDailyQuestLoginValue(int num);
+    int GetDailyQuestPointValue();
+    void SetDailyQuestPointValue(int num);
+    int GetDailyQuestDieValue();
+    void SetDailyQuestDieValue(int num);
+    int GetDailyQuestHeroValue();
+    /// Also refreshes the quest panel, when one is alive and built.
+    void SetDailyQuestHeroValue(int num);
+    engine::DateTime GetDailyQuestOldDay();
+    void SetDailyQuestOldDay(const engine::DateTime& day);
+
+    // Daily reward calendar.
+    int GetDailyRewardCurrentDay();
+    /// Moves the current day on by num when that stays inside the calendar, making the new
+    /// day claimable; otherwise nothing changes.
+    void SetDailyRewardCurrentDay(int num);
+    int GetDailyRewardMaxDay();
+    std::vector<int> GetDailyRewardType();
+    std::vector<int> GetDailyRewardDiamond();
+    std::vector<int> GetDailyRewardHero();
+    std::vector<int> GetDailyRewardClaimed();
+    void SetDailyRewardClaimed(const std::vector<int>& list);
+    engine::DateTime GetDailyRewardOldDay();
+    void SetDailyRewardOldDay(const engine::DateTime& day);
+
+    // Offline reward.
+    int GetOfflineRewardReward();
+    void SetOfflineRewardReward(int value);
+    engine::DateTime GetOfflineRewardOldDay();
+    void SetOfflineRewardOldDay(const engine::DateTime& moment);
+    bool GetOfflineRewardIsClaimed();
+    void SetOfflineRewardIsClaimed(bool value);
+    engine::DateTime GetDayOffline();
+    void SetDayOffline(const engine::DateTime& moment);
+
+    // Rate box.
+    int GetRateBoxNeverShow();
+    void SetRateBoxNeverShow(int value);
+    bool GetRateBoxIsShow();
+    void SetRateBoxIsShow(bool value);
+
+    // Content and rebuilding.
+    /// Loads "JSON/Achievement" and sorts its quests by type.
+    void LoadDataAchievementFromJSON();
+    /// Loads "JSON/DailyReward".
+    void LoadDailyRewardFromJSON();
+    /// Rebuilds the quest keys from the content: time 0 on the first run, 1 afterwards.
+    void InitDailyQuestData(int time);
+    /// Rebuilds the calendar keys from the content: time 0 on the first run, 1 afterwards.
+    void InitDailyRewardData(int time);
+
+    // Day and offline rules.
+    /// +1 login day once a new local calendar day has begun since the stored one.
+    void CheckDailyQuestTime();
+    /// On a day after the last claim: the calendar may open again, and moves on by one day
+    /// when the current day was claimed.
+    void CheckDailyRewardTime();
+    /// The pending offline gems for the time since "Offline Reward Old Day", capped.
+    void CheckOfflineRewardTime();
+
+    /// Deletes the whole profile and reloads the home scene, which sets it up afresh.
+    void Delete();
+
+private:
+    void FirstFrame();
+    void LeaveForeground();
+    int QuestCounter(int type);
+    void AddToQuestCounter(int type, int num);
+    engine::DateTime ReadDateTime(std::string_view key);
+
+    bool m_firstFramePending = false;
+};
+
+}  // namespace leverleap

@@ -1,0 +1,22 @@
+#pragma once
+// One daily quest as the content describes it: what it counts, its title, its first-run
+// progress and its ladder of steps.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/rewards/AchievementStep.h"
+
+namespace leverleap {
+
+struct Achievement {
+    int32_t type = 0;  // 0 login days, 1 levels completed, 2 deaths, 3 heroes collected; 0-9
+    std::string dailyQuestTitle;    // "Pass {0:level;levels}": a singular and a plural word
+    int32_t dailyQuestValue = 0;    // the counter on the first run
+    int32_t dailyQuestCurrent = 0;  // steps already claimed on the first run
+    bool isLocked = false;          // unlocks once 100 levels have been completed
+    std::vector<AchievementStep> lstAchievementStep;
+};
+
+}  // namespace leverleap

@@ -1,0 +1,105 @@
+#pragma once
+// The quest panel of the home screen: one row per quest of the achievement content, each
+// with its title, the gems of its current step, its progress toward the step's target and,
+// once the target is reached, a claim button; the badge on the quest button shows while any
+// quest can be claimed.
+//
+// The controller lives on an object that stays active with the home scene, so the badge is
+// right from the first frame; the panel itself is shown and hidden by the home screen. The
+// list copies the store's quest arrays, and reads them again each time the panel is shown and
+// at every claim, so a copy taken before another part of the game moved a counter never pays
+// or writes back stale steps.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "game/language/PluralFormatProvider.h"
+
+namespace leverleap {
+
+class DailyQuestController : public engine::Component {
+public:
+    using PluralFormatProvider = leverleap::PluralFormatProvider;
+    /// Makes row `index` under the list's content and returns its root. By child position
+    /// under the root: 1 title text, 2 reward text, 5 claim button, 6 progress group (whose
+    /// child 1 is the progress text), 7 locked cover.
+    using RowTemplate = std::function<engine::GameObject&(engine::Transform& content, int index)>;
+
+    /// The first controller made; null once it is gone.
+    static inline engine::Ref<DailyQuestController> instance;
+
+    engine::Ref<engine::GameObject> dailyQuestPanel;
+    engine::Ref<engine::ScrollRect> dailyQuestScrollView;
+    engine::Ref<engine::RectTransform> dailyQuestScrollContent;
+    RowTemplate dailyQuestRowTemplate;
+    /// Holds a text at "BackGround/DailyQuestPopupRewardText".
+    engine::Ref<engine::GameObject> dailyQuestPopupRewardPanel;
+
+    // One element per quest row.
+    std::vector<engine::Ref<engine::Text>> dailyQuestTitleText;
+    std::vector<engine::Ref<engine::Text>> dailyQuestRewardText;
+    std::vector<engine::Ref<engine::Button>> dailyQuestclaimButton;
+    std::vector<engine::Ref<engine::Text>> dailyQuestProgressText;
+    std::vector<engine::Ref<engine::GameObject>> progress;
+    std::vector<engine::Ref<engine::GameObject>> dailyQuestLockedPanel;
+
+    int32_t questNumber = 0;
+    // Copies of the store's quest arrays.
+    std::vector<std::string> dailyQuestTitle;
+    std::vector<int> dailyQuestReward;
+    std::vector<int> dailyQuestValue;
+    std::vector<int> dailyQuestMaxValue;
+    /// Steps claimed of each quest.
+    std::vector<int> dailyQuestCurrent;
+    std::vector<bool> dailyQuestLocked;
+
+    /// The quest badge, shown while any quest can be claimed.
+    engine::Ref<engine::Image> noti;
+    /// The gem burst toward the balance, played at each claim.
+    std::function<void()> playCoinFly;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+    /// Every row from the copies: titles, rewards, progress, then claim buttons and badge.
+    void UpdateAll();
+    /// Hands the steps claimed to the store, which re-derives targets and rewards, and
+    /// copies the quest arrays back (the locks are kept as read when the list was built).
+    void SaveAll();
+    /// Pays the current step of quest `number` when it is reached and not yet claimed, and
+    /// moves the quest to its next step.
+    void DailyQuestClaimButtonClick(int number);
+    /// Hides the reward pop-up: a tap on it, or its time up.
+    void HidePopupPanelButtonClick();
+    /// Closes the panel (also the back key while it is shown).
+    void DailyQuestExitButton();
+
+    /// Whether the list has been built (on the controller's first frame).
+    bool isBuilt() const { return m_built; }
+
+private:
+    void ReadStore();
+    void BuildRow(int i);
+    /// Steps of quest i in the loaded content.
+    int StepCount(int i) const;
+    bool IsClaimable(int i) const;
+
+    bool m_built = false;
+    int m_popupsShown = 0;  // a pop-up's timer hides only the pop-up it was started for
+    bool m_panelShown = false;
+};
+
+}  // namespace leverleap

@@ -1,0 +1,23 @@
+#pragma once
+// The quest content: "JSON/Achievement". Position i of the list is quest i everywhere.
+
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "game/rewards/Achievement.h"
+
+namespace leverleap {
+
+struct DataAchievementNew {
+    std::vector<Achievement> lstAchievement;
+
+    /// The record of a JSON object. A malformed document gives an empty record and one
+    /// error line naming resource.
+    static DataAchievementNew FromJson(const nlohmann::json& json, std::string_view resource);
+    /// Loads and reads the resource; empty, with one error line, when missing or malformed.
+    static DataAchievementNew Load(std::string_view resource = "JSON/Achievement");
+};
+
+}  // namespace leverleap

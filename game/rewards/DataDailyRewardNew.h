@@ -1,0 +1,25 @@
+#pragma once
+// The daily-reward calendar content: "JSON/DailyReward", one entry per day in order.
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "game/rewards/EachDayReward.h"
+
+namespace leverleap {
+
+struct DataDailyRewardNew {
+    int32_t dailyRewardCurrentDay = 0;  // claimable on the first run; the days before start claimed
+    std::vector<EachDayReward> lstEachDayReward;
+
+    /// The record of a JSON object. A malformed document gives an empty record and one
+    /// error line naming resource.
+    static DataDailyRewardNew FromJson(const nlohmann::json& json, std::string_view resource);
+    /// Loads and reads the resource; empty, with one error line, when missing or malformed.
+    static DataDailyRewardNew Load(std::string_view resource = "JSON/DailyReward");
+};
+
+}  // namespace leverleap

@@ -1,9 +1,0 @@
-#include "game/world/AudioDie.h"
-
-namespace leverleap {
-
-void AudioDie::Start() {
-    instance = this;
-}
-
-}  // namespace leverleap

@@ -1,9 +1,0 @@
-#include "game/world/AudioEffectGame.h"
-
-namespace leverleap {
-
-void AudioEffectGame::Start() {
-    instance = this;
-}
-
-}  // namespace leverleap

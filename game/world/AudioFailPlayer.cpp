@@ -1,9 +1,0 @@
-#include "game/world/AudioFailPlayer.h"
-
-namespace leverleap {
-
-void AudioFailPlayer::Start() {
-    instance = this;
-}
-
-}  // namespace leverleap

@@ -1,9 +1,0 @@
-#include "game/world/AudioLeverRotation.h"
-
-namespace leverleap {
-
-void AudioLeverRotation::Start() {
-    instance = this;
-}
-
-}  // namespace leverleap

@@ -1,9 +1,0 @@
-#include "game/world/AudioPlayer.h"
-
-namespace leverleap {
-
-void AudioPlayer::Start() {
-    instance = this;
-}
-
-}  // namespace leverleap

@@ -1,9 +1,0 @@
-#include "game/world/AudioUIEffect.h"
-
-namespace leverleap {
-
-void AudioUIEffect::Start() {
-    instance = this;
-}
-
-}  // namespace leverleap

@@ -1,0 +1,87 @@
+// The ragdoll: thrown once per blow, set back on the ground, and the death it posts.
+
+#include "engine/anim/Animator.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/core/EventDispatcher.h"
+#include "game/hero/AnimationController.h"
+#include "game/hero/HowToDie.h"
+#include "support/GamePlayFixture.h"
+
+namespace leverleap::testing {
+namespace {
+
+class DeathTest : public GamePlayTest {
+protected:
+    void SetUp() override {
+        GamePlayTest::SetUp();
+        PastTheTutorial();
+        LoadLevel();
+        EventDispatcherExtension::RegisterListener(
+            game(), EventID::OnPlayerDie, EventCallback([this](const EventPayload&) { ++deaths; }));
+    }
+    DiePlayer& die() { return *player().diePlayer; }
+    engine::SkeletonRagdoll2D& ragdoll() { return *player().ragdoll; }
+    int deaths = 0;
+};
+
+TEST_F(DeathTest, ASecondBlowWhileThrownDoesNothingButASecondRagDollStillPosts) {
+    die().RagDollAfterDie();
+    StepSeconds(0.3);
+    ASSERT_TRUE(ragdoll().applied);
+    engine::Rigidbody2D* root = ragdoll().RootRigidbody();
+    ASSERT_NE(root, nullptr);
+    const engine::Vec2 flying = root->velocity();
+    die().RagDollAfterDie();
+    die().ApplyRagDoll();
+    EXPECT_EQ(root->velocity(), flying) << "not thrown again";
+    EXPECT_EQ(ragdoll().RootRigidbody(), root) << "the same bodies";
+    EXPECT_EQ(deaths, 0) << "a knock-down is not a death";
+    die().RagDoll();
+    die().RagDoll();
+    EXPECT_EQ(deaths, 2) << "each RagDoll posts; the session handles the first";
+    EXPECT_TRUE(player().isDie);
+    StepSeconds(3);
+    int restores = 0;
+    for (const auto& line : log.lines()) restores += line.text == "rag doll";
+    EXPECT_EQ(restores, 1) << "one restore for the two knock-downs";
+}
+
+TEST_F(DeathTest, AHeroLyingOnTheGroundGetsUpOnItNotInsideIt) {
+    player().howToDie->AvtiveFaleLeverOnDie();
+    die().RagDollAfterDie();
+    StepSeconds(1.95);
+    const float groundTop = -2.2f;
+    ASSERT_LT(ragdoll().EstimatedSkeletonPosition().y, groundTop - 0.1f)
+        << "the case: lying flat, the feet's estimate is under the ground";
+    StepSeconds(0.6);
+    EXPECT_FALSE(ragdoll().applied) << "back on his feet";
+    EXPECT_FALSE(ragdoll().isBuilt());
+    EXPECT_NEAR(player().transform().position().y, groundTop, 0.05f);
+    ASSERT_TRUE(player().rb);
+    EXPECT_TRUE(player().rb->freezeRotation());
+    EXPECT_TRUE(player().boxPlayer->IsEnabled());
+    auto& animator = *AnimationController::instance->animator;
+    EXPECT_TRUE(animator.IsEnabled());
+    EXPECT_TRUE(animator.GetBool("afterRagDoll"));
+    EXPECT_EQ(animator.currentState(), "get_up");
+    EXPECT_EQ(game().timeNow, -1000) << "no idle dance on the way to the finisher";
+    EXPECT_FALSE(die().posMap->gameObject().activeSelf()) << "no lever holds him up any more";
+}
+
+TEST_F(DeathTest, TheRagdollStopsTheFlightAnimationForTheRun) {
+    auto& anim = *AnimationController::instance;
+    player().rb->SetVelocity({0, 3});
+    Step(2);
+    EXPECT_GT(anim.animator->GetFloat("Velocity"), 0);
+    die().RagDollAfterDie();
+    EXPECT_TRUE(anim.checkVel);
+    EXPECT_TRUE(player().stopCamera);
+    EXPECT_FALSE(anim.animator->IsEnabled());
+    const float frozen = anim.animator->GetFloat("Velocity");
+    StepSeconds(3);
+    EXPECT_EQ(anim.animator->GetFloat("Velocity"), frozen);
+    EXPECT_TRUE(anim.checkVel) << "never cleared in the run";
+}
+
+}  // namespace
+}  // namespace leverleap::testing
