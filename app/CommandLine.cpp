@@ -78,8 +78,10 @@ int RunCommandLine(int argc, char** argv) {
     UsageError usage;
     auto options = ParseOptions(args, usage);
     if (!options) return Fail(usage.message);
+    engine::Log::printThreshold = options->logLevel;
+    RegisterGameScenes();
     if (options->help) {
-        std::fputs(UsageText().c_str(), stdout);
+        std::fputs(UsageText(engine::SceneManager::BuilderNames()).c_str(), stdout);
         return 0;
     }
 
@@ -117,10 +119,9 @@ int RunCommandLine(int argc, char** argv) {
         run.script = LoadScript(options->scriptFile, error);
         if (!run.script) return Fail(error);
     }
-    RegisterGameScenes();
     if (!engine::SceneManager::HasBuilder(options->scene))
-        return Fail("--scene '" + options->scene +
-                    "' is not a scene (MainScreen, GamePlayScreen, EngineTestScene)");
+        return Fail("--scene '" + options->scene + "' is not a scene (" +
+                    SceneList(engine::SceneManager::BuilderNames()) + ")");
     // The window comes before anything is made, so that a machine without a display is told
     // so having changed nothing.
     std::unique_ptr<engine::Window> window;

@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -46,8 +47,21 @@ std::optional<std::pair<int, int>> ParseScreenSize(const std::string& text) {
     return std::pair{*w, *h};
 }
 
-std::string UsageText() {
+std::string SceneList(const std::vector<std::string>& scenes) {
+    std::string list;
+    for (size_t i = 0; i < scenes.size(); ++i) {
+        if (i > 0) list += i + 1 == scenes.size() ? " or " : ", ";
+        list += scenes[i];
+    }
+    return list;
+}
+
+std::string UsageText(const std::vector<std::string>& scenes) {
+    std::string sceneLines;
+    for (const std::string& scene : scenes)
+        sceneLines += "                          " + scene + "\n";
     return R"(usage: leverleap [options]
+       leverleap bot|check-levels|soak [their options]
 
 Plays Lever Leap in a window. With --headless it runs without one, 100 frames a second
 of simulated time, the same way every time.
@@ -55,8 +69,9 @@ of simulated time, the same way every time.
   --headless            run without a window
   --frames N            run N frames, then stop
   --seconds S           run S seconds of game time, then stop
-  --scene NAME          start in this scene (MainScreen, GamePlayScreen)
-  --seed N              seed of the game's random numbers (headless default 0)
+  --scene NAME          start in this scene (default MainScreen), one of:
+)" + sceneLines +
+           R"(  --seed N              seed of the game's random numbers (headless default 0)
   --clock DATETIME      the local wall clock at the start, as 2026-12-23T10:00:00;
                         it then runs with the simulated time
   --profile DIR         keep the player's profile in DIR
@@ -77,7 +92,17 @@ of simulated time, the same way every time.
   --screen-size WxH     the screen a headless run and its screenshot have, in pixels
                         (default 1280x720), for instance 2400x1080 for a wide phone;
                         from 4:3 to 2.4:1
+  --verbose             print what the run does (info lines) besides warnings and errors
+  --debug               print the game's traces too (debug lines)
   --help                show this text
+
+Developer commands (a word before any option; each names its options when given one it
+does not know):
+  bot --levels A-B      the bot plays the levels from a profile, as a player would, and
+                        says which it won
+  check-levels          proves that every lever of every shipped level has a fair winning
+                        window of angle and charge
+  soak                  attempt after attempt (wins, deaths, retries), watching memory
 )";
 }
 
@@ -176,6 +201,11 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, UsageE
         }
         if (arg == "--headless") {
             o.headless = true;
+            continue;
+        }
+        if (arg == "--verbose" || arg == "--debug") {
+            o.logLevel = arg == "--debug" ? engine::LogLevel::Debug
+                                          : std::min(o.logLevel, engine::LogLevel::Info);
             continue;
         }
         auto it = withValue.find(arg);

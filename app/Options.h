@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Log.h"
 
 namespace leverleap {
 
 struct Options {
     bool help = false;
+    /// The least severe log line printed: warnings unless --verbose or --debug.
+    engine::LogLevel logLevel = engine::LogLevel::Warning;
     bool headless = false;
     std::optional<int> frames;
     std::optional<double> seconds;
@@ -50,7 +53,9 @@ extern const std::string kScreenSizeForm;
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, UsageError& error);
 
-/// The text --help prints.
-std::string UsageText();
+/// The text --help prints, naming the scenes --scene can start in.
+std::string UsageText(const std::vector<std::string>& scenes);
+/// The scenes as a list for a line of text: "A, B or C".
+std::string SceneList(const std::vector<std::string>& scenes);
 
 }  // namespace leverleap

@@ -44,6 +44,8 @@ bool OpenRunServices(const RunSettings& run, std::string& error) {
         engine::Log::Error("settings: " + error +
                            "; playing on without saving (progress lasts until the game closes)");
         error.clear();
+    } else {
+        engine::Log::Info("profile: " + (run.profileDir / "profile.db").string());
     }
     StateDump::storeProvider = [] { return engine::SettingsStore::ToJson(); };
     engine::Application::persistentDataPath = run.profileDir.string();

@@ -11,15 +11,15 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Presentation.h"
-#include "engine/store/SettingsStore.h"
 #include "engine/services/Services.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
 
 void ResetRuntime() {
     SceneManager::UnloadAll();
-    Physics2D::Reset();  // after the unload, whose components take their bodies out
+    Physics2D::Reset();      // after the unload, whose components take their bodies out
     SettingsStore::Reset();  // after the unload: OnDestroy may still store
     tween::KillAll();
     Time::Reset();

@@ -17,7 +17,7 @@ std::vector<Log::Capture*>& Captures() {
     return captures;
 }
 void PrintToStderr(const LogLine& line) {
-    static const char* const prefixes[] = {"", "warning: ", "error: "};
+    static const char* const prefixes[] = {"debug: ", "", "warning: ", "error: "};
     std::fprintf(stderr, "%s%s\n", prefixes[static_cast<int>(line.level)], line.text.c_str());
 }
 std::function<void(const LogLine&)>& Sink() {
@@ -34,6 +34,7 @@ void Log::Write(LogLevel level, std::string_view text) {
         for (Capture* c : Captures()) c->m_lines.push_back(line);
         return;
     }
+    if (level < printThreshold) return;
     Sink()(line);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The engine's diagnostic log: info, warning and error lines, a process-wide switch, and a
-// capture that tests use to read what was written. Safe from any thread.
+// The engine's diagnostic log: debug, info, warning and error lines, a process-wide switch, a
+// printing threshold, and a capture that tests use to read what was written. Safe from any
+// thread.
 
 #include <atomic>
 #include <functional>
@@ -10,7 +11,9 @@
 
 namespace engine {
 
-enum class LogLevel { Info, Warning, Error };
+/// From the least to the most severe: traces for whoever debugs, what a run did, something
+/// wrong that the game got over, something wrong that lost work or hid a feature.
+enum class LogLevel { Debug, Info, Warning, Error };
 
 struct LogLine {
     LogLevel level;
@@ -19,6 +22,7 @@ struct LogLine {
 
 class Log {
 public:
+    static void Debug(std::string_view text) { Write(LogLevel::Debug, text); }
     static void Info(std::string_view text) { Write(LogLevel::Info, text); }
     static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
     static void Error(std::string_view text) { Write(LogLevel::Error, text); }
@@ -27,6 +31,10 @@ public:
     /// The process-wide switch. Off silences info and warning lines; errors always pass,
     /// so that a damaged file or a failed save is never hidden.
     static inline std::atomic<bool> logEnabled = true;
+    /// The least severe level that is printed. The program owns it (warnings by default, so
+    /// a player's terminal stays quiet; its --verbose and --debug lower it). Captures see every
+    /// line the switch lets through, whatever the threshold, so tests read the traces too.
+    static inline std::atomic<LogLevel> printThreshold = LogLevel::Warning;
     /// Where lines go when nothing captures them; standard error by default.
     static void SetSink(std::function<void(const LogLine&)> sink);
     static void ResetSink();

@@ -96,6 +96,7 @@ bool SceneManager::LoadSceneNow(const std::string& name) {
         builder(*World().active);
     }
     ++World().loads;
+    Log::Info("scene '" + name + "' loaded");
     return true;
 }
 

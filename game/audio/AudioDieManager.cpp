@@ -11,7 +11,7 @@ void AudioDieManager::Start() {
 
 void AudioDieManager::ShowEffectDie(int id) {
     if (!AudioManager::SoundOn()) return;
-    engine::Log::Info("dd");
+    engine::Log::Debug("dd");
     if (!audioDie || !dieClip || id < 0 || id >= static_cast<int>(dieClip->clip.size())) return;
     audioDie->clip = dieClip->clip[static_cast<size_t>(id)];
     audioDie->Play();

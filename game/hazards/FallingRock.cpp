@@ -10,7 +10,7 @@ void FallingRock::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!other.gameObject().CompareTag("Player")) return;
     if (GameDataController* store = GameDataController::dataController.get())
         store->AddGems(gemPerCoin);
-    engine::Log::Info("Pick a Coin!");
+    engine::Log::Debug("Pick a Coin!");
     // The pick-up is gone for good: a second contact in the same step must not pay again.
     SetEnabled(false);
     engine::Destroy(gameObject());

@@ -55,7 +55,7 @@ void DiePlayer::ApplyRagDoll() {
 }
 
 Routine DiePlayer::Restore() {
-    Log::Info("rag doll");
+    Log::Debug("rag doll");
     co_await WaitForSeconds(2);
     if (posMap) posMap->gameObject().SetActive(false);
     if (!ragdoll) co_return;

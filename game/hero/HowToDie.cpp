@@ -41,8 +41,8 @@ void HowToDie::MoveStone(Vec3 posPlayer) {
             effects->AttachStoneLight(stone->transform());
     stone->SetActive(true);
     const Vec3 at = stone->transform().position();
-    Log::Info("Vector2 (" + std::to_string(at.x - posPlayer.x) + ", " +
-              std::to_string(at.y - posPlayer.y) + ")");
+    Log::Debug("Vector2 (" + std::to_string(at.x - posPlayer.x) + ", " +
+               std::to_string(at.y - posPlayer.y) + ")");
     heighStone = at.y - posPlayer.y - 1;
     if (top) top->SetTrigger(true);
     auto* body = stone->GetComponent<Rigidbody2D>();

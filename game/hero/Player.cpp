@@ -199,14 +199,14 @@ void Player::OnCollisionStay2D(Collision2D& collision) {
 void Player::OnCollisionEnter2D(Collision2D& collision) {
     GameObject& other = collision.gameObject();
     if (other.CompareTag("spike") && !check) {
-        Log::Info("die1");
+        Log::Debug("die1");
         if (diePlayer) diePlayer->RagDollAfterDie();
         if (particle) particle->PlayImpactLeverDie();
         if (rb) rb->SetBodyType(RigidbodyType2D::Kinematic);
         return;
     }
     if (other.CompareTag("Ground") && !check) {
-        Log::Info("die2");
+        Log::Debug("die2");
         AnimationController* anim = AnimationController::instance.get();
         if (anim) anim->CheckWaitingTime(0);
         if (Game* game = Game::instance.get()) game->timeNow = -1000;
@@ -301,7 +301,7 @@ void Player::SideHitCheck(Collision2D& collision, bool isFinish) {
         if (left < footX && footX < right) return;
         if (leftFoot) leftFoot->checkDieBefore = true;
     }
-    Log::Info("dis " + std::to_string(transform().position().x - left));
+    Log::Debug("dis " + std::to_string(transform().position().x - left));
     if (left < footX) return;
     if (AudioManager* audio = Audio()) {
         audio->ShowEffectHurtHuman();
@@ -313,7 +313,7 @@ void Player::SideHitCheck(Collision2D& collision, bool isFinish) {
         const std::string& tag = hit.collider->gameObject().tag;
         if (tag != "Player" && tag != "foot") continue;
         if (particle) particle->PlayImpactLever(hit.point);
-        Log::Info("hit" + tag);
+        Log::Debug("hit" + tag);
     }
     if (diePlayer) diePlayer->RagDollAfterDie();
     if (ragdoll)

@@ -108,7 +108,7 @@ void HeroesScreenController::OpenRandomButtonClick() {
         if (store->GetCountViewButtonReward() < dataViewReward.maxViewRewardButtonOnDay)
             ShowMessageNotEnoughGem();
         else
-            Log::Info("You can not video");
+            Log::Debug("You can not video");
         showBalance();
         return;
     }
@@ -159,7 +159,7 @@ void HeroesScreenController::ShowCongratulationRandom() {
 
 void HeroesScreenController::RevealWonHero() {
     m_reveal = 0;
-    Log::Info("posStart " + Point(posStart));
+    Log::Debug("posStart " + Point(posStart));
     Show(panelGift, false);
     RectTransform* hero = heroRandomAfterGift.get();
     if (hero) hero->gameObject().SetActive(true);
@@ -186,8 +186,8 @@ void HeroesScreenController::CloseCongratulationRandom() {
     if (RectTransform* hero = heroRandomAfterGift.get()) {
         tween::Kill(hero->transform());
         hero->SetAnchoredPosition(posStart * ConveyorController::kUnitsPerWorldUnit);
-        Log::Info("posStart " + Point(posStart) + " heroPoss: " +
-                  Point(hero->anchoredPosition() * (1 / ConveyorController::kUnitsPerWorldUnit)));
+        Log::Debug("posStart " + Point(posStart) + " heroPoss: " +
+                   Point(hero->anchoredPosition() * (1 / ConveyorController::kUnitsPerWorldUnit)));
     }
     Show(panelRandomSuccess, false);
     MovePlayerRandom();
@@ -294,7 +294,7 @@ void HeroesScreenController::SuccesVideoBuyCharacter() {
 }
 
 void HeroesScreenController::FailVideoBuyCharacter() {
-    Log::Info("Watch Fail");
+    Log::Debug("Watch Fail");
 }
 
 // --- messages ------------------------------------------------------------------------------

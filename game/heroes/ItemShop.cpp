@@ -171,7 +171,7 @@ void ItemShop::OnBuyByDiamond() {
     HeroesScreenController* screen = HeroesScreenController::instance.get();
     if (IsOwned()) {
         // A card that was won or granted meanwhile must never charge for its hero again.
-        Log::Info("hero " + std::to_string(infoPack.id) + " is owned already; nothing is charged");
+        Log::Debug("hero " + std::to_string(infoPack.id) + " is owned already; nothing is charged");
         return;
     }
     if (store->GetCountCharacterBuy() >= dataViewReward.maxcharacterBuyOnDay) {

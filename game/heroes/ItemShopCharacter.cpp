@@ -43,7 +43,7 @@ void ItemShopCharacter::OnBuyByAds() {
     GameDataController* store = GameDataController::dataController.get();
     if (!store) return;
     if (IsOwned()) {
-        Log::Info("hero " + std::to_string(infoPack.id) + " is owned already; no video is asked");
+        Log::Debug("hero " + std::to_string(infoPack.id) + " is owned already; no video is asked");
         return;
     }
     if (store->GetCountCharacterBuy() >= dataViewReward.maxcharacterBuyOnDay) {

@@ -41,7 +41,7 @@ void ExitPanelController::YesButtonClick() {
     const int die = counters.GetDieSession();
     const int revive = counters.GetReviveSession();
     LogEventFireBase::LogQuitGameSession(die, revive);
-    Log::Info("die Sesion1" + std::to_string(die) + " revive Sesion1" + std::to_string(revive));
+    Log::Debug("die Sesion1" + std::to_string(die) + " revive Sesion1" + std::to_string(revive));
     counters.SetDieSession(0);
     counters.SetReviveSession(0);
     Application::Quit();

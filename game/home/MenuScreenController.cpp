@@ -105,7 +105,7 @@ void MenuScreenController::Update() {
 }
 
 void MenuScreenController::AddClickSound(GameObject& selected) {
-    Log::Info("naem " + selected.name);
+    Log::Debug("naem " + selected.name);
     Button* button = selected.GetComponent<Button>();
     if (!button) return;
     // One sound listener per button: pressing a button again must not make its next click
@@ -132,7 +132,7 @@ void MenuScreenController::OnApplicationPause(bool pause) {
     const int die = counters.GetDieSession();
     const int revive = counters.GetReviveSession();
     LogEventFireBase::LogQuitGameSession(die, revive);
-    Log::Info("die Sesion2" + std::to_string(die) + " revive Sesion2" + std::to_string(revive));
+    Log::Debug("die Sesion2" + std::to_string(die) + " revive Sesion2" + std::to_string(revive));
     counters.SetDieSession(0);
     counters.SetReviveSession(0);
     if (store) store->SetOfflineRewardOldDay(Clock::Now());
@@ -151,7 +151,7 @@ void MenuScreenController::LoadBackGround() {
     const MainController* main = MainController::instance.get();
     const int maxIdBg = main ? main->data.maxIdBg : DataLevel{}.maxIdBg;
     // A diagnostic, not a failure: written as information so that real errors stand out.
-    Log::Info("bgId " + std::to_string(bgId) + "maxIdBg " + std::to_string(maxIdBg));
+    Log::Debug("bgId " + std::to_string(bgId) + "maxIdBg " + std::to_string(maxIdBg));
     if (bgId >= maxIdBg) SettingsStore::SetInt("bgId", 0);
     int group = BackgroundGroup(bgId);
     // Levels won in one visit push the counter past the last picture: the last one stays.
@@ -255,7 +255,7 @@ void MenuScreenController::DailyButtonShop() {
 void MenuScreenController::OfflineRewardButtonClick() {
     GameDataController* store = Store();
     if (!store || store->GetOfflineRewardReward() <= 0) {
-        Log::Info("offline");
+        Log::Debug("offline");
         if (store) store->SetOfflineRewardReward(0);
         SetShown(offlineRewardPanel, false);
         return;

@@ -74,7 +74,7 @@ void RateBoxController::RateClick() {
     if (GameObject* thanks = thankPanel.get()) thanks->SetActive(true);
     if (GameDataController* store = GameDataController::dataController.get())
         store->SetRateBoxNeverShow(1);
-    Log::Info("Never Show!!!");
+    Log::Debug("Never Show!!!");
 }
 
 void RateBoxController::HidePopupClick() {

@@ -13,7 +13,7 @@ void UILanguageChoiced::Start() {
     const std::string stored = store ? store->GetLanguageChoice() : std::string();
     const std::string shown = stored.empty() ? Application::systemLanguage() : stored;
     if (Text* text = txt.get()) text->text = shown;
-    Log::Info("texr " + shown);
+    Log::Debug("texr " + shown);
     showContentLanguage();
 }
 

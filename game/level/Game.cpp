@@ -300,7 +300,7 @@ void Game::CameraMove(float posLeverX, float posLeverBoundSizeX) {
         store.SetIsRevived(false);
     } else {
         isAllowInitWeight = true;
-        Log::Info("hoi sinh");
+        Log::Debug("hoi sinh");
     }
     if (arrow) arrow->SetActive(true);
 }
@@ -344,8 +344,8 @@ void Game::HintMath() {
     Transform* lever = player ? player->leverOnPlayer.get() : nullptr;
     auto* sprite = lever ? lever->gameObject().GetComponent<SpriteRenderer>() : nullptr;
     if (!sprite) {
-        Log::Info("hint math error " +
-                  std::string(lever ? "the lever has no sprite" : "no lever under the hero"));
+        Log::Debug("hint math error " +
+                   std::string(lever ? "the lever has no sprite" : "no lever under the hero"));
         return;
     }
     d1 = lever->position().x - player->transform().position().x;
@@ -399,8 +399,8 @@ void Game::CheckPlayerDie(const EventPayload&) {
             if (auto* init = unit->gameObject().GetComponent<InitLever>()) idLevel = init->idLevel;
         const int idCharacter = store.GetCharacterChoiced();
         LogEventFireBase::LogPlayerDeath(score, idLevel, idCharacter);
-        Log::Info("score " + std::to_string(score) + "idLevel " + std::to_string(idLevel) +
-                  "idCharacter " + std::to_string(idCharacter));
+        Log::Debug("score " + std::to_string(score) + "idLevel " + std::to_string(idLevel) +
+                   "idCharacter " + std::to_string(idCharacter));
         store.SetDieCount(1);
         UserProperties::SetDieCount();
         store.SetCountleverDie(store.GetCountleverDie() + 1);
@@ -432,7 +432,7 @@ void Game::OnReviveClick() {
 }
 
 void Game::Revive() {
-    Log::Info("action Rewards");
+    Log::Debug("action Rewards");
     if (DataPrefebLogEnvent* counters = DataPrefebLogEnvent::instance.get()) {
         counters->SetReviveSession(counters->GetReviveSession() + 1);
         counters->SetReviveCountInLevel(counters->GetReviveCountInLevel() + 1);
@@ -450,7 +450,7 @@ void Game::Revive() {
 void Game::ReviveFail() {}
 
 void Game::ActionClose() {
-    Log::Info("action Close1");
+    Log::Debug("action Close1");
     if (check) return;
     GameResumeCloseAd();
     StartRoutine(Helper::StartAction(

@@ -53,7 +53,7 @@ int MapLevel::BackgroundIndex(int n) {
 
 void MapLevel::LoadBackGround() {
     int n = GameDataController::dataController->GetIdBg();
-    engine::Log::Info("bgId " + std::to_string(n) + "maxIdBg " + std::to_string(data.maxIdBg));
+    engine::Log::Debug("bgId " + std::to_string(n) + "maxIdBg " + std::to_string(data.maxIdBg));
     if (n >= data.maxIdBg) n = 1;
     const int k = BackgroundIndex(n);
     id = k;

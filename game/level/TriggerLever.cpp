@@ -67,7 +67,7 @@ void TriggerLever::OnTriggerEnter2D(Collider2D& other) {
     } else if (part.CompareTag("LeverDie") && !checkLerver) {
         if (player) player->checkContactLeverDie = true;
         checkLerver = true;
-        Log::Info("die1");
+        Log::Debug("die1");
         if (audio) {
             audio->ShowEffectDieWood();
             audio->ShowEffectHurtHuman();
@@ -115,16 +115,16 @@ void TriggerLever::LandOnFinish(GameObject& finish) {
         effects->PlayImpactTop();
     }
     KnockDown(player.get());
-    Log::Info("check4");
+    Log::Debug("check4");
 }
 
 void TriggerLever::WinLevel(GameObject& finish) {
     GameDataController& store = *GameDataController::dataController;
     const float right = finish.transform().position().x + HalfWidth(finish);
     const float footX = transform().position().x;
-    Log::Info("check");
+    Log::Debug("check");
     if (std::fabs(footX - right) < 0.3f) {
-        Log::Info("check3");
+        Log::Debug("check3");
         if (player && player->boxPlayer)
             player->boxPlayer->SetOffset(player->boxPlayer->offset() - Vec2{0.3f, 0});
     }
@@ -206,10 +206,10 @@ void TriggerLever::LandOnLever(GameObject& part) {
             if (Rigidbody2D* root = player->ragdoll->RootRigidbody()) root->SetVelocity({-10, 5});
         return;
     }
-    Log::Info("DIS " + std::to_string(right - footX));
+    Log::Debug("DIS " + std::to_string(right - footX));
     if (right - footX < 0.2f) {
         // Too close to the far end: the lever tips and throws him.
-        Log::Info("DIS1 " + std::to_string(right - footX));
+        Log::Debug("DIS1 " + std::to_string(right - footX));
         if (audio) {
             audio->ShowEffectDieWood();
             audio->ShowEffectHurtHuman();
@@ -240,7 +240,7 @@ void TriggerLever::LandOnLever(GameObject& part) {
         game->SavePos(&part, nullptr);
     }
     part.tag = "Lever0";
-    Log::Info("live");
+    Log::Debug("live");
     EventDispatcherExtension::PostEvent(*this, EventID::OnPlayerLandOnLever1);
 }
 

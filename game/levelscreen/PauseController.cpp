@@ -56,29 +56,29 @@ void PauseController::ResumeButtonClick() {
 
 void PauseController::GameResume() {
     try {
-        Log::Info("action1");
+        Log::Debug("action1");
         Time::timeScale = 1;
         AudioListener::pause = false;
-        Log::Info("action2");
+        Log::Debug("action2");
         pauseButton->gameObject().SetActive(true);
-        Log::Info("action3");
+        Log::Debug("action3");
         pausePanel->SetActive(false);
-        Log::Info("action4");
+        Log::Debug("action4");
         StartRoutine(playAudioRoutine());
-        Log::Info("action5");
+        Log::Debug("action5");
     } catch (const std::exception& e) {
-        Log::Info(std::string("error :") + e.what());
+        Log::Error(std::string("error :") + e.what());
     }
 }
 
 void PauseController::GameResumeCloseAd() {
     try {
-        Log::Info("action1");
+        Log::Debug("action1");
         Time::timeScale = 1;
         StartRoutine(playAudioRoutine());
-        Log::Info("action5");
+        Log::Debug("action5");
     } catch (const std::exception& e) {
-        Log::Info(std::string("error :") + e.what());
+        Log::Error(std::string("error :") + e.what());
     }
 }
 
@@ -106,13 +106,13 @@ void PauseController::QuitButtonClick() {
 void PauseController::OnApplicationPause(bool paused) {
     if (!paused) return;
     if (MainController* main = MainController::instance.get(); main && main->checkAd) return;
-    if (!panelGameOver || !panelGameOver->activeInHierarchy()) Log::Info("OnApplicationPause");
+    if (!panelGameOver || !panelGameOver->activeInHierarchy()) Log::Debug("OnApplicationPause");
     StampOfflineRewardTime();
     DataPrefebLogEnvent* counters = DataPrefebLogEnvent::instance.get();
     const int deaths = counters ? counters->GetDieSession() : 0;
     const int revives = counters ? counters->GetReviveSession() : 0;
     LogEventFireBase::LogQuitGameSession(deaths, revives);
-    Log::Info("die Sesion" + std::to_string(deaths) + " revive Sesion" + std::to_string(revives));
+    Log::Debug("die Sesion" + std::to_string(deaths) + " revive Sesion" + std::to_string(revives));
     if (GameDataController* store = GameDataController::dataController.get())
         store->SetIsRevived(false);
     if (counters) {
@@ -127,7 +127,7 @@ void PauseController::OnApplicationFocus(bool focused) {
 
 void PauseController::OnApplicationQuit() {
     StampOfflineRewardTime();
-    Log::Info("Quit");
+    Log::Debug("Quit");
 }
 
 }  // namespace leverleap

@@ -167,9 +167,9 @@ void UIGameController::ShowRetryPanel() {
     // The analytics, the sounds and the shake belong to one death.
     if (m_retryShown) return;
     m_retryShown = true;
-    Log::Info("test5");
+    Log::Debug("test5");
     Show(retryButtonPanel, true);
-    Log::Info("test6");
+    Log::Debug("test6");
     Sound(&AudioManager::ShowEffectFailScene);
     LogEventFireBase::LogLevelFinished(Store().GetLevel(), Store().GetCharacterChoiced(), false);
     LogEventFireBase::LogStartLevel(Store().GetLevel(), Store().GetCharacterChoiced());

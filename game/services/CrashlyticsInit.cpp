@@ -23,11 +23,11 @@ void CrashlyticsInit::Start() {
 
 void CrashlyticsInit::OnTokenReceived(const std::string&) {
     // The token identifies the device to the push service: it stays out of the log.
-    engine::Log::Info("Received a registration token");
+    engine::Log::Debug("Received a registration token");
 }
 
 void CrashlyticsInit::OnMessageReceived(const std::string& from) {
-    engine::Log::Info("Received a new message from: " + from);
+    engine::Log::Debug("Received a new message from: " + from);
 }
 
 }  // namespace leverleap

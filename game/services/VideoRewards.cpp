@@ -93,7 +93,7 @@ void VideoRewards::HandleRewardBasedVideoLoaded() {}
 void VideoRewards::Call(const Action& action, const Owner& owner) {
     if (!action) return;
     if (owner.gone()) {
-        Log::Info("video: a callback of a request whose owner is gone is dropped");
+        Log::Debug("video: a callback of a request whose owner is gone is dropped");
         return;
     }
     // A copy, so that the callback may make a new request that replaces the stored one.

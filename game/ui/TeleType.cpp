@@ -25,7 +25,7 @@ Routine TeleType::Reveal() {
     // again, unless the caption was changed meanwhile.
     if (m_full.empty() || m_full.rfind(text->text, 0) != 0) m_full = text->text;
     const int total = tween::VisibleLength(m_full);
-    Log::Info("text " + m_full + "total :" + std::to_string(total));
+    Log::Debug("text " + m_full + "total :" + std::to_string(total));
     for (int n = 0; n <= total; ++n) {
         if (Text* shown = textMesh.get()) shown->text = tween::TypeOver("", m_full, n);
         if (n < total) co_await WaitForSeconds(0.05f);

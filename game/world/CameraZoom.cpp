@@ -69,7 +69,7 @@ Routine CameraZoom::countDown(float target) {
         co_await WaitForSeconds(0.01f);
     }
     const float width = 2 * camera->orthographicSize * camera->aspect();
-    Log::Info("width" + std::to_string(width));
+    Log::Debug("width" + std::to_string(width));
     if (BoxCollider2D* box = boxRight.get())
         box->transform().SetPosition({m_zoomCentre.x + width / 2 + 0.63f, m_zoomCentre.y, 0});
 }

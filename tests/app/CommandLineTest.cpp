@@ -104,6 +104,43 @@ TEST_F(CommandLineTest, AnUnusableProfileIsPlayedFromMemoryWithOneErrorLine) {
         << "nothing was set aside or overwritten";
 }
 
+// A player's terminal shows nothing when nothing is wrong; the traces are there on request.
+TEST_F(CommandLineTest, ADefaultRunPrintsNothingAndTheLevelsOfDetailAddTheirLines) {
+    struct Case {
+        std::string flag;
+        bool info;   // "scene 'X' loaded" and the profile's path
+        bool debug;  // the game's traces, such as the background's "bgId ..."
+    };
+    for (const Case& c :
+         {Case{"", false, false}, Case{"--verbose", true, false}, Case{"--debug", true, true}}) {
+        for (const char* scene : {"MainScreen", "GamePlayScreen"}) {
+            auto run = RunLeverleap(Common() + c.flag + " --scene " + scene + " --seconds 4");
+            ASSERT_EQ(run.status, 0) << run.err;
+            EXPECT_TRUE(run.out.empty()) << c.flag << " " << scene << "\n" << run.out;
+            if (!c.info) {
+                EXPECT_TRUE(run.err.empty()) << scene << "\n" << run.err;
+            }
+            const std::string loaded = std::string("scene '") + scene + "' loaded";
+            EXPECT_EQ(run.err.find(loaded) != std::string::npos, c.info) << c.flag << run.err;
+            EXPECT_EQ(run.err.find("debug: bgId ") != std::string::npos, c.debug)
+                << c.flag << " " << scene << "\n"
+                << run.err;
+        }
+    }
+}
+
+TEST_F(CommandLineTest, HelpAndAnUnknownSceneNameEveryScene) {
+    auto help = RunLeverleap("--help");
+    auto unknown = RunLeverleap(Common() + "--scene Nowhere --frames 1");
+    for (const char* word : {"MainScreen", "GamePlayScreen", "EngineTestScene", "HeroesTestScene",
+                             "RewardPanelsTestScene"}) {
+        EXPECT_NE(help.out.find(word), std::string::npos) << word;
+        EXPECT_NE(unknown.err.find(word), std::string::npos) << word << "\n" << unknown.err;
+    }
+    for (const char* command : {"bot --levels", "check-levels", "soak", "--verbose", "--debug"})
+        EXPECT_NE(help.out.find(command), std::string::npos) << command;
+}
+
 TEST_F(CommandLineTest, HelpDescribesEveryOption) {
     auto run = RunLeverleap("--help");
     EXPECT_EQ(run.status, 0);

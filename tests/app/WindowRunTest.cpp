@@ -171,8 +171,9 @@ TEST_F(WindowRunTest, HelpNamesTheScreenshotOptions) {
 TEST_F(WindowRunTest, AScriptedClickByPathFiresTheListenerOnce) {
     const std::string script =
         dir.Write("click.jsonl", "{\"at\": 0.2, \"click\": \"Canvas/ClickButton\"}\n");
-    auto run = RunLeverleap("--headless " + Profile() +
-                            "--scene EngineTestScene --frames 60 --script '" + script + "'");
+    auto run =
+        RunLeverleap("--headless " + Profile() +
+                     "--verbose --scene EngineTestScene --frames 60 --script '" + script + "'");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.err.find("ClickButton clicked 1"), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find("ClickButton clicked 2"), std::string::npos) << run.err;

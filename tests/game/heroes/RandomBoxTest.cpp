@@ -68,7 +68,7 @@ TEST_F(RandomBox, TooFewGemsOffersVideosOnlyWhileTheyRemain) {
     store().SetCountViewButtonReward(5);  // the day's gem videos are used up
     screen().OpenRandomButtonClick();
     EXPECT_FALSE(Shown(screen().notEnoughMoney));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "You can not video"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Debug, "You can not video"));
     EXPECT_EQ(store().GetDiamond(), 299);
 }
 

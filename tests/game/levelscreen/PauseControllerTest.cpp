@@ -44,7 +44,7 @@ TEST_F(PauseTest, ThePauseButtonFreezesPlayAndResumeLetsItGoOn) {
     EXPECT_TRUE(Shown("Canvas/pauseButton"));
     EXPECT_FALSE(engine::AudioListener::pause);
     for (const char* line : {"action1", "action2", "action3", "action4", "action5"})
-        EXPECT_TRUE(log.Contains(engine::LogLevel::Info, line)) << line;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Debug, line)) << line;
     EXPECT_EQ(Analytics("button_click"), 2) << "pause and resume";
 }
 
@@ -66,15 +66,16 @@ TEST_F(PauseTest, PausingFreezesTheReviveCountdownAndResumingContinuesIt) {
 }
 
 TEST_F(PauseTest, AResumeThatFailsLogsTheErrorAndStopsWhereItWas) {
+    ExpectErrors();
     Play();
     pause().GamePause();
     pause().pausePanel = nullptr;
     pause().GameResume();
     EXPECT_EQ(engine::Time::timeScale, 1.0f) << "the steps before the failure happened";
     EXPECT_TRUE(Shown("Canvas/pauseButton"));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "action3"));
-    EXPECT_FALSE(log.Contains(engine::LogLevel::Info, "action4"));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "error :"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Debug, "action3"));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Debug, "action4"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "error :"));
 }
 
 TEST_F(PauseTest, BackFromAVideoPlayRunsAgainAndThePanelIsLeftAlone) {
@@ -102,8 +103,8 @@ TEST_F(PauseTest, GoingToTheBackgroundClosesTheSessionAndEndsARevive) {
     EXPECT_EQ(DataPrefebLogEnvent::instance->GetReviveSession(), 0);
     EXPECT_EQ(store.GetOfflineRewardOldDay().ToIso(), "2026-12-23T10:00:00");
     EXPECT_EQ(Analytics("quit_game"), 1);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "die Sesion3 revive Sesion1"));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "OnApplicationPause"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Debug, "die Sesion3 revive Sesion1"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Debug, "OnApplicationPause"));
 }
 
 TEST_F(PauseTest, GoingToTheBackgroundWhileAVideoPlaysChangesNothingStored) {
@@ -134,7 +135,7 @@ TEST_F(PauseTest, LosingFocusAndQuittingStampTheOfflineRewardTime) {
         << "gaining focus stores nothing";
     pause().OnApplicationQuit();
     EXPECT_EQ(store.GetOfflineRewardOldDay().ToIso(), "2026-12-23T12:00:00");
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Quit"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Debug, "Quit"));
 }
 
 }  // namespace

@@ -52,11 +52,11 @@ TEST_F(ServiceStartUpTest, AvailableServicesSubscribeToPushAndNeverLogTheToken) 
     StepSeconds(0.3);  // the check's answer takes a quarter of a second
     crash.SendMessage("news@leverleap");
     ASSERT_EQ(token.size(), 32u);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Received a registration token"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Debug, "Received a registration token"));
     EXPECT_FALSE(log.Contains(token));
     for (const std::string& line : RawLines()) EXPECT_EQ(line.find(token), std::string::npos);
     EXPECT_TRUE(
-        log.Contains(engine::LogLevel::Info, "Received a new message from: news@leverleap"));
+        log.Contains(engine::LogLevel::Debug, "Received a new message from: news@leverleap"));
 }
 
 TEST_F(ServiceStartUpTest, UnavailableServicesAreAnErrorAndNothingIsSubscribed) {

@@ -132,7 +132,7 @@ TEST_F(TeleTypeTest, TwentyCharactersAreTypedInOneSecondAndTheRoutineEndsLater) 
     auto& type = object.AddComponent<TeleType>();
     Step();  // the first frame: typing starts, nothing shown
     EXPECT_EQ(text.text, "");
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "text Hold to charge, go!!total :20"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Debug, "text Hold to charge, go!!total :20"));
     StepSeconds(0.5);
     EXPECT_EQ(text.text, "Hold to ch");
     StepSeconds(0.5);
