@@ -1,7 +1,8 @@
 // Timed routines: when their waits end, and that they never outlive their owner.
 
+#include <functional>
+
 #include "engine/core/Time.h"
-#include "game/core/Helper.h"
 #include "support/HeadlessTest.h"
 
 namespace leverleap::testing {
@@ -14,6 +15,12 @@ using engine::Time;
 using engine::WaitForSeconds;
 using engine::WaitForSecondsRealtime;
 using engine::WaitUntil;
+
+// A delayed action, as a game writes one: wait, then act.
+Routine After(std::function<void()> action, float seconds) {
+    co_await WaitForSeconds(seconds);
+    action();
+}
 
 struct Owner : Component {};
 
@@ -54,7 +61,7 @@ TEST_F(RoutineTest, AnInterruptedDelayedActionNeverRuns) {
     for (const Case& c : cases) {
         Owner& o = Make(c.name).AddComponent<Owner>();
         bool ran = false;
-        o.StartRoutine(Helper::StartAction([&] { ran = true; }, 1.2f));
+        o.StartRoutine(After([&] { ran = true; }, 1.2f));
         StepSeconds(0.5);
         c.interrupt(o);
         StepSeconds(1.5);
@@ -71,7 +78,7 @@ TEST_F(RoutineTest, AnInterruptedDelayedActionNeverRuns) {
 
 TEST_F(RoutineTest, ADelayedActionRunsOnceAfterItsDelay) {
     int runs = 0;
-    owner.StartRoutine(Helper::StartAction([&] { ++runs; }, 1.2f));
+    owner.StartRoutine(After([&] { ++runs; }, 1.2f));
     Step(119);
     EXPECT_EQ(runs, 0);
     Step(1);
