@@ -8,7 +8,8 @@
 //     StartRoutine(Blink());
 //
 // A routine runs at once up to its first wait. Its waits end at the routine step of a later
-// frame (DESIGN's frame order, step 6), never in the frame that began them.
+// frame (the routine step of the frame order in engine/app/FrameLoop.h), never in the frame that
+// began them.
 
 #include <coroutine>
 #include <exception>

@@ -1,5 +1,7 @@
 #pragma once
-// Frame timing, read by every component. The frame loop is the only writer.
+// Frame timing, read by every component. The frame loop writes the times and the frame count;
+// timeScale is the game's own (pause and a rewarded video freeze it, the deaths slow it), and
+// the frame loop reads it at the start of each frame.
 
 namespace engine {
 

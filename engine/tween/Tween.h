@@ -3,10 +3,10 @@
 //
 //     tween::MoveX(hero.transform(), 3, 1).SetEase(Ease::OutBack).OnComplete([&] { ... });
 //
-// A tween made during a frame first moves at the next frame's tween step (DESIGN's frame
-// order, step 6), and reads its start value then; one made while a scene is built moves from
-// frame 1. So at 0.01 s a frame a 1 s tween made in a scene build ends at frame 100, and a
-// tween started by another's OnComplete starts from where that one ended.
+// A tween made during a frame first moves at the next frame's tween step (the tween step of
+// the frame order in engine/app/FrameLoop.h), and reads its start value then; one made while a
+// scene is built moves from frame 1. So at 0.01 s a frame a 1 s tween made in a scene build ends at
+// frame 100, and a tween started by another's OnComplete starts from where that one ended.
 
 #include <functional>
 #include <memory>
