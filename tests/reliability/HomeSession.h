@@ -325,6 +325,9 @@ inline HomePlan PlanHomeSession(const HomeContent& c, const StoreJson& before,
 /// One line per disagreement.
 inline std::vector<std::string> LedgerFaults(const HomeContent& c, const StoreJson& s) {
     std::vector<std::string> faults;
+    // A fresh profile killed before its first commit holds nothing: the next start is a first
+    // run again, and nothing was credited or spent.
+    if (s.empty()) return faults;
     auto fault = [&](const std::string& what) { faults.push_back(what); };
     const int diamond = StoreInt(s, "DIAMOND");
     const int daily = StoreInt(s, "DAILY_LOGIN_GEM"), quest = StoreInt(s, "QUEST_GEM");
