@@ -16,6 +16,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Window.h"
 #include "game/scenes/GameScenes.h"
+#include "testscenes/TestScenes.h"
 
 namespace leverleap {
 
@@ -80,6 +81,7 @@ int RunCommandLine(int argc, char** argv) {
     if (!options) return Fail(usage.message);
     engine::Log::printThreshold = options->logLevel;
     RegisterGameScenes();
+    RegisterTestScenes();
     if (options->help) {
         std::fputs(UsageText(engine::SceneManager::BuilderNames()).c_str(), stdout);
         return 0;

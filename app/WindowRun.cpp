@@ -42,7 +42,9 @@ std::string WindowStartScene(const Options& options) {
 }
 
 std::unique_ptr<engine::Window> OpenGameWindow(std::string& error) {
-    auto window = engine::Window::Open({}, error);
+    engine::WindowSettings settings;
+    settings.title = "Lever Leap";
+    auto window = engine::Window::Open(settings, error);
     if (!window)
         error += "; run with --headless instead, and add --screenshot FILE.png to see a frame";
     return window;

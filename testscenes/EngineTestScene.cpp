@@ -1,4 +1,4 @@
-#include "game/scenes/EngineTestScene.h"
+#include "testscenes/EngineTestScene.h"
 
 #include <cmath>
 #include <string>

@@ -1,4 +1,4 @@
-#include "game/heroes/HeroesTestScene.h"
+#include "testscenes/HeroesTestScene.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"

@@ -1,4 +1,4 @@
-#include "game/rewards/RewardPanelsTestScene.h"
+#include "testscenes/RewardPanelsTestScene.h"
 
 #include <string>
 

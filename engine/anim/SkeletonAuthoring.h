@@ -1,6 +1,5 @@
 #pragma once
-// Engine-internal: the little language the shipped skeletons are written in, and their
-// builders.
+// The little language skeletons are written in: bones, animations and skin shapes.
 
 #include <initializer_list>
 #include <utility>
@@ -42,9 +41,5 @@ Attachment Line(const SkeletonData& data, const char* name, const char* bone,
                 std::vector<Vec2> points, float width, Color color, int order);
 Attachment Poly(const SkeletonData& data, const char* name, const char* bone, ShapeKind kind,
                 std::vector<Vec2> points, Color color, int order);
-
-SkeletonData BuildHeroSkeleton();
-SkeletonData BuildGiftBoxSkeleton();
-SkeletonData BuildCarSkeleton();
 
 }  // namespace engine::authoring

@@ -1,6 +1,8 @@
 #include "engine/anim/SkeletonData.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
 
 #include "engine/anim/SkeletonAuthoring.h"
 #include "engine/core/Log.h"
@@ -25,18 +27,27 @@ const Animation* SkeletonData::FindAnimation(std::string_view animation) const {
     return nullptr;
 }
 
+namespace {
+struct RegisteredSkeleton {
+    std::function<SkeletonData()> build;
+    std::unique_ptr<SkeletonData> built;  // once asked for; stable while the process lives
+};
+std::map<std::string, RegisteredSkeleton, std::less<>>& Registry() {
+    static std::map<std::string, RegisteredSkeleton, std::less<>> registry;
+    return registry;
+}
+}  // namespace
+
+void RegisterSkeletonData(const std::string& name, std::function<SkeletonData()> build) {
+    Registry().try_emplace(name, RegisteredSkeleton{std::move(build), nullptr});
+}
+
 const SkeletonData* FindSkeletonData(std::string_view name) {
-    // Built once, on first use, and never changed after.
-    static const std::vector<SkeletonData> shipped = [] {
-        std::vector<SkeletonData> all;
-        all.push_back(authoring::BuildHeroSkeleton());
-        all.push_back(authoring::BuildGiftBoxSkeleton());
-        all.push_back(authoring::BuildCarSkeleton());
-        return all;
-    }();
-    for (const SkeletonData& d : shipped)
-        if (d.name == name) return &d;
-    return nullptr;
+    auto it = Registry().find(name);
+    if (it == Registry().end()) return nullptr;
+    RegisteredSkeleton& entry = it->second;
+    if (!entry.built) entry.built = std::make_unique<SkeletonData>(entry.build());
+    return entry.built.get();
 }
 
 namespace authoring {

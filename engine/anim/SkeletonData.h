@@ -1,8 +1,9 @@
 #pragma once
 // What a skeleton is made of, as plain data: bones in their setup pose, skins (colours and
-// the shapes drawn on the bones) and animations (keyframed bone turns and moves). The
-// game's skeletons are built in code: "hero" (the stick figure), "gift_box" and "car".
+// the shapes drawn on the bones) and animations (keyframed bone turns and moves). A game
+// registers its skeletons by name; each is built the first time it is looked up.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,7 +89,10 @@ struct SkeletonData {
     const Animation* FindAnimation(std::string_view animation) const;
 };
 
-/// The skeletons the game ships, by name; nullptr for an unknown name.
+/// Makes a skeleton known by name; build runs once, at the first FindSkeletonData of it, and
+/// the data never changes after. A name registered again keeps its first builder.
+void RegisterSkeletonData(const std::string& name, std::function<SkeletonData()> build);
+/// A registered skeleton, built on first use; nullptr for an unknown name.
 const SkeletonData* FindSkeletonData(std::string_view name);
 
 template <class T>

@@ -1,6 +1,8 @@
 #pragma once
-// The audio device the game plays through, and the clips it synthesizes at start-up.
+// The audio device the game plays through, and the set of clips a game registers by name,
+// each synthesized the first time it is asked for.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,10 +25,13 @@ public:
     /// A fresh null device and listener (new runs, tests). The clips are kept.
     static void Reset();
 
-    /// A clip of the game's sound set by name ("tap", "jump", "music", ...; see Names),
-    /// synthesized on first use; nullptr for an unknown name.
+    /// Makes a clip of name; called once, at the first Clip(name).
+    using ClipMaker = std::function<std::shared_ptr<AudioClip>(const std::string& name)>;
+    /// Adds a clip to the set; a name registered again keeps its first maker.
+    static void RegisterClip(const std::string& name, ClipMaker maker);
+    /// A registered clip by name, made on first use and kept; nullptr for an unknown name.
     static std::shared_ptr<const AudioClip> Clip(const std::string& name);
-    /// The names of the synthesized sound set.
+    /// The names of the registered clips.
     static std::vector<std::string> ClipNames();
 
     // Called by devices.

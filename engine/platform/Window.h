@@ -11,7 +11,7 @@
 namespace engine {
 
 struct WindowSettings {
-    std::string title = "Lever Leap";
+    std::string title;  // the program names its window
     int width = 1280;
     int height = 720;
     /// On SDL's offscreen video driver: no display needed, nothing shown.

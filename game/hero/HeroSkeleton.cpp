@@ -5,8 +5,12 @@
 #include <algorithm>
 
 #include "engine/anim/SkeletonAuthoring.h"
+#include "game/hero/HeroSkeleton.h"
 
-namespace engine::authoring {
+namespace leverleap {
+
+using namespace engine;
+using namespace engine::authoring;
 
 namespace {
 
@@ -458,4 +462,4 @@ SkeletonData BuildHeroSkeleton() {
     return d;
 }
 
-}  // namespace engine::authoring
+}  // namespace leverleap

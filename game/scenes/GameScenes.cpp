@@ -1,20 +1,16 @@
 #include "game/scenes/GameScenes.h"
 
 #include "engine/core/SceneManager.h"
-#include "game/heroes/HeroesTestScene.h"
 #include "game/home/MainScreen.h"
 #include "game/level/GamePlayScreen.h"
-#include "game/rewards/RewardPanelsTestScene.h"
-#include "game/scenes/EngineTestScene.h"
+#include "game/scenes/GameContent.h"
 
 namespace leverleap {
 
 void RegisterGameScenes() {
+    RegisterGameContent();
     engine::SceneManager::RegisterBuilder(kMainScreen, BuildMainScreen);
     engine::SceneManager::RegisterBuilder(kGamePlayScreen, BuildGamePlayScreen);
-    engine::SceneManager::RegisterBuilder(kEngineTestScene, BuildEngineTestScene);
-    engine::SceneManager::RegisterBuilder(kHeroesTestScene, BuildHeroesTestScene);
-    engine::SceneManager::RegisterBuilder(kRewardPanelsTestScene, BuildRewardPanelsTestScene);
 }
 
 }  // namespace leverleap

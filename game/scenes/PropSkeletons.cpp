@@ -1,8 +1,12 @@
 // The gift box of the random reward, and the car of the road finisher.
 
+#include "game/scenes/PropSkeletons.h"
 #include "engine/anim/SkeletonAuthoring.h"
 
-namespace engine::authoring {
+namespace leverleap {
+
+using namespace engine;
+using namespace engine::authoring;
 
 SkeletonData BuildGiftBoxSkeleton() {
     SkeletonData d;
@@ -98,4 +102,4 @@ SkeletonData BuildCarSkeleton() {
     return d;
 }
 
-}  // namespace engine::authoring
+}  // namespace leverleap

@@ -1,6 +1,12 @@
 #include "support/HeadlessTest.h"
 
+#include "game/scenes/GameContent.h"
+
 namespace leverleap::testing {
+
+HeadlessTest::HeadlessTest() {
+    RegisterGameContent();
+}
 
 void HeadlessTest::TearDown() {
     if (m_errorsExpected) return;

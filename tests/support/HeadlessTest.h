@@ -17,6 +17,8 @@ namespace leverleap::testing {
 
 class HeadlessTest : public ::testing::Test {
 protected:
+    /// Registers the game's skeletons and sounds, as every run of the game has them.
+    HeadlessTest();
     void TearDown() override;
 
     void Step(int frames = 1) { runner.Step(frames); }

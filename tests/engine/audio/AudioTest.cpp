@@ -123,25 +123,6 @@ TEST_F(AudioTest, PlayOnAwakeStartsWithTheObject) {
     EXPECT_EQ(device().plays()[0].clip, "music");
 }
 
-TEST(AudioClips, TheSoundSetIsSynthesized) {
-    auto names = Audio::ClipNames();
-    ASSERT_GE(names.size(), 10u);
-    for (const std::string& name : names) {
-        auto clip = Audio::Clip(name);
-        ASSERT_NE(clip, nullptr) << name;
-        EXPECT_EQ(clip->name, name);
-        EXPECT_GT(clip->length(), 0.03f) << name;
-        float peak = 0;
-        for (float s : clip->samples()) peak = std::max(peak, std::fabs(s));
-        EXPECT_GT(peak, 0.01f) << name << " is silent";
-        EXPECT_LE(peak, 1.0f) << name << " would clip";
-        EXPECT_LT(std::fabs(clip->samples().back()), 0.02f) << name << " ends in a click";
-    }
-    EXPECT_GT(Audio::Clip("music")->length(), 4.0f);
-    EXPECT_EQ(Audio::Clip("music"), Audio::Clip("music")) << "made once";
-    EXPECT_EQ(Audio::Clip("no such sound"), nullptr);
-}
-
 TEST(AudioClips, AreSynthesizedOnlyWhenHeard) {
     // Headless runs play on the null device, which needs the length alone.
     auto clip = engine::AudioClip::Notes("test notes", {60, 64, 67}, 0.1f, 0.4f);
@@ -154,29 +135,14 @@ TEST(AudioClips, AreSynthesizedOnlyWhenHeard) {
     EXPECT_TRUE(clip->synthesized());
 }
 
-TEST(AudioClips, EachRecipeSoundsItsOwn) {
-    // Two launch sounds, two cries, two creaks: same kind, different sound.
-    for (auto [a, b] : {std::pair{"jump", "jump1"},
-                        {"hurt", "hurt2"},
-                        {"creak", "creak3"},
-                        {"land", "land1"},
-                        {"body", "head"}}) {
-        const auto& x = Audio::Clip(a)->samples();
-        const auto& y = Audio::Clip(b)->samples();
-        const size_t n = std::min(x.size(), y.size());
-        float difference = 0;
-        for (size_t i = 0; i < n; ++i) difference += std::fabs(x[i] - y[i]);
-        EXPECT_GT(difference / static_cast<float>(n), 0.01f) << a << " and " << b;
-    }
-}
-
 TEST(MixerDevice, PlaysOnSdlMixer) {
     // SDL's dummy driver: the real mixer path with no sound card.
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::string error;
     auto mixer = engine::MixerAudioDevice::Open(error);
     ASSERT_NE(mixer, nullptr) << error;
-    auto voice = mixer->Play("src", Audio::Clip("music"), 1, true);
+    auto voice =
+        mixer->Play("src", engine::AudioClip::Notes("test loop", {60, 67}, 0.1f, 0.4f), 1, true);
     EXPECT_TRUE(mixer->IsActive(voice));
     mixer->SetPaused(voice, true);
     EXPECT_TRUE(mixer->IsActive(voice)) << "paused is still active";

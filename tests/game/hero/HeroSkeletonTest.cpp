@@ -4,6 +4,7 @@
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonGraphic.h"
+#include "game/scenes/GameContent.h"
 #include "support/HeadlessTest.h"
 
 namespace leverleap::testing {
@@ -12,6 +13,12 @@ namespace {
 using engine::SkeletonAnimation;
 using engine::SkeletonData;
 using engine::Vec2;
+
+// The shipped skeletons as the game registers them.
+class ShippedSkeletons : public ::testing::Test {
+protected:
+    ShippedSkeletons() { RegisterGameContent(); }
+};
 
 const SkeletonData& Hero() {
     return *engine::FindSkeletonData("hero");
@@ -22,7 +29,7 @@ float Distance(engine::Color a, engine::Color b) {
                      (a.b - b.b) * (a.b - b.b));
 }
 
-TEST(SkeletonData, EveryShippedSkeletonNamesOnlyBonesItHas) {
+TEST_F(ShippedSkeletons, EveryShippedSkeletonNamesOnlyBonesItHas) {
     for (const char* name : {"hero", "gift_box", "car"}) {
         SCOPED_TRACE(name);
         const SkeletonData* d = engine::FindSkeletonData(name);
@@ -44,7 +51,7 @@ TEST(SkeletonData, EveryShippedSkeletonNamesOnlyBonesItHas) {
     EXPECT_EQ(engine::FindSkeletonData("dragon"), nullptr);
 }
 
-TEST(SkeletonData, TheHeroIsAStickFigureOfTwoSegmentLimbsWithFeet) {
+TEST_F(ShippedSkeletons, TheHeroIsAStickFigureOfTwoSegmentLimbsWithFeet) {
     for (const char* bone :
          {"head", "neck", "torso", "upper_arm_l", "forearm_l", "upper_arm_r", "forearm_r",
           "thigh_l", "shin_l", "foot_l", "thigh_r", "shin_r", "foot_r"})
@@ -57,7 +64,7 @@ TEST(SkeletonData, TheHeroIsAStickFigureOfTwoSegmentLimbsWithFeet) {
         << "faces right";
 }
 
-TEST(SkeletonData, TheHeroHasTwentyFourDistinctSkinsAndTheSkeletonLook) {
+TEST_F(ShippedSkeletons, TheHeroHasTwentyFourDistinctSkinsAndTheSkeletonLook) {
     std::vector<const engine::Skin*> chars;
     for (int id = 1; id <= 24; ++id) {
         const engine::Skin* s = Hero().FindSkin("Char" + std::to_string(id));
@@ -82,7 +89,7 @@ TEST(SkeletonData, TheHeroHasTwentyFourDistinctSkinsAndTheSkeletonLook) {
     }
 }
 
-TEST(SkeletonData, TheGameFindsEveryAnimationItPlays) {
+TEST_F(ShippedSkeletons, TheGameFindsEveryAnimationItPlays) {
     for (const char* a :
          {"idle",    "idle3",  "jump_main", "action5",      "action6",  "action7", "action8",
           "action9", "sad6",   "sad7",      "charging",     "flying",   "landing", "dance",

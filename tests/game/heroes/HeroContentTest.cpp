@@ -4,9 +4,10 @@
 
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/SceneManager.h"
-#include "game/heroes/HeroesTestScene.h"
 #include "game/scenes/GameScenes.h"
 #include "tests/game/heroes/HeroesFixture.h"
+#include "testscenes/HeroesTestScene.h"
+#include "testscenes/TestScenes.h"
 
 namespace leverleap::testing {
 namespace {
@@ -67,6 +68,7 @@ TEST_F(HeroContent, TheShippedTableHasDistinctHeroesOfEveryBuyTypeAndHero20) {
 TEST_F(HeroContent, TheTestSceneOpensTheScreenWithACardPerShippedHero) {
     engine::Resources::SetRoot(LEVERLEAP_TEST_CONTENT_DIR);
     RegisterGameScenes();
+    RegisterTestScenes();
     engine::SceneManager::LoadSceneNow(kHeroesTestScene);
     Step(2);
     ASSERT_TRUE(HeroesScreenController::instance);

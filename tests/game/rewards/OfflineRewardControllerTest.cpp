@@ -11,8 +11,8 @@
 #include "engine/services/Services.h"
 #include "game/home/MainController.h"
 #include "game/rewards/RewardPanelsPrefab.h"
-#include "game/rewards/RewardPanelsTestScene.h"
 #include "game/rewards/RewardsFixture.h"
+#include "testscenes/RewardPanelsTestScene.h"
 
 namespace leverleap::testing {
 namespace {
