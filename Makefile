@@ -4,7 +4,7 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
 
-.PHONY: setup configure build play test sanitize-build test-sanitize soak bench fuzz format clean
+.PHONY: setup configure build play test sanitize-build test-sanitize soak bench fuzz format check-format tidy clean
 
 setup:
 	@tools/setup.sh
@@ -21,10 +21,11 @@ play: build
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# The same suites under AddressSanitizer and UndefinedBehaviorSanitizer, in their own folder.
+# The same suites under AddressSanitizer and UndefinedBehaviorSanitizer, in their own folder,
+# built with clang: so the code builds, warning-free, with both compilers.
 sanitize-build: setup
-	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DLEVERLEAP_WERROR=ON \
-		-DLEVERLEAP_SANITIZE=ON -DLEVERLEAP_BENCH=OFF >/dev/null
+	@CC=clang CXX=clang++ cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug \
+		-DLEVERLEAP_WERROR=ON -DLEVERLEAP_SANITIZE=ON -DLEVERLEAP_BENCH=OFF >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 test-sanitize: sanitize-build
@@ -48,6 +49,15 @@ fuzz:
 
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
+
+# Fails on any source that `make format` would change.
+check-format:
+	@git ls-files '*.h' '*.cpp' | xargs clang-format --dry-run -Werror
+
+# The checks of .clang-tidy over the program's sources, with the build's compile commands.
+tidy: configure
+	@git ls-files 'engine/*.cpp' 'game/*.cpp' 'app/*.cpp' 'testscenes/*.cpp' | \
+		xargs -P $(JOBS) -n 4 clang-tidy -p $(BUILD) --quiet
 
 clean:
 	@rm -rf $(BUILD) $(ASAN_BUILD) $(BUILD)-bench build-fuzz

@@ -18,6 +18,10 @@ packages=(
     libgtest-dev
     libgmock-dev
     libbenchmark-dev
+    clang
+    libclang-rt-14-dev
+    clang-format
+    clang-tidy
 )
 
 missing=()
