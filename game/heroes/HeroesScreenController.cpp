@@ -16,6 +16,7 @@
 #include "game/heroes/ItemShop.h"
 #include "game/heroes/ShopMainHomeController.h"
 #include "game/home/MainController.h"
+#include "game/language/LocalizedText.h"
 #include "game/profile/GameDataController.h"
 #include "game/services/LogEventFireBase.h"
 #include "game/services/TuloRemoteConfig.h"
@@ -174,7 +175,12 @@ void HeroesScreenController::RevealWonHero() {
             .OnComplete([glow] { Show(glow, true); });
     }
     if (const PackShop* record = infoPack.Hero(rand + 1))
-        if (Text* name = txtNameHeroRandom.get()) name->text = record->namePack;
+        if (Text* name = txtNameHeroRandom.get()) {
+            const std::string key = "hero." + std::to_string(record->id);
+            const std::string fallback = record->namePack;
+            LocalizedText::Attach(
+                *name, [key, fallback] { return Localization::OrContent(key, fallback); });
+        }
 }
 
 void HeroesScreenController::CloseCongratulationRandom() {

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/EventDispatcher.h"
 #include "game/heroes/HeroesScreenController.h"
+#include "game/language/LocalizedText.h"
 #include "game/profile/GameDataController.h"
 #include "game/services/LogEventFireBase.h"
 
@@ -42,7 +43,12 @@ bool ItemShop::IsOwned() const {
 }
 
 std::string ItemShop::CountViewText(int remaining) {
-    return " x" + std::to_string(remaining) + " video";
+    return Localization::Format("card.videos", {std::to_string(remaining)});
+}
+
+void ItemShop::ShowCountView(int remaining) {
+    if (Text* count = countView.get())
+        LocalizedText::Attach(*count, [remaining] { return CountViewText(remaining); });
 }
 
 void ItemShop::SetFigureLook(Color look) {
@@ -64,7 +70,12 @@ void ItemShop::Init(const PackShop& record) {
     ListenOnce(EventID::SetSkinPlayerHero, EventCallback(this, &ItemShop::OnSetSkinPlayerHero));
     // The figure wears its hero from the start, not only once the heroes button is pressed.
     OnSetSkinPlayerHero({});
-    if (Text* name = namePack.get()) name->text = record.namePack;
+    if (Text* name = namePack.get()) {
+        const std::string key = "hero." + std::to_string(record.id);
+        const std::string fallback = record.namePack;
+        LocalizedText::Attach(*name,
+                              [key, fallback] { return Localization::OrContent(key, fallback); });
+    }
 
     GameDataController* store = GameDataController::dataController.get();
     const bool owned = IsOwned();
@@ -145,7 +156,8 @@ void ItemShop::InitBuyDaily() {
 void ItemShop::InitBuyGem() {
     Show(infoVideo, false);
     Show(infoDiamond, true);
-    if (Text* price = txtPrice.get()) price->text = "◆ " + std::to_string(infoPack.price);
+    if (Text* price = txtPrice.get())
+        LocalizedText::Attach(*price, Tr("card.price", {std::to_string(infoPack.price)}));
     if (Button* b = btnBuyDiamond.get()) {
         Ref<ItemShop> self = this;
         b->onClick.AddListener([self] {

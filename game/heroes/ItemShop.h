@@ -67,6 +67,8 @@ public:
     bool IsOwned() const;
     /// The text of the video group: videos still to watch.
     static std::string CountViewText(int remaining);
+    /// countView shows the videos still to watch, in the language in use.
+    void ShowCountView(int remaining);
 
     void OnDestroy() override;
 
