@@ -54,15 +54,23 @@ Button& MakeButton(const std::string& name, Transform& parent, Vec2 anchor, Vec2
     return rect.gameObject().AddComponent<Button>();
 }
 
-/// A message on a banner that fades out by itself.
+/// A message that fades out by itself: white words on a dark panel edged in red, in the
+/// middle of the screen where the player looks. The message's own picture only carries the
+/// fade: it is not drawn.
 Image& MakeMessage(const std::string& name, Transform& parent, Vec2 position,
                    const TextSource& caption) {
-    auto& rect = Widget(name, parent, {0.5f, 0.5f}, position, {620, 60});
-    auto& banner = Fill(rect, Color::white(), 22);
-    banner.raycastTarget = false;
-    Caption(Stretched("Text", rect.transform()), caption, 32).color = {0.75f, 0.1f, 0.15f, 1};
+    auto& rect = Widget(name, parent, {0.5f, 0.5f}, position, {720, 100});
+    auto& holder = rect.gameObject().AddComponent<Image>();
+    holder.raycastTarget = false;
+    holder.SetEnabled(false);
+    auto& edge = Stretched("Edge", rect.transform());
+    Fill(edge, {0.85f, 0.2f, 0.22f, 1}, 30).raycastTarget = false;
+    auto& panel = Widget("Panel", rect.transform(), {0.5f, 0.5f}, {0, 0}, {708, 88});
+    Fill(panel, {0.08f, 0.09f, 0.14f, 1}, 26).raycastTarget = false;
+    Caption(Widget("Text", rect.transform(), {0.5f, 0.5f}, {0, 0}, {680, 80}), caption, 36).color =
+        Color::white();
     rect.gameObject().SetActive(false);
-    return banner;
+    return holder;
 }
 
 template <class Handler>
@@ -105,9 +113,10 @@ ItemShop* BuildHeroCard(const std::string& templateName, Transform& parent) {
         figure.SetAnimation(0, "idle3", true);
         item.iconPack = figure;
     }
-    // Child 1: the name.
+    // Child 1: the name, under the row of chips (the new mark, the starter or calendar chip)
+    // and above the hero's head.
     item.namePack =
-        Caption(Widget("namePack", card.transform(), {0.5f, 1}, {10, -28}, {360, 44}), "", 32);
+        Caption(Widget("namePack", card.transform(), {0.5f, 1}, {0, -40}, {340, 40}), "", 30);
     item.namePack->color = kInk;
     {
         // Child 2: the controls, on the face of the buy button: gem price, video progress,
@@ -129,7 +138,13 @@ ItemShop* BuildHeroCard(const std::string& templateName, Transform& parent) {
         auto& buyVideo = Stretched("btnBuyVideo", video.transform());
         Fill(buyVideo, {1, 1, 1, 0});
         item.btnBuyVideo = buyVideo.gameObject().AddComponent<Button>();
-        item.countView = Caption(Stretched("countView", buyVideo.transform()), "", 32);
+        // What the count is, over the count of videos still to watch.
+        Caption(Widget("Caption", buyVideo.transform(), {0.5f, 1}, {0, -5}, {290, 28}),
+                Tr("card.videos_caption"), 22)
+            .color = kInk;
+        item.countView = Caption(
+            Widget("countView", buyVideo.transform(), {0.5f, 0}, {0, 3}, {290, 38}), "", 30);
+        item.countView->color = kInk;
         video.gameObject().SetActive(false);
 
         auto& set = Stretched("imgSET", c);
@@ -138,30 +153,37 @@ ItemShop* BuildHeroCard(const std::string& templateName, Transform& parent) {
         Caption(Stretched("Label", set.transform()), Tr("card.select"), 32).color = kInk;
         set.gameObject().SetActive(false);
 
-        auto& fresh = Widget("imgNew", c, {1, 1}, {10, 308}, {96, 44});
+        // The new mark keeps to the card's top-left corner, clear of the name.
+        auto& fresh = Widget("imgNew", c, {0, 1}, {-36, 308}, {120, 28});
         item.imgNew = Fill(fresh, {0.92f, 0.18f, 0.22f, 1}, 14);
         item.imgNew->raycastTarget = false;
-        Caption(Stretched("Label", fresh.transform()), Tr("card.new"), 26);
+        Caption(Stretched("Label", fresh.transform()), Tr("card.new"), 22);
         fresh.gameObject().SetActive(false);
 
         auto& used = Stretched("imgUsing", c);
         item.imgUsing = Fill(used, {0.98f, 0.82f, 0.25f, 1}, 24);
         Caption(Stretched("Label", used.transform()), Tr("card.selected"), 32).color = kInk;
         used.gameObject().SetActive(false);
+
+        // After the five: what a face that sells nothing says (a daily or a sealed hero).
+        item.txtButtonInfo = Caption(Stretched("txtButtonInfo", c), "", 28);
+        item.txtButtonInfo->color = kInk;
+        item.txtButtonInfo->gameObject().SetActive(false);
     }
     {
         // Child 3: the badge of the starter heroes; child 4: the daily reward group.
-        auto& badge = Widget("btnStarter", card.transform(), {0.5f, 1}, {10, -70}, {200, 34});
+        auto& badge = Widget("btnStarter", card.transform(), {1, 1}, {-14, -8}, {190, 28});
         Fill(badge, {0.62f, 0.62f, 0.66f, 1}, 12);
-        Caption(Stretched("Label", badge.transform()), Tr("card.starter"), 26).color = kInk;
+        Caption(Stretched("Label", badge.transform()), Tr("card.starter"), 22).color = kInk;
         item.btnStarter = badge.gameObject().AddComponent<Button>();
         badge.gameObject().SetActive(false);
 
-        auto& daily = Widget("infoDaily", card.transform(), {0.5f, 1}, {10, -70}, {240, 34});
+        auto& daily = Widget("infoDaily", card.transform(), {1, 1}, {-14, -8}, {190, 28});
         item.infoDaily = daily.gameObject();
         auto& open = Stretched("ButtonDailyShop", daily.transform());
         Fill(open, {0.98f, 0.62f, 0.18f, 1}, 12);
-        Caption(Stretched("Label", open.transform()), Tr("card.daily"), 26).color = kInk;
+        item.txtDailyDay = Caption(Stretched("Label", open.transform()), "", 22);
+        item.txtDailyDay->color = kInk;
         auto& opener = open.gameObject().AddComponent<ButtonDailyShop>();
         Ref<ButtonDailyShop> ref = opener;
         open.gameObject().AddComponent<Button>().onClick.AddListener([ref] {
@@ -173,7 +195,7 @@ ItemShop* BuildHeroCard(const std::string& templateName, Transform& parent) {
     auto& frame = card.gameObject().AddComponent<Image>();
     frame.sprite = Sprite::RoundedRectangle("card", kCardSize, 28);
     // A light card, so that every hero's skin, the darkest too, stands out on it.
-    frame.color = {0.8f, 0.86f, 0.95f, 0.6f};
+    frame.color = {0.86f, 0.9f, 0.97f, 0.92f};
     return &item;
 }
 
@@ -307,8 +329,8 @@ HeroesScreen BuildHeroesScreen(Transform& canvas, const DataHeros& heroes,
     }
 
     // Messages.
-    screen.notEnoughMoney = MakeMessage("notEnoughMoney", p, {0, 255}, Tr("heroes.not_enough"));
-    screen.txtNotRandom = MakeMessage("txtNotRandom", p, {0, 255}, Tr("heroes.box_empty"));
+    screen.notEnoughMoney = MakeMessage("notEnoughMoney", p, {0, 40}, Tr("heroes.not_enough"));
+    screen.txtNotRandom = MakeMessage("txtNotRandom", p, {0, 40}, Tr("heroes.box_empty"));
     {
         auto& offer = Widget("suggestWatchAdsPanel", p, {0.5f, 0.5f}, {0, 0}, {640, 300});
         Fill(offer, {0.95f, 0.95f, 0.97f, 1}, 30);
@@ -344,6 +366,27 @@ HeroesScreen BuildHeroesScreen(Transform& canvas, const DataHeros& heroes,
                 Tr("heroes.no_heroes"), 40);
         screen.panleMassageFail = fail.gameObject();
         fail.gameObject().SetActive(false);
+    }
+
+    // What a gem video paid: a pop-up over the screen, tapped away or gone in two seconds.
+    {
+        auto& popup = Stretched("panelVideoReward", p);
+        Fill(popup, {0, 0, 0, 0.45f});
+        auto& window = Widget("Window", popup.transform(), {0.5f, 0.5f}, {0, 20}, {480, 250});
+        Fill(window, {0.16f, 0.21f, 0.35f, 1}, 28);
+        Caption(Widget("Title", window.transform(), {0.5f, 1}, {0, -40}, {440, 50}),
+                Tr("heroes.paid_title"), 36)
+            .color = {0.98f, 0.8f, 0.3f, 1};
+        auto& gem = Widget("Gem", window.transform(), {0.5f, 0.5f}, {0, -5}, {70, 70});
+        Fill(gem, kGem).sprite = Sprite::Polygon("gem", {{0, 35}, {35, 0}, {0, -35}, {-35, 0}});
+        screen.txtVideoReward = Caption(
+            Widget("txtVideoReward", window.transform(), {0.5f, 0}, {0, 20}, {440, 60}), "", 44);
+        screen.txtVideoReward->color = kGem;
+        popup.gameObject().AddComponent<Button>().onClick.AddListener([self] {
+            if (self) self->HideVideoReward();
+        });
+        screen.panelVideoReward = popup.gameObject();
+        popup.gameObject().SetActive(false);
     }
 
     // The random box's reveal: the box shakes open, the hero rises into the glow.

@@ -51,6 +51,17 @@ void ItemShop::ShowCountView(int remaining) {
         LocalizedText::Attach(*count, [remaining] { return CountViewText(remaining); });
 }
 
+int ItemShop::CalendarDay() const {
+    const GameDataController* store = GameDataController::dataController.get();
+    if (!store) return 0;
+    const auto& days = store->dataDailyRewardNew.lstEachDayReward;
+    for (size_t i = 0; i < days.size(); ++i)
+        if (days[i].dailyRewardType == TypeDailyReward::hero &&
+            days[i].dailyRewardHero == infoPack.id)
+            return static_cast<int>(i) + 1;  // the calendar numbers its days by position
+    return 0;
+}
+
 void ItemShop::SetFigureLook(Color look) {
     if (SkeletonGraphic* icon = iconPack.get()) icon->color = look;
 }
@@ -79,6 +90,18 @@ void ItemShop::Init(const PackShop& record) {
 
     GameDataController* store = GameDataController::dataController.get();
     const bool owned = IsOwned();
+    // The faces that sell nothing still say what they are.
+    const int day = CalendarDay();
+    if (Text* chip = txtDailyDay.get())
+        LocalizedText::Attach(*chip, Tr("card.day", {std::to_string(day)}));
+    if (Text* info = txtButtonInfo.get()) {
+        const bool daily = record.typeBuy == TypeBuy::daily;
+        const bool says = !owned && (daily || record.typeBuy == TypeBuy::sealed);
+        info->gameObject().SetActive(says);
+        if (says)
+            LocalizedText::Attach(
+                *info, daily ? Tr("card.daily_day", {std::to_string(day)}) : Tr("card.sealed"));
+    }
     if (owned) {
         ResetSuccessBuy();
         const bool selected = store->GetCharacterChoiced() == record.id;

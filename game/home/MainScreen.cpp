@@ -176,7 +176,7 @@ void BuildPanelButtons(Transform& canvas, MenuScreenController& screen) {
         {"QuestButtonClick", "home.quests", &MenuScreenController::QuestButtonClick},
         {"DailyRewardButtonClick", "home.daily", &MenuScreenController::DailyRewardButtonClick},
         {"OfflineRewardButtonClick", "home.offline",
-         &MenuScreenController::OfflineRewardButtonClick}};
+         &MenuScreenController::OfflineGemsButtonClick}};
     float y = -150;
     for (const Entry& e : left) {
         auto handler = e.handler;

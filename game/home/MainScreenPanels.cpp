@@ -20,7 +20,7 @@ using namespace engine;
 
 namespace {
 
-constexpr Color kPanel{0.16f, 0.19f, 0.27f, 0.97f};
+constexpr Color kPanel{0.16f, 0.19f, 0.27f, 1};
 constexpr Color kInk{0.10f, 0.10f, 0.12f, 1};
 constexpr Color kOrange{0.95f, 0.55f, 0.15f, 1};
 constexpr Color kLight{0.93f, 0.93f, 0.90f, 1};
@@ -199,6 +199,28 @@ void BuildRateBox(Transform& canvas, MenuScreenController& screen, const std::st
     panel.gameObject().SetActive(false);
 }
 
+// Offline gems with none earned yet: says so, and when the next gem comes.
+void BuildOfflineNothing(Transform& canvas, MenuScreenController& screen) {
+    Ref<MenuScreenController> s = screen;
+    auto& panel = Modal("panelOfflineNothing", canvas);
+    auto& box = Box(panel.transform(), {680, 400});
+    Caption(Widget("Title", box.transform(), {0.5f, 1}, {0, -30}, {640, 60}),
+            Tr("offline.nothing_title"), 44)
+        .color = kGold;
+    Caption(Widget("Nothing", box.transform(), {0.5f, 0.5f}, {0, 60}, {640, 50}),
+            Tr("offline.nothing"), 34);
+    auto& next = Caption(
+        Widget("txtOfflineNext", box.transform(), {0.5f, 0.5f}, {0, -20}, {620, 90}), "", 28);
+    next.color = {0.8f, 0.8f, 0.85f, 1};
+    screen.txtOfflineNext = next;
+    TextButton("CloseOfflineNothing", box.transform(), {0, -135}, {220, 70}, Tr("common.ok"),
+               kOrange, [s] {
+                   if (s) s->CloseOfflineNothing();
+               });
+    screen.panelOfflineNothing = panel.gameObject();
+    panel.gameObject().SetActive(false);
+}
+
 void BuildExitPanel(Transform& canvas, MenuScreenController& screen) {
     auto& panel = Modal("exitPanel", canvas);
     auto& box = Box(panel.transform(), {620, 340});
@@ -235,6 +257,7 @@ void BuildHomePanels(Transform& canvas, MenuScreenController& screen,
     BuildLanguageList(canvas, screen);
     BuildRanking(canvas, screen);
     BuildRateBox(canvas, screen, storeLink);
+    BuildOfflineNothing(canvas, screen);
     BuildExitPanel(canvas, screen);
 }
 

@@ -81,9 +81,10 @@ StringTable& Load(const std::string& code) {
         table.order.push_back(it.key());
     }
     if (!wrong.empty())
-        Log::Warning(path + ": \"" + wrong.front() + "\"" +
-                     (wrong.size() > 1 ? " and " + std::to_string(wrong.size() - 1) + " more" : "") +
-                     " not a text; " + (code == "en" ? "their ids are shown" : "English is shown"));
+        Log::Warning(
+            path + ": \"" + wrong.front() + "\"" +
+            (wrong.size() > 1 ? " and " + std::to_string(wrong.size() - 1) + " more" : "") +
+            " not a text; " + (code == "en" ? "their ids are shown" : "English is shown"));
     return table;
 }
 
@@ -97,20 +98,19 @@ const std::string* Lookup(const std::string& code, std::string_view key) {
 
 const std::vector<Localization::Language>& Localization::Languages() {
     static const std::vector<Language> languages = {
-        {"en", "English", "English"},       {"es", "Español", "Spanish"},
-        {"fr", "Français", "French"},       {"de", "Deutsch", "German"},
-        {"it", "Italiano", "Italian"},      {"pt", "Português", "Portuguese"},
-        {"ru", "Русский", "Russian"},       {"uk", "Українська", "Ukrainian"},
-        {"el", "Ελληνικά", "Greek"},        {"pl", "Polski", "Polish"},
-        {"tr", "Türkçe", "Turkish"},        {"vi", "Tiếng Việt", "Vietnamese"}};
+        {"en", "English", "English"},  {"es", "Español", "Spanish"},
+        {"fr", "Français", "French"},  {"de", "Deutsch", "German"},
+        {"it", "Italiano", "Italian"}, {"pt", "Português", "Portuguese"},
+        {"ru", "Русский", "Russian"},  {"uk", "Українська", "Ukrainian"},
+        {"el", "Ελληνικά", "Greek"},   {"pl", "Polski", "Polish"},
+        {"tr", "Türkçe", "Turkish"},   {"vi", "Tiếng Việt", "Vietnamese"}};
     return languages;
 }
 
 std::string Localization::CodeFor(std::string_view name) {
     const std::string lower = Lower(name);
     for (const Language& language : Languages())
-        if (name == language.name || lower == Lower(language.englishName) ||
-            lower == language.code)
+        if (name == language.name || lower == Lower(language.englishName) || lower == language.code)
             return language.code;
     return "en";
 }

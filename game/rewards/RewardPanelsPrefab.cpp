@@ -166,7 +166,7 @@ GameObject& QuestRow(Transform& content, int index, float width) {
             Sprite::RoundedRectangle("progress", {180, 56}, 28), {0, 0, 0, 0.3f});
     Label("ProgressText", group.transform(), {0.5f, 0.5f}, {0, 0}, {180, 56}, "", 30);
     auto& lock = Widget("Locked", t, {0.5f, 0.5f}, {0, 0}, size);
-    Picture(lock, Sprite::RoundedRectangle("locked", size, 20), {0.05f, 0.06f, 0.1f, 0.8f}, true);
+    Picture(lock, Sprite::RoundedRectangle("locked", size, 20), {0.05f, 0.06f, 0.1f, 0.95f}, true);
     Label("Label", lock.transform(), {0.5f, 0.5f}, {0, 0}, size, Tr("quests.locked"), 30, kMuted);
     lock.gameObject().SetActive(false);
     GrowContent(content, top + kRowHeight + kRowGap);
