@@ -49,7 +49,8 @@ void ConveyorController::Update() {
     m_wasDragging = dragging;
     if (m_snapping) StepSnap();
 
-    if (!checkDance) Dance();
+    // Nobody dances while the finger or the glide still moves the belt, however slowly.
+    if (!checkDance && !dragging && !m_snapping) Dance();
     if (isRandomMove) Conveyor();
 }
 
@@ -99,6 +100,12 @@ void ConveyorController::SnapToNearest() {
     }
     if (!found) return;
     if (shopScrollRect) shopScrollRect->StopMovement();
+    // A hero that danced while the belt crept under the finger stops; the one the belt
+    // settles on dances when it is still.
+    for (Transform* card : cards->children())
+        if (SkeletonGraphic* figure = Figure(*card)) figure->SetAnimation(0, "idle3", true);
+    if (check) OffLighting();
+    check = false;
     // The offset was taken at the flick's look-ahead; the glide starts from here.
     m_snapFrom = strip->anchoredPosition().x;
     m_snapTo = m_snapFrom + best + speed * flickLookAhead;
@@ -118,7 +125,10 @@ void ConveyorController::StepSnap() {
     const float eased = 1 - (1 - t) * (1 - t) * (1 - t);  // out-cubic: quick, then settling
     const Vec2 at = strip->anchoredPosition();
     strip->SetAnchoredPosition({m_snapFrom + (m_snapTo - m_snapFrom) * eased, at.y});
-    if (t >= 1) m_snapping = false;
+    if (t >= 1) {
+        m_snapping = false;
+        checkDance = false;  // settled: the hero under the light dances
+    }
 }
 
 void ConveyorController::Nodance() {

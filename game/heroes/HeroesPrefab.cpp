@@ -373,12 +373,14 @@ HeroesScreen BuildHeroesScreen(Transform& canvas, const DataHeros& heroes,
         auto& popup = Stretched("panelVideoReward", p);
         Fill(popup, {0, 0, 0, 0.45f});
         auto& window = Widget("Window", popup.transform(), {0.5f, 0.5f}, {0, 20}, {480, 250});
-        Fill(window, {0.16f, 0.21f, 0.35f, 1}, 28);
+        Fill(window, {0.16f, 0.21f, 0.35f, 1}, 28).raycastTarget = false;
         Caption(Widget("Title", window.transform(), {0.5f, 1}, {0, -40}, {440, 50}),
                 Tr("heroes.paid_title"), 36)
             .color = {0.98f, 0.8f, 0.3f, 1};
         auto& gem = Widget("Gem", window.transform(), {0.5f, 0.5f}, {0, -5}, {70, 70});
-        Fill(gem, kGem).sprite = Sprite::Polygon("gem", {{0, 35}, {35, 0}, {0, -35}, {-35, 0}});
+        auto& gemImage = Fill(gem, kGem);
+        gemImage.sprite = Sprite::Polygon("gem", {{0, 35}, {35, 0}, {0, -35}, {-35, 0}});
+        gemImage.raycastTarget = false;
         screen.txtVideoReward = Caption(
             Widget("txtVideoReward", window.transform(), {0.5f, 0}, {0, 20}, {440, 60}), "", 44);
         screen.txtVideoReward->color = kGem;

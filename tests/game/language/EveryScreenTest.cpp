@@ -61,7 +61,8 @@ protected:
             auto found = translated.find(key);
             if (found == translated.end() || found->second == english || !HasLetters(english))
                 continue;
-            m_english.push_back({key, std::regex(Pattern(english)), std::regex(Pattern(found->second))});
+            m_english.push_back(
+                {key, std::regex(Pattern(english)), std::regex(Pattern(found->second))});
         }
     }
     void TearDown() override {
@@ -74,7 +75,8 @@ protected:
         Step();
         StepSeconds(0.1);  // the pop-ups of a start open once the profile wakes
         for (const char* close : {"btnClose", "DailyRewardExitButtonClick"})
-            if (engine::GameObject* button = engine::GameObject::Find(close); button && button->activeInHierarchy())
+            if (engine::GameObject* button = engine::GameObject::Find(close);
+                button && button->activeInHierarchy())
                 Click(close);
     }
     void Click(const std::string& path) {
@@ -155,7 +157,8 @@ protected:
         }
         // The line height holds the leading: the letters keep a little inside it.
         const float inset = layout.lineHeight * 0.12f;
-        return {x0 + 1, y0 + inset, std::max(0.0f, x1 - x0 - 2), std::max(0.0f, y1 - y0 - 2 * inset)};
+        return {x0 + 1, y0 + inset, std::max(0.0f, x1 - x0 - 2),
+                std::max(0.0f, y1 - y0 - 2 * inset)};
     }
 
     /// Nothing drawn is English that this language words otherwise; every text fits its
@@ -164,7 +167,8 @@ protected:
         const std::vector<engine::Text*> texts = DrawnTexts();
         ASSERT_GT(texts.size(), 2u) << where;
         for (engine::Text* text : texts) {
-            const std::string path = where + ": " + text->gameObject().path() + " '" + text->text + "'";
+            const std::string path =
+                where + ": " + text->gameObject().path() + " '" + text->text + "'";
             for (const English& e : m_english)
                 if (std::regex_match(text->text, e.pattern) &&
                     !std::regex_match(text->text, e.translated))
@@ -175,7 +179,8 @@ protected:
         const auto order = DrawOrder();
         for (size_t i = 0; i < texts.size(); ++i)
             for (size_t j = i + 1; j < texts.size(); ++j) {
-                const engine::Rect overlap = engine::Rect::Intersect(Ink(*texts[i]), Ink(*texts[j]));
+                const engine::Rect overlap =
+                    engine::Rect::Intersect(Ink(*texts[i]), Ink(*texts[j]));
                 if (overlap.width * overlap.height <= 0) continue;
                 int a = order.at(&texts[i]->gameObject()), b = order.at(&texts[j]->gameObject());
                 if (Covered(overlap, std::min(a, b), std::max(a, b), order)) continue;

@@ -47,7 +47,8 @@ std::u32string Decode(const std::string& utf8) {
         const int extra = c < 0x80 ? 0 : c < 0xE0 ? 1 : c < 0xF0 ? 2 : 3;
         char32_t code = extra == 0 ? c : c & (0x3F >> extra);
         for (int k = 1; k <= extra && i + static_cast<size_t>(k) < utf8.size(); ++k)
-            code = (code << 6) | (static_cast<unsigned char>(utf8[i + static_cast<size_t>(k)]) & 0x3F);
+            code =
+                (code << 6) | (static_cast<unsigned char>(utf8[i + static_cast<size_t>(k)]) & 0x3F);
         out.push_back(code);
         i += static_cast<size_t>(extra) + 1;
     }
@@ -113,8 +114,8 @@ TEST_F(StringTables, TheFontDrawsEveryCharacterOfEveryTable) {
         for (const auto& [key, text] : Localization::Table(language.code))
             for (char32_t c : Decode(text)) {
                 if (c == U'\n') continue;
-                EXPECT_TRUE(font->HasGlyph(c)) << language.code << " " << key << ": U+"
-                                               << std::hex << static_cast<uint32_t>(c);
+                EXPECT_TRUE(font->HasGlyph(c)) << language.code << " " << key << ": U+" << std::hex
+                                               << static_cast<uint32_t>(c);
             }
     // The check can fail: a character outside the typeface.
     EXPECT_FALSE(font->HasGlyph(U'\U0001F9E9'));
@@ -126,22 +127,26 @@ TEST(PluralRules, EachLanguageCountsWithItsOwnForms) {
         int n;
         const char* expected;
     } cases[] = {
-        {"en", 0, "0 levels"},       {"en", 1, "1 level"},        {"en", 2, "2 levels"},
-        {"fr", 0, "0 niveau"},       {"fr", 1, "1 niveau"},       {"fr", 2, "2 niveaux"},
-        {"pt", 1, "1 nível"},        {"pt", 2, "2 níveis"},       {"de", 1, "1 Tag"},
-        {"de", 21, "21 Tagen"},      {"ru", 1, "1 уровень"},      {"ru", 3, "3 уровня"},
-        {"ru", 5, "5 уровней"},      {"ru", 11, "11 уровней"},    {"ru", 12, "12 уровней"},
-        {"ru", 21, "21 уровень"},    {"ru", 22, "22 уровня"},     {"ru", 111, "111 уровней"},
-        {"uk", 4, "4 рівні"},        {"uk", 14, "14 рівнів"},     {"uk", 101, "101 рівень"},
-        {"pl", 1, "1 poziom"},       {"pl", 2, "2 poziomy"},      {"pl", 5, "5 poziomów"},
-        {"pl", 12, "12 poziomów"},   {"pl", 21, "21 poziomów"},   {"pl", 24, "24 poziomy"},
-        {"tr", 1, "1 bölüm"},        {"tr", 7, "7 bölüm"},        {"vi", 7, "7 màn"},
+        {"en", 0, "0 levels"},     {"en", 1, "1 level"},      {"en", 2, "2 levels"},
+        {"fr", 0, "0 niveau"},     {"fr", 1, "1 niveau"},     {"fr", 2, "2 niveaux"},
+        {"pt", 1, "1 nível"},      {"pt", 2, "2 níveis"},     {"de", 1, "1 Tag"},
+        {"de", 21, "21 Tagen"},    {"ru", 1, "1 уровень"},    {"ru", 3, "3 уровня"},
+        {"ru", 5, "5 уровней"},    {"ru", 11, "11 уровней"},  {"ru", 12, "12 уровней"},
+        {"ru", 21, "21 уровень"},  {"ru", 22, "22 уровня"},   {"ru", 111, "111 уровней"},
+        {"uk", 4, "4 рівні"},      {"uk", 14, "14 рівнів"},   {"uk", 101, "101 рівень"},
+        {"pl", 1, "1 poziom"},     {"pl", 2, "2 poziomy"},    {"pl", 5, "5 poziomów"},
+        {"pl", 12, "12 poziomów"}, {"pl", 21, "21 poziomów"}, {"pl", 24, "24 poziomy"},
+        {"tr", 1, "1 bölüm"},      {"tr", 7, "7 bölüm"},      {"vi", 7, "7 màn"},
     };
-    const std::map<std::string, std::string> words = {
-        {"en", "level;levels"}, {"fr", "niveau;niveaux"}, {"pt", "nível;níveis"},
-        {"de", "Tag;Tagen"},    {"ru", "уровень;уровня;уровней"},
-        {"uk", "рівень;рівні;рівнів"}, {"pl", "poziom;poziomy;poziomów"},
-        {"tr", "bölüm"},        {"vi", "màn"}};
+    const std::map<std::string, std::string> words = {{"en", "level;levels"},
+                                                      {"fr", "niveau;niveaux"},
+                                                      {"pt", "nível;níveis"},
+                                                      {"de", "Tag;Tagen"},
+                                                      {"ru", "уровень;уровня;уровней"},
+                                                      {"uk", "рівень;рівні;рівнів"},
+                                                      {"pl", "poziom;poziomy;poziomów"},
+                                                      {"tr", "bölüm"},
+                                                      {"vi", "màn"}};
     for (const Case& c : cases) {
         PluralFormatProvider provider;
         provider.language = c.language;
@@ -161,8 +166,7 @@ TEST(Fill, PlaceholdersTakeTheirArgumentsAndForeignBracesStay) {
     EXPECT_EQ(Localization::Fill("{1} then {0}", {"a", "b"}, "en"), "b then a");
     EXPECT_EQ(Localization::Fill("mines {0:gem;gems} every {1}", {"1", "2 min"}, "en"),
               "mines 1 gem every 2 min");
-    EXPECT_EQ(Localization::Fill("{0:кристалл;кристалла;кристаллов}", {"5"}, "ru"),
-              "5 кристаллов");
+    EXPECT_EQ(Localization::Fill("{0:кристалл;кристалла;кристаллов}", {"5"}, "ru"), "5 кристаллов");
     EXPECT_EQ(Localization::Fill("{2} {x} {0", {"a"}, "en"), "{2} {x} {0");
 }
 
@@ -204,8 +208,9 @@ TEST_F(BrokenTables, AMissingOrMalformedTableIsOneWarningAndEnglish) {
     };
     for (const Case& c : cases) {
         log.Clear();
-        if (c.file) content.Write(std::string("Strings/") + Localization::CodeFor(c.name) + ".json",
-                                  c.file);
+        if (c.file)
+            content.Write(std::string("Strings/") + Localization::CodeFor(c.name) + ".json",
+                          c.file);
         Localization::Use(c.name);
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(Localization::Get("home.play"), "PLAY") << c.name;
