@@ -368,12 +368,12 @@ HeroesScreen BuildHeroesScreen(Transform& canvas, const DataHeros& heroes,
         fail.gameObject().SetActive(false);
     }
 
-    // What a gem video paid: a pop-up over the screen, tapped away or gone in two seconds.
+    // What a gem video paid: a pop-up over the strip, tapped away or gone in two seconds. It
+    // leaves the rest of the screen to the player's fingers.
     {
         auto& popup = Stretched("panelVideoReward", p);
-        Fill(popup, {0, 0, 0, 0.45f});
         auto& window = Widget("Window", popup.transform(), {0.5f, 0.5f}, {0, 20}, {480, 250});
-        Fill(window, {0.16f, 0.21f, 0.35f, 1}, 28).raycastTarget = false;
+        Fill(window, {0.16f, 0.21f, 0.35f, 1}, 28);
         Caption(Widget("Title", window.transform(), {0.5f, 1}, {0, -40}, {440, 50}),
                 Tr("heroes.paid_title"), 36)
             .color = {0.98f, 0.8f, 0.3f, 1};
@@ -384,7 +384,7 @@ HeroesScreen BuildHeroesScreen(Transform& canvas, const DataHeros& heroes,
         screen.txtVideoReward = Caption(
             Widget("txtVideoReward", window.transform(), {0.5f, 0}, {0, 20}, {440, 60}), "", 44);
         screen.txtVideoReward->color = kGem;
-        popup.gameObject().AddComponent<Button>().onClick.AddListener([self] {
+        window.gameObject().AddComponent<Button>().onClick.AddListener([self] {
             if (self) self->HideVideoReward();
         });
         screen.panelVideoReward = popup.gameObject();

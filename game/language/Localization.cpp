@@ -13,7 +13,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "game/progress/PluralFormatProvider.h"
+#include "game/language/PluralFormatProvider.h"
 
 namespace leverleap {
 

@@ -11,8 +11,8 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "game/heroes/ConveyorController.h"
 #include "game/language/Localization.h"
-#include "game/menus/ConveyorController.h"
 #include "tests/game/heroes/HeroesFixture.h"
 
 namespace leverleap::testing {
@@ -28,9 +28,7 @@ protected:
         return card.iconPack->state().GetCurrent(0)->animation->name;
     }
     float LightX() { return ConveyorController::WorldX(*conveyor().posLighting); }
-    float FigureX(ItemShop& card) {
-        return ConveyorController::WorldX(card.iconPack->transform());
-    }
+    float FigureX(ItemShop& card) { return ConveyorController::WorldX(card.iconPack->transform()); }
     /// A finger on the strip, moved by dx pixels over the given frames, then lifted.
     void Drag(float dx, int frames) {
         auto at = engine::EventSystem::ScreenPointOf(screen().scrollView->gameObject());
@@ -38,7 +36,8 @@ protected:
         PointerDown(*at);
         Step();
         for (int i = 1; i <= frames; ++i) {
-            engine::Input::QueuePointerMove(*at + engine::Vec2{dx * static_cast<float>(i) / static_cast<float>(frames), 0});
+            engine::Input::QueuePointerMove(
+                *at + engine::Vec2{dx * static_cast<float>(i) / static_cast<float>(frames), 0});
             Step();
         }
         PointerUp();
@@ -118,8 +117,10 @@ TEST_F(HeroesLook, EveryCardsButtonSaysWhatItIs) {
     EXPECT_EQ(Card(7).txtDailyDay->text, "Day 2");
     EXPECT_EQ(Card(6).txtButtonInfo->text, "Coming soon");
     EXPECT_FALSE(Shown(Card(1).txtButtonInfo)) << "a card that sells says its price";
-    EXPECT_EQ(SetButton(Card(2)).gameObject().GetComponentInChildren<engine::Text>()->text, "Select");
-    EXPECT_EQ(Card(20).imgUsing->gameObject().GetComponentInChildren<engine::Text>()->text, "Selected");
+    EXPECT_EQ(SetButton(Card(2)).gameObject().GetComponentInChildren<engine::Text>()->text,
+              "Select");
+    EXPECT_EQ(Card(20).imgUsing->gameObject().GetComponentInChildren<engine::Text>()->text,
+              "Selected");
     // Won from the calendar, the daily card says Select instead.
     store().SetIsMine(7, 1);
     Card(7).Init(Card(7).infoPack);
@@ -134,7 +135,8 @@ TEST_F(HeroesLook, EveryCardsButtonSaysWhatItIsInGerman) {
     EXPECT_EQ(Card(7).txtButtonInfo->text, "Tagesbonus: Tag 2");
     EXPECT_EQ(Card(6).txtButtonInfo->text, "Demnächst");
     EXPECT_EQ(Card(3).countView->text, "▶ 3 Videos");
-    EXPECT_EQ(Card(20).imgUsing->gameObject().GetComponentInChildren<engine::Text>()->text, "Gewählt");
+    EXPECT_EQ(Card(20).imgUsing->gameObject().GetComponentInChildren<engine::Text>()->text,
+              "Gewählt");
 }
 
 TEST_F(HeroesLook, NotEnoughGemsReadsWhiteOnADarkPanelOverTheCardsForTwoSeconds) {
@@ -144,8 +146,9 @@ TEST_F(HeroesLook, NotEnoughGemsReadsWhiteOnADarkPanelOverTheCardsForTwoSeconds)
     engine::Text* words = message.GetComponentInChildren<engine::Text>();
     ASSERT_NE(words, nullptr);
     const engine::Rect where = message.GetComponent<engine::RectTransform>()->screenRect();
-    const engine::Rect title =
-        engine::GameObject::Find("Canvas/panleShop/Title")->GetComponent<engine::RectTransform>()->screenRect();
+    const engine::Rect title = engine::GameObject::Find("Canvas/panleShop/Title")
+                                   ->GetComponent<engine::RectTransform>()
+                                   ->screenRect();
     const engine::Rect clash = engine::Rect::Intersect(where, title);
     EXPECT_LE(clash.width * clash.height, 0) << "not over the title";
     double now = 0;

@@ -16,9 +16,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/home/MenuScreenController.h"
 #include "game/language/LocalizedText.h"
-#include "game/menus/MenuScreenController.h"
-#include "game/ui/PauseController.h"
+#include "game/levelscreen/PauseController.h"
 #include "support/GamePlayFixture.h"
 
 namespace leverleap::testing {

@@ -12,7 +12,7 @@
 #include "engine/core/Resources.h"
 #include "engine/render/Font.h"
 #include "game/language/Localization.h"
-#include "game/progress/PluralFormatProvider.h"
+#include "game/language/PluralFormatProvider.h"
 #include "support/HeadlessTest.h"
 #include "support/TempDir.h"
 
