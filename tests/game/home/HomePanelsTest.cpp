@@ -61,8 +61,8 @@ TEST_F(HomeTest, TheNextOfflineGemIsWordedFromTheRuleInForce) {
 TEST_F(HomeTest, EveryPanelIsOpaqueOverAShadeThatTakesTheTouches) {
     MenuScreenController& shown = LoadHome();
     for (const engine::Ref<engine::GameObject>* ref :
-         {&shown.panelSetting, &shown.panelScrollLanguage, &shown.panelRanking,
-          &shown.panelRatebox, &shown.exitPanel, &shown.panelOfflineNothing}) {
+         {&shown.panelSetting, &shown.panelScrollLanguage, &shown.panelRanking, &shown.panelRatebox,
+          &shown.exitPanel, &shown.panelOfflineNothing}) {
         ASSERT_TRUE(*ref);
         engine::GameObject& panel = **ref;
         const std::string name = panel.name;
@@ -74,7 +74,8 @@ TEST_F(HomeTest, EveryPanelIsOpaqueOverAShadeThatTakesTheTouches) {
         EXPECT_GT(dim->color.a, 0.4f) << name << " dims what is behind";
         const auto* box = panel.transform().Find("Box");
         ASSERT_NE(box, nullptr) << name;
-        EXPECT_EQ(box->gameObject().GetComponent<engine::Image>()->color.a, 1) << name << " is opaque";
+        EXPECT_EQ(box->gameObject().GetComponent<engine::Image>()->color.a, 1)
+            << name << " is opaque";
     }
     // The language list over the settings: a tap where the settings' Close button lies
     // behind the list reaches the list, not the settings.
