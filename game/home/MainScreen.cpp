@@ -78,8 +78,10 @@ Button& HomeButton(const std::string& name, Transform& parent, Vec2 anchor, Vec2
     auto& image = rect.gameObject().AddComponent<Image>();
     image.sprite = Sprite::RoundedRectangle(name, size, 24);
     image.color = colour;
-    Caption(Widget("Label", rect.transform(), {0.5f, 0.5f}, {0, 0}, size), label, fontSize).color =
-        kInk;
+    // The label keeps clear of the button's rounded ends and of the badge on its corner.
+    const Vec2 inside{size.x > 120 ? size.x - 32 : size.x, size.y};
+    Caption(Widget("Label", rect.transform(), {0.5f, 0.5f}, {0, 0}, inside), label, fontSize)
+        .color = kInk;
     auto& button = rect.gameObject().AddComponent<Button>();
     button.onClick.AddListener(std::move(onClick));
     return button;
