@@ -47,6 +47,10 @@ const std::string& Font::FilePath() {
     return path;
 }
 
+bool Font::HasGlyph(char32_t character) const {
+    return m_native && TTF_GlyphIsProvided32(static_cast<TTF_Font*>(m_native), character) != 0;
+}
+
 Font* Font::Get(int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, 512);
     auto& fonts = OpenFonts();

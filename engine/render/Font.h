@@ -31,6 +31,8 @@ public:
     int pixelSize() const { return m_size; }
     /// Pixels from one baseline to the next.
     int lineHeight() const;
+    /// Whether the typeface draws this character (a missing one would show as a box).
+    bool HasGlyph(char32_t character) const;
     /// Width and height in pixels of one line of UTF-8 text.
     Vec2 Measure(std::string_view utf8) const;
     /// The backend's font handle.

@@ -47,7 +47,12 @@ public:
     void Update() override {
         if (countdown) {
             int left = static_cast<int>(std::ceil(network->secondsLeft()));
-            countdown->text = left > 0 ? "Reward in " + std::to_string(left) + " s" : "";
+            if (left <= 0)
+                countdown->text.clear();
+            else
+                countdown->text = SimulatedAdNetwork::countdownWords
+                                      ? SimulatedAdNetwork::countdownWords(left)
+                                      : "Reward in " + std::to_string(left) + " s";
         }
         network->Tick();  // may close the video and destroy this overlay: last
     }
@@ -134,7 +139,8 @@ void SimulatedAdNetwork::BuildOverlay() {
     auto& title = GameObject::Create("Title", &root.transform());
     title.AddComponent<RectTransform>().Place({0.5f, 0.5f}, {0, 60}, {900, 80});
     auto& titleText = title.AddComponent<Text>();
-    titleText.text = "Rewarded video";
+    titleText.text =
+        SimulatedAdNetwork::titleWords ? SimulatedAdNetwork::titleWords() : "Rewarded video";
     titleText.fontSize = 48;
     titleText.alignment = TextAnchor::MiddleCenter;
 

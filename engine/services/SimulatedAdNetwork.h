@@ -4,7 +4,9 @@
 // and a close button, and pays its reward only when watched to the end. Scripts can let the
 // showing video finish or close it early. Every call is recorded in the event log.
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/core/Object.h"
 #include "engine/services/RewardedVideo.h"
@@ -19,6 +21,11 @@ public:
     /// Seconds (of the process's time) a load takes, and a video lasts.
     static constexpr double kLoadSeconds = 1.0;
     static constexpr double kVideoSeconds = 5.0;
+
+    /// The overlay's words, in the game's language when the game gives them: its title, and
+    /// the countdown for a number of seconds left.
+    static inline std::function<std::string()> titleWords;
+    static inline std::function<std::string(int)> countdownWords;
 
     explicit SimulatedAdNetwork(Fill fill = Fill::Fill) : m_fill(fill) {}
     ~SimulatedAdNetwork() override;

@@ -4,6 +4,7 @@
 
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
 #include "game/core/Helper.h"
 #include "game/heroes/ItemShop.h"
@@ -40,10 +41,16 @@ void ConveyorController::OnDestroy() {
 void ConveyorController::Update() {
     // The start of a drag on the strip.
     const bool dragging = shopScrollRect && shopScrollRect->isDragging();
-    if (dragging && !m_wasDragging) Nodance();
+    if (dragging && !m_wasDragging) {
+        m_snapping = false;
+        Nodance();
+    }
+    if (!dragging && m_wasDragging) SnapToNearest();
     m_wasDragging = dragging;
+    if (m_snapping) StepSnap();
 
-    if (!checkDance) Dance();
+    // Nobody dances while the finger or the glide still moves the belt, however slowly.
+    if (!checkDance && !dragging && !m_snapping) Dance();
     if (isRandomMove) Conveyor();
 }
 
@@ -72,6 +79,56 @@ void ConveyorController::Conveyor() {
         transform().SetPosition({first->position().x, p.y, p.z});
     }
     StartRoutine(Helper::StartAction([this] { isRandomMove = false; }, 1.5f));
+}
+
+void ConveyorController::SnapToNearest() {
+    Transform* cards = content.get();
+    Transform* light = posLighting.get();
+    RectTransform* strip = scollView.get();
+    if (!cards || !light || !strip) return;
+    const float lightX = WorldX(*light) * kUnitsPerWorldUnit;
+    const float speed = shopScrollRect ? shopScrollRect->velocity.x : 0;
+    float best = 0;
+    bool found = false;
+    for (Transform* card : cards->children()) {
+        SkeletonGraphic* figure = Figure(*card);
+        if (!figure || !card->gameObject().activeInHierarchy()) continue;
+        const float offset =
+            lightX - (WorldX(figure->transform()) * kUnitsPerWorldUnit + speed * flickLookAhead);
+        if (!found || std::fabs(offset) < std::fabs(best)) best = offset;
+        found = true;
+    }
+    if (!found) return;
+    if (shopScrollRect) shopScrollRect->StopMovement();
+    // A hero that danced while the belt crept under the finger stops; the one the belt
+    // settles on dances when it is still.
+    for (Transform* card : cards->children())
+        if (SkeletonGraphic* figure = Figure(*card)) figure->SetAnimation(0, "idle3", true);
+    if (check) OffLighting();
+    check = false;
+    // The offset was taken at the flick's look-ahead; the glide starts from here.
+    m_snapFrom = strip->anchoredPosition().x;
+    m_snapTo = m_snapFrom + best + speed * flickLookAhead;
+    m_snapElapsed = 0;
+    m_snapping = true;
+}
+
+void ConveyorController::StepSnap() {
+    RectTransform* strip = scollView.get();
+    if (!strip) {
+        m_snapping = false;
+        return;
+    }
+    if (shopScrollRect) shopScrollRect->StopMovement();
+    m_snapElapsed += Time::deltaTime;
+    const float t = snapSeconds <= 0 ? 1 : std::min(1.0f, m_snapElapsed / snapSeconds);
+    const float eased = 1 - (1 - t) * (1 - t) * (1 - t);  // out-cubic: quick, then settling
+    const Vec2 at = strip->anchoredPosition();
+    strip->SetAnchoredPosition({m_snapFrom + (m_snapTo - m_snapFrom) * eased, at.y});
+    if (t >= 1) {
+        m_snapping = false;
+        checkDance = false;  // settled: the hero under the light dances
+    }
 }
 
 void ConveyorController::Nodance() {

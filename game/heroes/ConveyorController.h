@@ -1,7 +1,9 @@
 #pragma once
 // The conveyor belt of the heroes screen: while the strip of cards stands still, the first
 // hero under the spotlight dances in its light; a drag sends every hero back to idling and
-// puts the light out until the strip stops again.
+// puts the light out until the strip stops again. When the player lets go, the belt glides
+// onto the card nearest the light (the way a flick was heading), so it never rests between
+// two cards.
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -43,6 +45,10 @@ public:
     bool check = false;
     /// While true the belt follows the strip's first card.
     bool isRandomMove = false;
+    /// How long the glide onto the nearest card takes after a drag, in seconds.
+    float snapSeconds = 0.3f;
+    /// How far ahead (seconds of the release's speed) a flick chooses its card.
+    float flickLookAhead = 0.15f;
 
     /// The start of a drag of the strip: every hero idles, the light goes out.
     void Nodance();
@@ -52,6 +58,11 @@ public:
     void Conveyor();
     void OnLighting();
     void OffLighting();
+    /// Starts the glide that puts the figure nearest the light (after the flick's look-ahead)
+    /// under it.
+    void SnapToNearest();
+    /// True while the belt glides onto a card.
+    bool isSnapping() const { return m_snapping; }
 
     void Awake() override;
     void Update() override;
@@ -60,7 +71,10 @@ public:
 private:
     /// Samples the strip every 0.01 s; two samples less than 0.2 apart mean it stands still.
     engine::Routine WatchForStop();
+    void StepSnap();
     bool m_wasDragging = false;
+    bool m_snapping = false;
+    float m_snapFrom = 0, m_snapTo = 0, m_snapElapsed = 0;
 };
 
 }  // namespace leverleap

@@ -47,22 +47,30 @@ RectTransform& Stretched(const std::string& name, Transform& parent) {
 
 /// A button with a rounded face and a caption.
 Button& MakeButton(const std::string& name, Transform& parent, Vec2 anchor, Vec2 position,
-                   Vec2 size, Color face, const std::string& caption, int fontSize = 30) {
+                   Vec2 size, Color face, const TextSource& caption, int fontSize = 30) {
     auto& rect = Widget(name, parent, anchor, position, size);
     Fill(rect, face, size.y / 3);
     Caption(Stretched("Label", rect.transform()), caption, fontSize).color = kInk;
     return rect.gameObject().AddComponent<Button>();
 }
 
-/// A message on a banner that fades out by itself.
+/// A message that fades out by itself: white words on a dark panel edged in red, in the
+/// middle of the screen where the player looks. The message's own picture only carries the
+/// fade: it is not drawn.
 Image& MakeMessage(const std::string& name, Transform& parent, Vec2 position,
-                   const std::string& caption) {
-    auto& rect = Widget(name, parent, {0.5f, 0.5f}, position, {620, 60});
-    auto& banner = Fill(rect, Color::white(), 22);
-    banner.raycastTarget = false;
-    Caption(Stretched("Text", rect.transform()), caption, 32).color = {0.75f, 0.1f, 0.15f, 1};
+                   const TextSource& caption) {
+    auto& rect = Widget(name, parent, {0.5f, 0.5f}, position, {720, 100});
+    auto& holder = rect.gameObject().AddComponent<Image>();
+    holder.raycastTarget = false;
+    holder.SetEnabled(false);
+    auto& edge = Stretched("Edge", rect.transform());
+    Fill(edge, {0.85f, 0.2f, 0.22f, 1}, 30).raycastTarget = false;
+    auto& panel = Widget("Panel", rect.transform(), {0.5f, 0.5f}, {0, 0}, {708, 88});
+    Fill(panel, {0.08f, 0.09f, 0.14f, 1}, 26).raycastTarget = false;
+    Caption(Widget("Text", rect.transform(), {0.5f, 0.5f}, {0, 0}, {680, 80}), caption, 36).color =
+        Color::white();
     rect.gameObject().SetActive(false);
-    return banner;
+    return holder;
 }
 
 template <class Handler>
@@ -105,9 +113,10 @@ ItemShop* BuildHeroCard(const std::string& templateName, Transform& parent) {
         figure.SetAnimation(0, "idle3", true);
         item.iconPack = figure;
     }
-    // Child 1: the name.
+    // Child 1: the name, under the row of chips (the new mark, the starter or calendar chip)
+    // and above the hero's head.
     item.namePack =
-        Caption(Widget("namePack", card.transform(), {0.5f, 1}, {10, -28}, {360, 44}), "", 32);
+        Caption(Widget("namePack", card.transform(), {0.5f, 1}, {0, -40}, {340, 40}), "", 30);
     item.namePack->color = kInk;
     {
         // Child 2: the controls, on the face of the buy button: gem price, video progress,
@@ -129,39 +138,52 @@ ItemShop* BuildHeroCard(const std::string& templateName, Transform& parent) {
         auto& buyVideo = Stretched("btnBuyVideo", video.transform());
         Fill(buyVideo, {1, 1, 1, 0});
         item.btnBuyVideo = buyVideo.gameObject().AddComponent<Button>();
-        item.countView = Caption(Stretched("countView", buyVideo.transform()), "", 32);
+        // What the count is, over the count of videos still to watch.
+        Caption(Widget("Caption", buyVideo.transform(), {0.5f, 1}, {0, -5}, {290, 28}),
+                Tr("card.videos_caption"), 22)
+            .color = kInk;
+        item.countView = Caption(
+            Widget("countView", buyVideo.transform(), {0.5f, 0}, {0, 3}, {290, 38}), "", 30);
+        item.countView->color = kInk;
         video.gameObject().SetActive(false);
 
         auto& set = Stretched("imgSET", c);
         item.imgSET = Fill(set, {0.35f, 0.82f, 0.4f, 1}, 24);
         set.gameObject().AddComponent<Button>();
-        Caption(Stretched("Label", set.transform()), "Select", 32).color = kInk;
+        Caption(Stretched("Label", set.transform()), Tr("card.select"), 32).color = kInk;
         set.gameObject().SetActive(false);
 
-        auto& fresh = Widget("imgNew", c, {1, 1}, {10, 308}, {96, 44});
+        // The new mark keeps to the card's top-left corner, clear of the name.
+        auto& fresh = Widget("imgNew", c, {0, 1}, {-36, 308}, {120, 28});
         item.imgNew = Fill(fresh, {0.92f, 0.18f, 0.22f, 1}, 14);
         item.imgNew->raycastTarget = false;
-        Caption(Stretched("Label", fresh.transform()), "NEW", 26);
+        Caption(Stretched("Label", fresh.transform()), Tr("card.new"), 22);
         fresh.gameObject().SetActive(false);
 
         auto& used = Stretched("imgUsing", c);
         item.imgUsing = Fill(used, {0.98f, 0.82f, 0.25f, 1}, 24);
-        Caption(Stretched("Label", used.transform()), "In use", 32).color = kInk;
+        Caption(Stretched("Label", used.transform()), Tr("card.selected"), 32).color = kInk;
         used.gameObject().SetActive(false);
+
+        // After the five: what a face that sells nothing says (a daily or a sealed hero).
+        item.txtButtonInfo = Caption(Stretched("txtButtonInfo", c), "", 28);
+        item.txtButtonInfo->color = kInk;
+        item.txtButtonInfo->gameObject().SetActive(false);
     }
     {
         // Child 3: the badge of the starter heroes; child 4: the daily reward group.
-        auto& badge = Widget("btnStarter", card.transform(), {0.5f, 1}, {10, -70}, {200, 34});
+        auto& badge = Widget("btnStarter", card.transform(), {1, 1}, {-14, -8}, {190, 28});
         Fill(badge, {0.62f, 0.62f, 0.66f, 1}, 12);
-        Caption(Stretched("Label", badge.transform()), "Starter", 26).color = kInk;
+        Caption(Stretched("Label", badge.transform()), Tr("card.starter"), 22).color = kInk;
         item.btnStarter = badge.gameObject().AddComponent<Button>();
         badge.gameObject().SetActive(false);
 
-        auto& daily = Widget("infoDaily", card.transform(), {0.5f, 1}, {10, -70}, {240, 34});
+        auto& daily = Widget("infoDaily", card.transform(), {1, 1}, {-14, -8}, {190, 28});
         item.infoDaily = daily.gameObject();
         auto& open = Stretched("ButtonDailyShop", daily.transform());
         Fill(open, {0.98f, 0.62f, 0.18f, 1}, 12);
-        Caption(Stretched("Label", open.transform()), "Daily reward", 26).color = kInk;
+        item.txtDailyDay = Caption(Stretched("Label", open.transform()), "", 22);
+        item.txtDailyDay->color = kInk;
         auto& opener = open.gameObject().AddComponent<ButtonDailyShop>();
         Ref<ButtonDailyShop> ref = opener;
         open.gameObject().AddComponent<Button>().onClick.AddListener([ref] {
@@ -173,7 +195,7 @@ ItemShop* BuildHeroCard(const std::string& templateName, Transform& parent) {
     auto& frame = card.gameObject().AddComponent<Image>();
     frame.sprite = Sprite::RoundedRectangle("card", kCardSize, 28);
     // A light card, so that every hero's skin, the darkest too, stands out on it.
-    frame.color = {0.8f, 0.86f, 0.95f, 0.6f};
+    frame.color = {0.86f, 0.9f, 0.97f, 0.92f};
     return &item;
 }
 
@@ -213,9 +235,9 @@ HeroesScreen BuildHeroesScreen(Transform& canvas, const DataHeros& heroes,
     // Top bar: back, title, balance.
     {
         OnClick(MakeButton("BackButtonClick", p, {0, 1}, {100, -50}, {150, 64},
-                           {0.9f, 0.9f, 0.92f, 1}, "Back"),
+                           {0.9f, 0.9f, 0.92f, 1}, Tr("heroes.back")),
                 self, &HeroesScreenController::BackButtonClick);
-        Caption(Widget("Title", p, {0.5f, 1}, {0, -50}, {500, 70}), "HEROES", 52);
+        Caption(Widget("Title", p, {0.5f, 1}, {0, -50}, {500, 70}), Tr("heroes.title"), 52);
         auto& gems = Widget("Gems", p, {1, 1}, {-180, -50}, {200, 60});
         Fill(gems, {0, 0, 0, 0.35f}, 20);
         Caption(Widget("Icon", gems.transform(), {0, 0.5f}, {34, 0}, {40, 40}), "◆", 34).color =
@@ -297,31 +319,32 @@ HeroesScreen BuildHeroesScreen(Transform& canvas, const DataHeros& heroes,
     {
         auto& box = MakeButton("OpenRandomButtonClick", p, {0.5f, 0}, {-190, 70}, {340, 84},
                                {0.98f, 0.62f, 0.18f, 1},
-                               "Random hero  ◆" + std::to_string(limits.gemRandom), 32);
+                               Tr("heroes.random", {std::to_string(limits.gemRandom)}), 32);
         OnClick(box, self, &HeroesScreenController::OpenRandomButtonClick);
         auto& video = MakeButton("OnClickVideoReward", p, {0.5f, 0}, {190, 70}, {340, 84},
                                  {0.35f, 0.82f, 0.4f, 1},
-                                 "▶ Video  +" + std::to_string(limits.gemReward) + " ◆", 32);
+                                 Tr("heroes.video", {std::to_string(limits.gemReward)}), 32);
         OnClick(video, self, &HeroesScreenController::OnClickVideoReward);
         screen.watchAdsController = video.gameObject();
     }
 
     // Messages.
-    screen.notEnoughMoney = MakeMessage("notEnoughMoney", p, {0, 255}, "Not enough gems!");
-    screen.txtNotRandom = MakeMessage("txtNotRandom", p, {0, 255}, "The box has no hero left");
+    screen.notEnoughMoney = MakeMessage("notEnoughMoney", p, {0, 40}, Tr("heroes.not_enough"));
+    screen.txtNotRandom = MakeMessage("txtNotRandom", p, {0, 40}, Tr("heroes.box_empty"));
     {
         auto& offer = Widget("suggestWatchAdsPanel", p, {0.5f, 0.5f}, {0, 0}, {640, 300});
         Fill(offer, {0.95f, 0.95f, 0.97f, 1}, 30);
         Caption(Widget("Text", offer.transform(), {0.5f, 1}, {0, -80}, {580, 100}),
-                "Watch a video for " + std::to_string(limits.gemReward) + " gems?", 34)
+                Tr("heroes.offer", {std::to_string(limits.gemReward)}), 34)
             .color = kInk;
         // Accepting closes the offer too.
-        Button& watch = MakeButton("OnClickYesSuggestReward", offer.transform(), {0.5f, 0},
-                                   {-130, 70}, {220, 74}, {0.35f, 0.82f, 0.4f, 1}, "Watch");
+        Button& watch =
+            MakeButton("OnClickYesSuggestReward", offer.transform(), {0.5f, 0}, {-130, 70},
+                       {220, 74}, {0.35f, 0.82f, 0.4f, 1}, Tr("heroes.watch"));
         OnClick(watch, self, &HeroesScreenController::CloseMessageNotEnoughGem);
         OnClick(watch, self, &HeroesScreenController::OnClickYesSuggestReward);
         OnClick(MakeButton("CloseMessageNotEnoughGem", offer.transform(), {0.5f, 0}, {130, 70},
-                           {220, 74}, {0.8f, 0.8f, 0.84f, 1}, "Later"),
+                           {220, 74}, {0.8f, 0.8f, 0.84f, 1}, Tr("common.later")),
                 self, &HeroesScreenController::CloseMessageNotEnoughGem);
         screen.suggestWatchAdsPanel = offer.gameObject();
         Ref<GameObject> shown = offer.gameObject();
@@ -335,14 +358,37 @@ HeroesScreen BuildHeroesScreen(Transform& canvas, const DataHeros& heroes,
         auto& fail = Stretched("panleMassageFail", p);
         Fill(fail, {0, 0, 0, 0.55f});
         OnClick(MakeButton("ClosePanelFail", fail.transform(), {0.5f, 0.5f}, {0, -90}, {220, 74},
-                           {0.9f, 0.9f, 0.92f, 1}, "OK"),
+                           {0.9f, 0.9f, 0.92f, 1}, Tr("common.ok")),
                 self, &HeroesScreenController::ClosePanelFail);
         Caption(Widget("NoMoreVideos", fail.transform(), {0.5f, 0.5f}, {0, 40}, {900, 80}),
-                "No more gem videos today", 40);
+                Tr("heroes.no_videos"), 40);
         Caption(Widget("NoMoreHeroes", fail.transform(), {0.5f, 0.5f}, {0, 40}, {900, 80}),
-                "No more heroes can be obtained", 40);
+                Tr("heroes.no_heroes"), 40);
         screen.panleMassageFail = fail.gameObject();
         fail.gameObject().SetActive(false);
+    }
+
+    // What a gem video paid: a pop-up over the strip, tapped away or gone in two seconds. It
+    // leaves the rest of the screen to the player's fingers.
+    {
+        auto& popup = Stretched("panelVideoReward", p);
+        auto& window = Widget("Window", popup.transform(), {0.5f, 0.5f}, {0, 20}, {480, 250});
+        Fill(window, {0.16f, 0.21f, 0.35f, 1}, 28);
+        Caption(Widget("Title", window.transform(), {0.5f, 1}, {0, -40}, {440, 50}),
+                Tr("heroes.paid_title"), 36)
+            .color = {0.98f, 0.8f, 0.3f, 1};
+        auto& gem = Widget("Gem", window.transform(), {0.5f, 0.5f}, {0, -5}, {70, 70});
+        auto& gemImage = Fill(gem, kGem);
+        gemImage.sprite = Sprite::Polygon("gem", {{0, 35}, {35, 0}, {0, -35}, {-35, 0}});
+        gemImage.raycastTarget = false;
+        screen.txtVideoReward = Caption(
+            Widget("txtVideoReward", window.transform(), {0.5f, 0}, {0, 20}, {440, 60}), "", 44);
+        screen.txtVideoReward->color = kGem;
+        window.gameObject().AddComponent<Button>().onClick.AddListener([self] {
+            if (self) self->HideVideoReward();
+        });
+        screen.panelVideoReward = popup.gameObject();
+        popup.gameObject().SetActive(false);
     }
 
     // The random box's reveal: the box shakes open, the hero rises into the glow.
@@ -376,7 +422,7 @@ HeroesScreen BuildHeroesScreen(Transform& canvas, const DataHeros& heroes,
             Widget("txtNameHeroRandom", reveal.transform(), {0.5f, 0.5f}, {0, -20}, {800, 80}), "",
             52);
         auto& claim = MakeButton("btnClaim", reveal.transform(), {0.5f, 0}, {0, 80}, {260, 84},
-                                 {0.98f, 0.82f, 0.25f, 1}, "Claim", 36);
+                                 {0.98f, 0.82f, 0.25f, 1}, Tr("common.claim"), 36);
         screen.btnClaim = claim;
         reveal.gameObject().SetActive(false);
     }

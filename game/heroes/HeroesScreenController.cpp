@@ -16,6 +16,7 @@
 #include "game/heroes/ItemShop.h"
 #include "game/heroes/ShopMainHomeController.h"
 #include "game/home/MainController.h"
+#include "game/language/LocalizedText.h"
 #include "game/profile/GameDataController.h"
 #include "game/services/LogEventFireBase.h"
 #include "game/services/TuloRemoteConfig.h"
@@ -174,7 +175,12 @@ void HeroesScreenController::RevealWonHero() {
             .OnComplete([glow] { Show(glow, true); });
     }
     if (const PackShop* record = infoPack.Hero(rand + 1))
-        if (Text* name = txtNameHeroRandom.get()) name->text = record->namePack;
+        if (Text* name = txtNameHeroRandom.get()) {
+            const std::string key = "hero." + std::to_string(record->id);
+            const std::string fallback = record->namePack;
+            LocalizedText::Attach(
+                *name, [key, fallback] { return Localization::OrContent(key, fallback); });
+        }
 }
 
 void HeroesScreenController::CloseCongratulationRandom() {
@@ -257,7 +263,22 @@ int HeroesScreenController::PayVideoGems(GameDataController& store) {
     store.SetWatchAdsGem(reward);
     ShowTextGem();
     if (showHomeDiamond) showHomeDiamond(store.GetDiamond());
+    ShowVideoReward(reward);
     return reward;
+}
+
+void HeroesScreenController::ShowVideoReward(int gems) {
+    GameObject* popup = panelVideoReward.get();
+    if (!popup) return;
+    if (Text* amount = txtVideoReward.get())
+        LocalizedText::Attach(*amount, Tr("heroes.paid", {std::to_string(gems)}));
+    popup->SetActive(true);
+    StopRoutine(m_videoRewardHide);
+    m_videoRewardHide = StartRoutine(Helper::StartAction([this] { HideVideoReward(); }, 2));
+}
+
+void HeroesScreenController::HideVideoReward() {
+    Show(panelVideoReward, false);
 }
 
 void HeroesScreenController::SuccesButtonVideo() {
@@ -320,21 +341,24 @@ void HeroesScreenController::ShowMessageNotRandom() {
 }
 
 void HeroesScreenController::FadeOutMessage(Image& message) {
-    // The message and its caption fade together.
+    // The message fades from opaque white to clear in 3 s and is hidden then. What it shows
+    // (its panel and caption) keeps its own colours, readable, for two seconds of that and
+    // fades over the last one.
     std::vector<Graphic*> parts = message.gameObject().GetComponentsInChildren<Graphic>(true);
     for (Graphic* part : parts) {
         tween::Kill(*part);
-        part->color = Color::white();
+        if (part == &message) continue;
+        auto [base, fresh] = m_messageColours.try_emplace(part, part->color);
+        part->color = base->second;
     }
+    message.color = Color::white();
     message.gameObject().SetActive(true);
     Ref<GameObject> shown = message.gameObject();
-    for (Graphic* part : parts) {
-        auto& fade = tween::Fade(*part, part->color, 0, 3);
-        if (part == &message)
-            fade.OnComplete([shown] {
-                if (shown) shown->SetActive(false);
-            });
-    }
+    tween::Fade(message, message.color, 0, 3).OnComplete([shown] {
+        if (shown) shown->SetActive(false);
+    });
+    for (Graphic* part : parts)
+        if (part != &message) tween::Fade(*part, part->color, 0, 1).SetDelay(2);
 }
 
 void HeroesScreenController::ShowFailChild(int shown, int hidden) {

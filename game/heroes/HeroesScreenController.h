@@ -3,6 +3,7 @@
 // the rewarded videos for gems, and the messages about gems and limits.
 
 #include <functional>
+#include <map>
 #include <string>
 
 #include "engine/anim/SkeletonGraphic.h"
@@ -61,6 +62,13 @@ public:
     engine::Ref<engine::Button> btnClaim;
     engine::Ref<engine::Image> notEnoughMoney;
     engine::Ref<engine::Image> txtNotRandom;
+    /// The pop-up that shows what a gem video paid, and its amount; it goes after two
+    /// seconds or a tap.
+    engine::Ref<engine::GameObject> panelVideoReward;
+    engine::Ref<engine::Text> txtVideoReward;
+    /// Shows the pop-up for this many gems.
+    void ShowVideoReward(int gems);
+    void HideVideoReward();
     engine::Ref<engine::RectTransform> posLight;
     engine::Color materHero = engine::Color::white();
     /// The strip of cards, the hero table and the limits of the persistent holder.
@@ -114,6 +122,9 @@ private:
     /// The won hero rises out of the opened box.
     void RevealWonHero();
     void FadeOutMessage(engine::Image& message);
+    /// The colours the messages' panels and captions were made in.
+    std::map<const engine::Graphic*, engine::Color> m_messageColours;
+    engine::RoutineId m_videoRewardHide = 0;
     void ShowFailChild(int shown, int hidden);
     ItemShop* Card(int position) const;
 

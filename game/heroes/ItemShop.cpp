@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/EventDispatcher.h"
 #include "game/heroes/HeroesScreenController.h"
+#include "game/language/LocalizedText.h"
 #include "game/profile/GameDataController.h"
 #include "game/services/LogEventFireBase.h"
 
@@ -42,7 +43,23 @@ bool ItemShop::IsOwned() const {
 }
 
 std::string ItemShop::CountViewText(int remaining) {
-    return " x" + std::to_string(remaining) + " video";
+    return Localization::Format("card.videos", {std::to_string(remaining)});
+}
+
+void ItemShop::ShowCountView(int remaining) {
+    if (Text* count = countView.get())
+        LocalizedText::Attach(*count, [remaining] { return CountViewText(remaining); });
+}
+
+int ItemShop::CalendarDay() const {
+    const GameDataController* store = GameDataController::dataController.get();
+    if (!store) return 0;
+    const auto& days = store->dataDailyRewardNew.lstEachDayReward;
+    for (size_t i = 0; i < days.size(); ++i)
+        if (days[i].dailyRewardType == TypeDailyReward::hero &&
+            days[i].dailyRewardHero == infoPack.id)
+            return static_cast<int>(i) + 1;  // the calendar numbers its days by position
+    return 0;
 }
 
 void ItemShop::SetFigureLook(Color look) {
@@ -64,10 +81,27 @@ void ItemShop::Init(const PackShop& record) {
     ListenOnce(EventID::SetSkinPlayerHero, EventCallback(this, &ItemShop::OnSetSkinPlayerHero));
     // The figure wears its hero from the start, not only once the heroes button is pressed.
     OnSetSkinPlayerHero({});
-    if (Text* name = namePack.get()) name->text = record.namePack;
+    if (Text* name = namePack.get()) {
+        const std::string key = "hero." + std::to_string(record.id);
+        const std::string fallback = record.namePack;
+        LocalizedText::Attach(*name,
+                              [key, fallback] { return Localization::OrContent(key, fallback); });
+    }
 
     GameDataController* store = GameDataController::dataController.get();
     const bool owned = IsOwned();
+    // The faces that sell nothing still say what they are.
+    const int day = CalendarDay();
+    if (Text* chip = txtDailyDay.get())
+        LocalizedText::Attach(*chip, Tr("card.day", {std::to_string(day)}));
+    if (Text* info = txtButtonInfo.get()) {
+        const bool daily = record.typeBuy == TypeBuy::daily;
+        const bool says = !owned && (daily || record.typeBuy == TypeBuy::sealed);
+        info->gameObject().SetActive(says);
+        if (says)
+            LocalizedText::Attach(
+                *info, daily ? Tr("card.daily_day", {std::to_string(day)}) : Tr("card.sealed"));
+    }
     if (owned) {
         ResetSuccessBuy();
         const bool selected = store->GetCharacterChoiced() == record.id;
@@ -145,7 +179,8 @@ void ItemShop::InitBuyDaily() {
 void ItemShop::InitBuyGem() {
     Show(infoVideo, false);
     Show(infoDiamond, true);
-    if (Text* price = txtPrice.get()) price->text = "◆ " + std::to_string(infoPack.price);
+    if (Text* price = txtPrice.get())
+        LocalizedText::Attach(*price, Tr("card.price", {std::to_string(infoPack.price)}));
     if (Button* b = btnBuyDiamond.get()) {
         Ref<ItemShop> self = this;
         b->onClick.AddListener([self] {

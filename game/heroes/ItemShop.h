@@ -37,7 +37,13 @@ public:
     engine::Ref<engine::Text> txtPrice;           // the gem price on btnBuyDiamond
     engine::Ref<engine::Text> countView;
     engine::Ref<engine::GameObject> infoDaily;
-    engine::Color mater{0.12f, 0.12f, 0.16f, 1};  // locked look: a dark silhouette
+    /// The daily-reward chip's caption: the calendar day that gives the hero.
+    engine::Ref<engine::Text> txtDailyDay;
+    /// What the face of the buy button says when it sells nothing: the calendar day of a
+    /// daily hero, "Coming soon" for a sealed one; hidden otherwise.
+    engine::Ref<engine::Text> txtButtonInfo;
+    /// The locked look: the hero's own colours, dimmed, so every hero is known at a glance.
+    engine::Color mater{0.55f, 0.55f, 0.62f, 1};
     engine::Color materWhite = engine::Color::white();
     engine::Ref<engine::Image> imgSET;  // with a button that chooses the hero
     engine::Ref<engine::Image> imgUsing;
@@ -67,6 +73,10 @@ public:
     bool IsOwned() const;
     /// The text of the video group: videos still to watch.
     static std::string CountViewText(int remaining);
+    /// countView shows the videos still to watch, in the language in use.
+    void ShowCountView(int remaining);
+    /// The day of the daily reward calendar that gives this card's hero; 0 when none.
+    int CalendarDay() const;
 
     void OnDestroy() override;
 

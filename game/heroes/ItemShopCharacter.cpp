@@ -35,7 +35,7 @@ void ItemShopCharacter::InitBuyAds() {
     ItemShop::InitBuyAds();
     GameDataController* store = GameDataController::dataController.get();
     const int watched = store ? store->GetCountViewAdsToBuyCharacter(infoPack.id) : 0;
-    if (Text* count = countView.get()) count->text = CountViewText(infoPack.price - watched);
+    ShowCountView(infoPack.price - watched);
 }
 
 void ItemShopCharacter::OnBuyByAds() {
@@ -74,7 +74,7 @@ void ItemShopCharacter::OnWatchVideoSucces() {
     const int id = infoPack.id;
     const int watched = store->GetCountViewAdsToBuyCharacter(id) + 1;
     store->SetCountViewAdsToBuyCharacter(id, watched);
-    if (Text* count = countView.get()) count->text = CountViewText(infoPack.price - watched);
+    ShowCountView(infoPack.price - watched);
     LogEventFireBase::LogWatchRewardAds("watchByCharacter", infoPack.price, true);
     if (watched >= infoPack.price && !IsOwned()) OnBuySuccess();
 }

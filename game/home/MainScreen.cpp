@@ -72,14 +72,16 @@ Animator& Animate(GameObject& object, AnimatorController controller, AnimatorMot
 }
 
 Button& HomeButton(const std::string& name, Transform& parent, Vec2 anchor, Vec2 position,
-                   Vec2 size, const std::string& label, Color colour, int fontSize,
+                   Vec2 size, const TextSource& label, Color colour, int fontSize,
                    std::function<void()> onClick) {
     auto& rect = Widget(name, parent, anchor, position, size);
     auto& image = rect.gameObject().AddComponent<Image>();
     image.sprite = Sprite::RoundedRectangle(name, size, 24);
     image.color = colour;
-    Caption(Widget("Label", rect.transform(), {0.5f, 0.5f}, {0, 0}, size), label, fontSize).color =
-        kInk;
+    // The label keeps clear of the button's rounded ends and of the badge on its corner.
+    const Vec2 inside{size.x > 120 ? size.x - 32 : size.x, size.y};
+    Caption(Widget("Label", rect.transform(), {0.5f, 0.5f}, {0, 0}, inside), label, fontSize)
+        .color = kInk;
     auto& button = rect.gameObject().AddComponent<Button>();
     button.onClick.AddListener(std::move(onClick));
     return button;
@@ -136,7 +138,7 @@ void BuildBackground(Transform& canvas, MenuScreenController& screen) {
 void BuildTopBar(Transform& canvas, MenuScreenController& screen) {
     Ref<MenuScreenController> s = screen;
     auto& logo = Widget("logo", canvas, {0.5f, 1}, {0, -40}, {700, 110});
-    Caption(logo, "Lever Leap", 84).color = {1, 1, 1, 1};
+    Caption(logo, Tr("game.title"), 84).color = {1, 1, 1, 1};
     screen.logoMoveAnimator = Animate(logo.gameObject(), OneWay("Idle", "Start", "Start"),
                                       {"Start", 0.6f, Vec3{0, 300, 0}, std::nullopt});
 
@@ -155,9 +157,10 @@ void BuildTopBar(Transform& canvas, MenuScreenController& screen) {
         Caption(Widget("diamondText", gems.transform(), {0, 0.5f}, {70, 0}, {150, 60}), "0", 36);
     screen.diamondText = amount;
 
-    HomeButton("ShowRanking", canvas, {1, 1}, {-124, -40}, {170, 64}, "Ranking", kButton, 28, [s] {
-        if (s) s->ShowRanking();
-    });
+    HomeButton("ShowRanking", canvas, {1, 1}, {-124, -40}, {170, 64}, Tr("home.ranking"), kButton,
+               28, [s] {
+                   if (s) s->ShowRanking();
+               });
     HomeButton("ShowSetting", canvas, {1, 1}, {-40, -40}, {64, 64}, "⚙", kButton, 40, [s] {
         if (s) s->ShowSetting();
     });
@@ -171,17 +174,18 @@ void BuildPanelButtons(Transform& canvas, MenuScreenController& screen) {
         void (MenuScreenController::*handler)();
     };
     const Entry left[] = {
-        {"HeroesButtonlick", "Heroes", &MenuScreenController::HeroesButtonlick},
-        {"QuestButtonClick", "Quests", &MenuScreenController::QuestButtonClick},
-        {"DailyRewardButtonClick", "Daily reward", &MenuScreenController::DailyRewardButtonClick},
-        {"OfflineRewardButtonClick", "Offline gems",
-         &MenuScreenController::OfflineRewardButtonClick}};
+        {"HeroesButtonlick", "home.heroes", &MenuScreenController::HeroesButtonlick},
+        {"QuestButtonClick", "home.quests", &MenuScreenController::QuestButtonClick},
+        {"DailyRewardButtonClick", "home.daily", &MenuScreenController::DailyRewardButtonClick},
+        {"OfflineRewardButtonClick", "home.offline",
+         &MenuScreenController::OfflineGemsButtonClick}};
     float y = -150;
     for (const Entry& e : left) {
         auto handler = e.handler;
-        HomeButton(e.name, canvas, {0, 1}, {40, y}, {220, 70}, e.label, kButton, 28, [s, handler] {
-            if (MenuScreenController* screenNow = s.get()) (screenNow->*handler)();
-        });
+        HomeButton(e.name, canvas, {0, 1}, {40, y}, {220, 70}, Tr(e.label), kButton, 28,
+                   [s, handler] {
+                       if (MenuScreenController* screenNow = s.get()) (screenNow->*handler)();
+                   });
         y -= 90;
     }
 }
@@ -194,8 +198,8 @@ void BuildBottom(Transform& canvas, MenuScreenController& screen) {
     shade.raycastTarget = false;
     screen.shadowBottomMoveAnimator = Animate(shadow.gameObject(), OneWay("Idle", "Start", "Start"),
                                               {"Start", 0.6f, Vec3{0, -260, 0}, std::nullopt});
-    HomeButton("StartButton", shadow.transform(), {0.5f, 0}, {0, 27}, {320, 96}, "PLAY", kOrange,
-               44, [s] {
+    HomeButton("StartButton", shadow.transform(), {0.5f, 0}, {0, 27}, {320, 96}, Tr("home.play"),
+               kOrange, 44, [s] {
                    if (s) s->TapToPlayButtonClick();
                });
 }

@@ -20,7 +20,7 @@ using namespace engine;
 
 namespace {
 
-constexpr Color kPanel{0.16f, 0.19f, 0.27f, 0.97f};
+constexpr Color kPanel{0.16f, 0.19f, 0.27f, 1};
 constexpr Color kInk{0.10f, 0.10f, 0.12f, 1};
 constexpr Color kOrange{0.95f, 0.55f, 0.15f, 1};
 constexpr Color kLight{0.93f, 0.93f, 0.90f, 1};
@@ -45,7 +45,7 @@ RectTransform& Box(Transform& parent, Vec2 size, float y = 0) {
 }
 
 Button& TextButton(const std::string& name, Transform& parent, Vec2 position, Vec2 size,
-                   const std::string& label, Color colour, std::function<void()> onClick) {
+                   const TextSource& label, Color colour, std::function<void()> onClick) {
     auto& rect = Widget(name, parent, {0.5f, 0.5f}, position, size);
     auto& image = rect.gameObject().AddComponent<Image>();
     image.sprite = Sprite::RoundedRectangle(name, size, 22);
@@ -71,20 +71,21 @@ void BuildSettings(Transform& canvas, MenuScreenController& screen) {
     Ref<MenuScreenController> s = screen;
     auto& panel = Modal("panelSetting", canvas);
     auto& box = Box(panel.transform(), {620, 420});
-    Caption(Widget("Title", box.transform(), {0.5f, 1}, {0, -50}, {600, 60}), "Settings", 44);
-    Caption(Widget("SoundLabel", box.transform(), {0.5f, 0.5f}, {-140, 50}, {240, 60}), "Sound",
-            34);
+    Caption(Widget("Title", box.transform(), {0.5f, 1}, {0, -50}, {600, 60}), Tr("settings.title"),
+            44);
+    Caption(Widget("SoundLabel", box.transform(), {0.5f, 0.5f}, {-140, 50}, {240, 60}),
+            Tr("settings.sound"), 34);
     // The switch's two faces: the one showing sound on turns it off, and back.
-    screen.Onsound = TextButton("Onsound", box.transform(), {120, 50}, {200, 70}, "On",
+    screen.Onsound = TextButton("Onsound", box.transform(), {120, 50}, {200, 70}, Tr("settings.on"),
                                 {0.45f, 0.85f, 0.45f, 1}, [s] {
                                     if (s) s->OffSound();
                                 });
-    screen.Offsound = TextButton("Offsound", box.transform(), {120, 50}, {200, 70}, "Off",
-                                 {0.75f, 0.75f, 0.75f, 1}, [s] {
+    screen.Offsound = TextButton("Offsound", box.transform(), {120, 50}, {200, 70},
+                                 Tr("settings.off"), {0.75f, 0.75f, 0.75f, 1}, [s] {
                                      if (s) s->OnSound();
                                  });
     Caption(Widget("LanguageLabel", box.transform(), {0.5f, 0.5f}, {-140, -50}, {240, 60}),
-            "Language", 34);
+            Tr("settings.language"), 34);
     auto& language =
         TextButton("ShowScrollLanguage", box.transform(), {120, -50}, {240, 70}, "", kLight, [s] {
             if (s) s->ShowScrollLanguage();
@@ -93,9 +94,10 @@ void BuildSettings(Transform& canvas, MenuScreenController& screen) {
     languageText.gameObject().name = "txtLanguage";
     languageText.fontSize = 28;
     screen.txtLanguage = languageText;
-    TextButton("CloseSetting", box.transform(), {0, -155}, {220, 70}, "Close", kOrange, [s] {
-        if (s) s->CloseSetting();
-    });
+    TextButton("CloseSetting", box.transform(), {0, -155}, {220, 70}, Tr("common.close"), kOrange,
+               [s] {
+                   if (s) s->CloseSetting();
+               });
     screen.panelSetting = panel.gameObject();
     panel.gameObject().SetActive(false);
 }
@@ -104,7 +106,8 @@ void BuildLanguageList(Transform& canvas, MenuScreenController& screen) {
     Ref<MenuScreenController> s = screen;
     auto& panel = Modal("panelScrollLanguage", canvas);
     auto& box = Box(panel.transform(), {820, 560});
-    Caption(Widget("Title", box.transform(), {0.5f, 1}, {0, -45}, {600, 60}), "Language", 40);
+    Caption(Widget("Title", box.transform(), {0.5f, 1}, {0, -45}, {600, 60}),
+            Tr("settings.language"), 40);
     auto& chooser =
         GameObject::Create("UILanguageChoiced", &canvas).AddComponent<UILanguageChoiced>();
     const auto& names = HomeLanguages();
@@ -115,9 +118,10 @@ void BuildLanguageList(Transform& canvas, MenuScreenController& screen) {
                                                     box.transform(), {x, y}, {240, 64}, names[i],
                                                     kLight, [] {}));
     }
-    TextButton("CloseScrollLanguage", box.transform(), {0, -215}, {220, 64}, "Close", kOrange, [s] {
-        if (s) s->CloseScrollLanguage();
-    });
+    TextButton("CloseScrollLanguage", box.transform(), {0, -215}, {220, 64}, Tr("common.close"),
+               kOrange, [s] {
+                   if (s) s->CloseScrollLanguage();
+               });
     chooser.contentLanguage = panel.gameObject();
     chooser.txt = screen.txtLanguage;
     screen.panelScrollLanguage = panel.gameObject();
@@ -128,16 +132,18 @@ void BuildRanking(Transform& canvas, MenuScreenController& screen) {
     Ref<MenuScreenController> s = screen;
     auto& panel = Modal("panelRanking", canvas);
     auto& box = Box(panel.transform(), {620, 460});
-    Caption(Widget("Title", box.transform(), {0.5f, 1}, {0, -50}, {600, 60}), "Ranking", 44);
+    Caption(Widget("Title", box.transform(), {0.5f, 1}, {0, -50}, {600, 60}), Tr("ranking.title"),
+            44);
     const int level = SettingsStore::GetInt("Level", 1);
     Caption(Widget("You", box.transform(), {0.5f, 0.5f}, {0, 60}, {560, 60}),
-            "1.  You  —  level " + std::to_string(level), 34);
+            Tr("ranking.you", {std::to_string(level)}), 34);
     Caption(Widget("Friends", box.transform(), {0.5f, 0.5f}, {0, -20}, {560, 60}),
-            "Friends who play show up here", 26)
+            Tr("ranking.friends"), 26)
         .color = {0.8f, 0.8f, 0.85f, 1};
-    TextButton("CloseRanking", box.transform(), {0, -165}, {220, 70}, "Close", kOrange, [s] {
-        if (s) s->CloseRanking();
-    });
+    TextButton("CloseRanking", box.transform(), {0, -165}, {220, 70}, Tr("common.close"), kOrange,
+               [s] {
+                   if (s) s->CloseRanking();
+               });
     screen.panelRanking = panel.gameObject();
     panel.gameObject().SetActive(false);
 }
@@ -149,14 +155,14 @@ void BuildRateBox(Transform& canvas, MenuScreenController& screen, const std::st
     rate.storeLink = storeLink;
     Ref<RateBoxController> r = rate;
     auto& box = Box(panel.transform(), {680, 440});
-    Caption(Widget("Title", box.transform(), {0.5f, 1}, {0, -50}, {640, 60}),
-            "Enjoying Lever Leap?", 40);
-    Caption(Widget("Message", box.transform(), {0.5f, 1}, {0, -105}, {640, 50}),
-            "Tell us with a few stars", 28)
+    Caption(Widget("Title", box.transform(), {0.5f, 1}, {0, -50}, {640, 60}), Tr("rate.title"), 40);
+    Caption(Widget("Message", box.transform(), {0.5f, 1}, {0, -105}, {640, 50}), Tr("rate.message"),
+            28)
         .color = {0.8f, 0.8f, 0.85f, 1};
-    TextButton("LaterClick", box.transform(), {-140, -150}, {220, 70}, "Later", kLight, [r] {
-        if (r) r->LaterClick();
-    });
+    TextButton("LaterClick", box.transform(), {-140, -150}, {220, 70}, Tr("common.later"), kLight,
+               [r] {
+                   if (r) r->LaterClick();
+               });
     auto& stars = Widget("Stars", box.transform(), {0.5f, 0.5f}, {0, 20}, {560, 100});
     using Handler = void (RateBoxController::*)();
     const Handler handlers[] = {&RateBoxController::OnStar0Click, &RateBoxController::OnStar1Click,
@@ -173,40 +179,65 @@ void BuildRateBox(Transform& canvas, MenuScreenController& screen, const std::st
             if (RateBoxController* controller = r.get()) (controller->*handler)();
         });
     }
-    rate.rateButton =
-        TextButton("RateClick", box.transform(), {140, -150}, {220, 70}, "Rate", kOrange, [r] {
-            if (r) r->RateClick();
-        });
+    rate.rateButton = TextButton("RateClick", box.transform(), {140, -150}, {220, 70},
+                                 Tr("rate.rate"), kOrange, [r] {
+                                     if (r) r->RateClick();
+                                 });
     auto& thanks = Widget("thankPanel", panel.transform(), {0.5f, 0.5f}, {0, 0}, {680, 440});
     auto& thanksImage = thanks.gameObject().AddComponent<Image>();
     thanksImage.sprite = Sprite::RoundedRectangle("panel", {680, 440}, 28);
     thanksImage.color = kPanel;
-    Caption(Widget("Title", thanks.transform(), {0.5f, 0.5f}, {0, 60}, {640, 80}), "Thank you!",
-            48);
-    TextButton("HidePopupClick", thanks.transform(), {0, -120}, {220, 70}, "OK", kOrange, [r] {
-        if (r) r->HidePopupClick();
-    });
+    Caption(Widget("Title", thanks.transform(), {0.5f, 0.5f}, {0, 60}, {640, 80}),
+            Tr("rate.thanks"), 48);
+    TextButton("HidePopupClick", thanks.transform(), {0, -120}, {220, 70}, Tr("common.ok"), kOrange,
+               [r] {
+                   if (r) r->HidePopupClick();
+               });
     rate.thankPanel = thanks.gameObject();
     thanks.gameObject().SetActive(false);
     screen.panelRatebox = panel.gameObject();
     panel.gameObject().SetActive(false);
 }
 
+// Offline gems with none earned yet: says so, and when the next gem comes.
+void BuildOfflineNothing(Transform& canvas, MenuScreenController& screen) {
+    Ref<MenuScreenController> s = screen;
+    auto& panel = Modal("panelOfflineNothing", canvas);
+    auto& box = Box(panel.transform(), {680, 400});
+    Caption(Widget("Title", box.transform(), {0.5f, 1}, {0, -30}, {640, 60}),
+            Tr("offline.nothing_title"), 44)
+        .color = kGold;
+    Caption(Widget("Nothing", box.transform(), {0.5f, 0.5f}, {0, 60}, {640, 50}),
+            Tr("offline.nothing"), 34);
+    auto& next = Caption(
+        Widget("txtOfflineNext", box.transform(), {0.5f, 0.5f}, {0, -20}, {620, 90}), "", 28);
+    next.color = {0.8f, 0.8f, 0.85f, 1};
+    screen.txtOfflineNext = next;
+    TextButton("CloseOfflineNothing", box.transform(), {0, -135}, {220, 70}, Tr("common.ok"),
+               kOrange, [s] {
+                   if (s) s->CloseOfflineNothing();
+               });
+    screen.panelOfflineNothing = panel.gameObject();
+    panel.gameObject().SetActive(false);
+}
+
 void BuildExitPanel(Transform& canvas, MenuScreenController& screen) {
     auto& panel = Modal("exitPanel", canvas);
     auto& box = Box(panel.transform(), {620, 340});
-    Caption(Widget("Title", box.transform(), {0.5f, 0.5f}, {0, 70}, {580, 80}), "Leave the game?",
+    Caption(Widget("Title", box.transform(), {0.5f, 0.5f}, {0, 70}, {580, 80}), Tr("exit.title"),
             44);
     auto& exit =
         GameObject::Create("ExitPanelController", &canvas).AddComponent<ExitPanelController>();
     exit.exitPanel = panel.gameObject();
     Ref<ExitPanelController> e = exit;
-    TextButton("NoButtonClick", box.transform(), {-140, -70}, {220, 70}, "No", kLight, [e] {
-        if (e) e->NoButtonClick();
-    });
-    TextButton("YesButtonClick", box.transform(), {140, -70}, {220, 70}, "Yes", kOrange, [e] {
-        if (e) e->YesButtonClick();
-    });
+    TextButton("NoButtonClick", box.transform(), {-140, -70}, {220, 70}, Tr("common.no"), kLight,
+               [e] {
+                   if (e) e->NoButtonClick();
+               });
+    TextButton("YesButtonClick", box.transform(), {140, -70}, {220, 70}, Tr("common.yes"), kOrange,
+               [e] {
+                   if (e) e->YesButtonClick();
+               });
     screen.exitPanel = panel.gameObject();
     panel.gameObject().SetActive(false);
 }
@@ -226,6 +257,7 @@ void BuildHomePanels(Transform& canvas, MenuScreenController& screen,
     BuildLanguageList(canvas, screen);
     BuildRanking(canvas, screen);
     BuildRateBox(canvas, screen, storeLink);
+    BuildOfflineNothing(canvas, screen);
     BuildExitPanel(canvas, screen);
 }
 

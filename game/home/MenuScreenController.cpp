@@ -15,6 +15,7 @@
 #include "game/core/EventDispatcher.h"
 #include "game/core/Helper.h"
 #include "game/home/MainController.h"
+#include "game/language/LocalizedText.h"
 #include "game/profile/GameDataController.h"
 #include "game/services/DataPrefebLogEnvent.h"
 #include "game/services/LogEventFireBase.h"
@@ -265,6 +266,36 @@ void MenuScreenController::OfflineRewardButtonClick() {
     SetShown(offlineRewardPanel, true);
 }
 
+void MenuScreenController::OfflineGemsButtonClick() {
+    GameDataController* store = Store();
+    const bool pending = store && store->GetOfflineRewardReward() > 0;
+    OfflineRewardButtonClick();
+    if (pending) return;
+    if (Text* next = txtOfflineNext.get()) LocalizedText::Attach(*next, &NextOfflineGemText);
+    isShowPopupPanel = true;
+    SetShown(panelOfflineNothing, true);
+}
+
+void MenuScreenController::CloseOfflineNothing() {
+    isShowPopupPanel = false;
+    SetShown(panelOfflineNothing, false);
+}
+
+std::string MenuScreenController::NextOfflineGemText() {
+    GameDataController* store = Store();
+    const int64_t seconds = store ? store->offlineRewardBlockTimeSecs : 0;
+    const int gems = store ? store->diamondPerBlock : 0;
+    if (seconds <= 0 || gems <= 0) return Localization::Get("offline.off");
+    std::string span;
+    if (seconds < 60)
+        span = Localization::Format("time.seconds", {std::to_string(seconds)});
+    else if (seconds % 3600 == 0)
+        span = Localization::Format("time.hours", {std::to_string(seconds / 3600)});
+    else
+        span = Localization::Format("time.minutes", {std::to_string((seconds + 59) / 60)});
+    return Localization::Format("offline.next", {std::to_string(gems), span});
+}
+
 void MenuScreenController::OnSound() {
     LogEventFireBase::LogButtonClick("OnSound", kScreen);
     if (GameDataController* store = Store()) store->SetAudio(0);
@@ -300,6 +331,8 @@ bool MenuScreenController::CloseTopPanelOnBack() {
         CloseSetting();
     } else if (shown(panelRanking)) {
         CloseRanking();
+    } else if (shown(panelOfflineNothing)) {
+        CloseOfflineNothing();
     } else {
         return false;
     }

@@ -30,6 +30,10 @@ public:
     engine::Ref<engine::Text> diamondText;
     engine::Ref<engine::GameObject> dailyQuestPanel, dailyRewardPanel, offlineRewardPanel,
         exitPanel, panleShop, panelSetting, panelScrollLanguage, panelRanking, panelRatebox;
+    /// What the offline gems button shows when nothing has been earned yet, and its line
+    /// saying when the next gem comes.
+    engine::Ref<engine::GameObject> panelOfflineNothing;
+    engine::Ref<engine::Text> txtOfflineNext;
     /// The chosen language's name in the settings.
     engine::Ref<engine::Text> txtLanguage;
     /// The two faces of the sound switch.
@@ -61,6 +65,12 @@ public:
     void DailyRewardButtonClick();
     void DailyButtonShop();
     void OfflineRewardButtonClick();
+    /// The home screen's offline gems button: the offline reward panel when gems wait,
+    /// otherwise a note that nothing is earned yet and when the next gem comes.
+    void OfflineGemsButtonClick();
+    void CloseOfflineNothing();
+    /// "Your hero mines 1 gem for every 2 min you are away", from the offline rule in force.
+    static std::string NextOfflineGemText();
     void OnSound();
     void OffSound();
     void ShowSetting();

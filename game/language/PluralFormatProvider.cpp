@@ -1,25 +1,53 @@
 #include "game/language/PluralFormatProvider.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace leverleap {
 
 const PluralFormatProvider* PluralFormatProvider::GetFormat(std::string_view) const {
     return this;
 }
 
+int PluralFormatProvider::FormIndex(std::string_view language, int n) {
+    const long long abs = n < 0 ? -static_cast<long long>(n) : n;
+    const long long last = abs % 10, lastTwo = abs % 100;
+    const bool fewEnding = last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14);
+    if (language == "ru" || language == "uk") {
+        if (last == 1 && lastTwo != 11) return 0;
+        return fewEnding ? 1 : 2;
+    }
+    if (language == "pl") {
+        if (abs == 1) return 0;
+        return fewEnding ? 1 : 2;
+    }
+    if (language == "fr" || language == "pt") return abs <= 1 ? 0 : 1;
+    if (language == "tr" || language == "vi") return 0;
+    return abs == 1 ? 0 : 1;
+}
+
 std::string PluralFormatProvider::Format(std::string_view format, int arg,
                                          const PluralFormatProvider*) const {
     std::string text = std::to_string(arg);
     if (format.empty()) return text;
-    const size_t split = format.find(';');
-    std::string_view singular = format.substr(0, split);
-    std::string_view plural = split == std::string_view::npos ? singular : format.substr(split + 1);
+    std::vector<std::string_view> forms;
+    for (size_t at = 0;;) {
+        const size_t split = format.find(';', at);
+        forms.push_back(format.substr(at, split == std::string_view::npos ? split : split - at));
+        if (split == std::string_view::npos) break;
+        at = split + 1;
+    }
+    const size_t index =
+        std::min<size_t>(static_cast<size_t>(FormIndex(language, arg)), forms.size() - 1);
     text += ' ';
-    text += arg == 1 ? singular : plural;
+    text += forms[index];
     return text;
 }
 
-std::string PluralFormatProvider::FormatTitle(std::string_view title, int arg) {
-    const PluralFormatProvider provider;
+std::string PluralFormatProvider::FormatTitle(std::string_view title, int arg,
+                                              std::string_view language) {
+    PluralFormatProvider provider;
+    provider.language = std::string(language);
     std::string out;
     size_t at = 0;
     while (at < title.size()) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "game/language/Localization.h"
 #include "game/profile/GameDataController.h"
 
 namespace leverleap {
@@ -35,6 +36,7 @@ void UILanguageChoiced::UpdateContentLanguage(const std::string& value) {
     if (Text* text = txt.get()) text->text = value;
     if (GameDataController* store = GameDataController::dataController.get())
         store->SetLanguageChoice(value);
+    Localization::Use(value);  // every open screen reads the new language at once
 }
 
 }  // namespace leverleap

@@ -1,7 +1,7 @@
 #pragma once
 // The language chooser: the current language's name, and a list of buttons each labelled
-// with a language's name in that language. The choice is stored as the label and shown;
-// the game's texts stay as they are.
+// with a language's name in that language. The choice is stored as the label, shown, and
+// every text of the game switches to it at once.
 
 #include <string>
 #include <vector>

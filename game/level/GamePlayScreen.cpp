@@ -21,6 +21,7 @@
 #include "game/levelscreen/UIGameController.h"
 #include "game/profile/GameDataController.h"
 #include "game/services/DataPrefebLogEnvent.h"
+#include "game/tutorial/TutorialHint.h"
 #include "game/tutorial/TutorialPrefab.h"
 #include "game/ui/AnimUI.h"
 #include "game/world/LevelCameraPrefab.h"
@@ -60,7 +61,10 @@ void BuildGamePlayScreen(Scene& scene) {
     BuildLevelInterface(canvasObject.transform(), ui, game);
     if (auto* anim = player.GetComponent<AnimationController>())
         anim->animUI = canvasObject.GetComponent<AnimUI>();
-    BuildTutorial(canvasObject.transform());
+    TutorialHint& tutorial = BuildTutorial(canvasObject.transform());
+    // The tutorial is drawn over the play but under the game-over and pause panels.
+    if (GameObject* over = ui.GameOverPanel.get())
+        tutorial.transform().SetSiblingIndex(over->transform().GetSiblingIndex());
     game.howToDie = howToDie;
 
     // Session: Game first, so that its first frame has read the revive flag when

@@ -8,6 +8,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/language/LocalizedText.h"
 #include "game/level/Game.h"
 #include "game/levelscreen/PauseController.h"
 #include "game/levelscreen/UIGameController.h"
@@ -51,7 +52,7 @@ RectTransform& Plate(const std::string& name, Transform& parent, Vec2 anchor, Ve
 
 /// A rounded button with a centred label; the click goes to onClick.
 Button& LabelButton(const std::string& name, Transform& parent, Vec2 anchor, Vec2 position,
-                    Vec2 size, const std::string& label, Color colour,
+                    Vec2 size, const TextSource& label, Color colour,
                     std::function<void()> onClick) {
     auto& rect = Widget(name, parent, anchor, position, size);
     auto& image = rect.gameObject().AddComponent<Image>();
@@ -141,8 +142,8 @@ Animator& ClipAnimator(GameObject& holder, const std::string& trigger, const std
 void BuildHud(Transform& canvas, UIGameController& ui, Game& game, PauseController& pause) {
     {
         // The caption and its plate are one object: the game-over hides both.
-        ui.txtLevel =
-            Caption(Plate("txtLevel", canvas, {0, 1}, {28, -24}, {230, 56}), "Level: 1", 32);
+        ui.txtLevel = Caption(Plate("txtLevel", canvas, {0, 1}, {28, -24}, {230, 56}),
+                              Tr("level.label", {"1"}), 32);
         // The counter is imgCoin: the game-over hides the icon and the count together.
         auto& gems = Plate("imgCoin", canvas, {0, 1}, {28, -92}, {170, 56});
         Picture(Widget("Icon", gems.transform(), {0, 0.5f}, {14, 0}, {36, 34}), Gem("gem"), kGem);
@@ -189,7 +190,8 @@ void BuildHud(Transform& canvas, UIGameController& ui, Game& game, PauseControll
         auto& plate = Plate("AnglePlate", canvas, {0, 0}, {28, 20}, {140, 100});
         plate.gameObject().GetComponent<Image>()->sprite =
             Sprite::RoundedRectangle("angle plate", {140, 100}, 26);
-        Caption(Widget("Label", plate.transform(), {0.5f, 1}, {0, -6}, {140, 30}), "ANGLE", 22)
+        Caption(Widget("Label", plate.transform(), {0.5f, 1}, {0, -6}, {140, 30}),
+                Tr("level.angle"), 22)
             .color = {1, 1, 1, 0.8f};
         ui.txtAngle =
             Caption(Widget("txtAngle", plate.transform(), {0.5f, 0}, {-6, 8}, {90, 60}), "45", 46);
@@ -219,7 +221,8 @@ void BuildHud(Transform& canvas, UIGameController& ui, Game& game, PauseControll
         ring.color = {1, 1, 1, 0.35f};
         Picture(Widget("Face", tap.transform(), {0.5f, 0.5f}, {0, 0}, {104, 104}),
                 Sprite::Circle("hold face", 104), kOrange);
-        Caption(Widget("Label", tap.transform(), {0.5f, 0.5f}, {0, 0}, {104, 40}), "HOLD", 28)
+        Caption(Widget("Label", tap.transform(), {0.5f, 0.5f}, {0, 0}, {104, 40}), Tr("level.hold"),
+                28)
             .color = kInk;
         auto& button = tap.gameObject().AddComponent<Button>();
         Ref<Game> session = game;
@@ -243,10 +246,10 @@ void BuildTutorialCaptions(Transform& canvas, UIGameController& ui) {
         Ref<Text>* full;
     };
     const Tutorial tutorials[] = {
-        {"panelTutorialAngle", "Good angle! Now press and HOLD\nthe orange button to charge.",
-         &ui.panelTutorialAngle, &ui.txtTuto1, &ui.hideTxtTuto1},
-        {"panelTutorialMass", "That's the right power.\nLET GO now to jump!", &ui.panelTutorialMass,
-         &ui.txtTuto2, &ui.hideTxtTuto2},
+        {"panelTutorialAngle", "tutorial.angle", &ui.panelTutorialAngle, &ui.txtTuto1,
+         &ui.hideTxtTuto1},
+        {"panelTutorialMass", "tutorial.mass", &ui.panelTutorialMass, &ui.txtTuto2,
+         &ui.hideTxtTuto2},
     };
     int index = 1;
     for (const Tutorial& t : tutorials) {
@@ -260,7 +263,8 @@ void BuildTutorialCaptions(Transform& canvas, UIGameController& ui) {
                               "", 30);
         auto& full = Caption(Widget("hideTxtTuto" + std::to_string(index), panel.transform(),
                                     {0.5f, 0.5f}, {0, 0}, {590, 96}),
-                             t.caption, 30);
+                             Tr(t.caption), 30);
+        typed.fontSize = full.fontSize;  // the typed copy at the size the words fit
         full.gameObject().SetActive(false);
         *t.panelField = panel.gameObject();
         *t.typed = typed;
@@ -282,8 +286,8 @@ void BuildGameOver(Transform& canvas, UIGameController& ui, Game& game) {
         auto& revive =
             Widget("reviveButtonPanel", panel.transform(), {0.5f, 0.5f}, {0, 0}, {520, 560});
         ui.reviveButtonPanel = revive.gameObject();
-        Caption(Widget("Title", revive.transform(), {0.5f, 0.5f}, {0, 215}, {520, 60}), "Continue?",
-                52);
+        Caption(Widget("Title", revive.transform(), {0.5f, 0.5f}, {0, 215}, {520, 60}),
+                Tr("level.continue"), 52);
         auto& glow = Widget("bigGlow", revive.transform(), {0.5f, 0.5f}, {0, 30}, {270, 270});
         Picture(glow, Sprite::Circle("glow", 270), {1, 0.85f, 0.3f, 0.35f});
         ui.bigGlow = glow.transform();
@@ -301,15 +305,15 @@ void BuildGameOver(Transform& canvas, UIGameController& ui, Game& game) {
         revButt.gameObject().GetComponent<Image>()->color = kGreen;
         Picture(Widget("Play", revButt.transform(), {0.5f, 0.5f}, {4, 28}, {40, 44}),
                 Sprite::Polygon("play", {{-20, -22}, {20, 0}, {-20, 22}}), Color::white());
-        Caption(Widget("Label", revButt.transform(), {0.5f, 0.5f}, {0, -30}, {176, 50}), "Revive",
-                36);
+        Caption(Widget("Label", revButt.transform(), {0.5f, 0.5f}, {0, -30}, {176, 50}),
+                Tr("level.revive"), 36);
         Ref<Game> session = game;
         revButt.gameObject().AddComponent<Button>().onClick.AddListener([session] {
             if (session) session->OnReviveClick();
         });
         ui.revButt = revButt.transform();
         LabelButton("NoThanksButtonClick", revive.transform(), {0.5f, 0.5f}, {0, -150}, {260, 64},
-                    "No thanks", {0.9f, 0.9f, 0.92f, 1}, [screen] {
+                    Tr("level.no_thanks"), {0.9f, 0.9f, 0.92f, 1}, [screen] {
                         if (screen) screen->NoThanksButtonClick();
                     });
         revive.gameObject().SetActive(false);
@@ -329,7 +333,7 @@ void BuildGameOver(Transform& canvas, UIGameController& ui, Game& game) {
     {
         auto& title =
             Caption(Widget("animGameOver", panel.transform(), {0.5f, 0.5f}, {0, 200}, {800, 90}),
-                    "GAME OVER", 76);
+                    Tr("level.game_over"), 76);
         title.color = {1, 0.42f, 0.3f, 1};
         ui.animGameOver = title.gameObject();
         title.gameObject().SetActive(false);
@@ -341,7 +345,8 @@ void BuildGameOver(Transform& canvas, UIGameController& ui, Game& game) {
         auto& score = Plate("imgScore", panel.transform(), {0.5f, 0.5f}, {0, -600}, {340, 120});
         score.gameObject().GetComponent<Image>()->sprite =
             Sprite::RoundedRectangle("score plate", {340, 120}, 30);
-        Caption(Widget("Label", score.transform(), {0.5f, 0.5f}, {0, 30}, {340, 40}), "LEVEL", 28)
+        Caption(Widget("Label", score.transform(), {0.5f, 0.5f}, {0, 30}, {340, 40}),
+                Tr("level.level"), 28)
             .color = {1, 1, 1, 0.8f};
         ui.endScore = Caption(
             Widget("endScore", score.transform(), {0.5f, 0.5f}, {0, -18}, {340, 70}), "1", 60);
@@ -350,12 +355,12 @@ void BuildGameOver(Transform& canvas, UIGameController& ui, Game& game) {
         auto& retry =
             Widget("retryButtonPanel", panel.transform(), {0.5f, 0.5f}, {0, -150}, {640, 110});
         ui.retryButtonPanel = retry.gameObject();
-        LabelButton("OnResetClick", retry.transform(), {0.5f, 0.5f}, {-160, 0}, {280, 96}, "Retry",
-                    kOrange, [screen] {
+        LabelButton("OnResetClick", retry.transform(), {0.5f, 0.5f}, {-160, 0}, {280, 96},
+                    Tr("level.retry"), kOrange, [screen] {
                         if (screen) screen->OnResetClick();
                     });
-        LabelButton("OnMainMenuClick", retry.transform(), {0.5f, 0.5f}, {160, 0}, {280, 96}, "Home",
-                    {0.9f, 0.9f, 0.92f, 1}, [screen] {
+        LabelButton("OnMainMenuClick", retry.transform(), {0.5f, 0.5f}, {160, 0}, {280, 96},
+                    Tr("level.home"), {0.9f, 0.9f, 0.92f, 1}, [screen] {
                         if (screen) screen->OnMainMenuClick();
                     });
         retry.gameObject().SetActive(false);
@@ -371,13 +376,14 @@ void BuildPausePanel(Transform& canvas, PauseController& pause) {
     panel.gameObject().AddComponent<Image>().color = {0, 0, 0, 0.55f};
     auto& box = Widget("Box", panel.transform(), {0.5f, 0.5f}, {0, 0}, {520, 400});
     Picture(box, Sprite::RoundedRectangle("pause box", {520, 400}, 40), {0.1f, 0.13f, 0.2f, 0.96f});
-    Caption(Widget("Title", box.transform(), {0.5f, 0.5f}, {0, 130}, {520, 80}), "Paused", 60);
-    LabelButton("ResumeButtonClick", box.transform(), {0.5f, 0.5f}, {0, 10}, {340, 96}, "Resume",
-                kGreen, [paused] {
+    Caption(Widget("Title", box.transform(), {0.5f, 0.5f}, {0, 130}, {520, 80}), Tr("pause.title"),
+            60);
+    LabelButton("ResumeButtonClick", box.transform(), {0.5f, 0.5f}, {0, 10}, {340, 96},
+                Tr("pause.resume"), kGreen, [paused] {
                     if (paused) paused->ResumeButtonClick();
                 });
-    LabelButton("QuitButtonClick", box.transform(), {0.5f, 0.5f}, {0, -110}, {340, 96}, "Home",
-                {0.9f, 0.9f, 0.92f, 1}, [paused] {
+    LabelButton("QuitButtonClick", box.transform(), {0.5f, 0.5f}, {0, -110}, {340, 96},
+                Tr("pause.home"), {0.9f, 0.9f, 0.92f, 1}, [paused] {
                     if (paused) paused->QuitButtonClick();
                 });
     pause.pausePanel = panel.gameObject();
@@ -391,7 +397,7 @@ void BuildClips(Transform& canvas, UIGameController& ui) {
         auto& plate = Plate("videoNotAvailableText", canvas, {0.5f, 0.5f}, {0, -235}, {640, 56});
         plate.gameObject().GetComponent<Image>()->color = {0.05f, 0.07f, 0.12f, 0.85f};
         auto& text = plate.gameObject().AddComponent<Text>();
-        text.text = "No video available right now";
+        LocalizedText::Attach(text, Tr("level.no_video"));
         text.fontSize = 32;
         text.alignment = TextAnchor::MiddleCenter;
         text.raycastTarget = false;

@@ -11,6 +11,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/core/Helper.h"
 #include "game/hero/Player.h"
+#include "game/language/LocalizedText.h"
 #include "game/level/Game.h"
 #include "game/profile/GameDataController.h"
 #include "game/services/LogEventFireBase.h"
@@ -48,8 +49,8 @@ void UIGameController::Awake() {
 void UIGameController::Start() {
     if (sceneTransitionNewAnimator) sceneTransitionNewAnimator->SetTrigger("Open");
     ShowGems();
-    if (GameDataController* store = GameDataController::dataController.get())
-        Write(txtLevel, "Level: " + std::to_string(store->GetLevel()));
+    if (GameDataController* store = GameDataController::dataController.get(); store && txtLevel)
+        LocalizedText::Attach(*txtLevel, Tr("level.label", {std::to_string(store->GetLevel())}));
 }
 
 void UIGameController::OnDestroy() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -13,6 +14,7 @@
 #include "engine/store/SettingsStore.h"
 #include "game/core/Helper.h"
 #include "game/heroes/DataHeros.h"
+#include "game/language/Localization.h"
 #include "game/profile/CheckTimeAction.h"
 #include "game/services/TuloRemoteConfig.h"
 
@@ -87,6 +89,9 @@ void GameDataController::WakeUp() {
         SettingsStore::SetInt("IsGameStartForTheFirstTime", 0);
     }
     CheckDailyQuestTime();
+    // The texts of the scene about to be built are in the player's language.
+    const std::string language = GetLanguageChoice();
+    Localization::Use(language.empty() ? engine::Application::systemLanguage() : language);
     m_firstFramePending = true;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "game/core/Helper.h"
 #include "game/home/MenuScreenController.h"
+#include "game/language/LocalizedText.h"
 #include "game/profile/GameDataController.h"
 #include "game/services/LogEventFireBase.h"
 #include "game/services/UserProperties.h"
@@ -127,21 +128,39 @@ bool DailyQuestController::IsClaimable(int i) const {
            At(dailyQuestCurrent, i) < StepCount(i);
 }
 
+std::string DailyQuestController::TitleText(int i) const {
+    // The content's titles are the English ones; another language words each kind of quest
+    // in its own table, with its own plural forms.
+    std::string title = At(dailyQuestTitle, i);
+    GameDataController* store = GameDataController::dataController.get();
+    if (Localization::code() != "en" && store && i >= 0 &&
+        static_cast<size_t>(i) < store->dataAchievementNew.lstAchievement.size()) {
+        const int type = store->dataAchievementNew.lstAchievement[static_cast<size_t>(i)].type;
+        if (auto translated = Localization::Find("quest." + std::to_string(type)))
+            title = *translated;
+    }
+    return PluralFormatProvider::FormatTitle(title, At(dailyQuestMaxValue, i),
+                                             Localization::code());
+}
+
 void DailyQuestController::UpdateAll() {
+    Ref<DailyQuestController> self = this;
     for (int i = 0; i < questNumber; ++i) {
         if (Text* title = Get(dailyQuestTitleText, i))
-            title->text = PluralFormatProvider::FormatTitle(At(dailyQuestTitle, i),
-                                                            At(dailyQuestMaxValue, i));
+            LocalizedText::Attach(*title, [self, i] { return self ? self->TitleText(i) : ""; });
         if (Text* reward = Get(dailyQuestRewardText, i))
             reward->text = "+" + std::to_string(At(dailyQuestReward, i));
     }
     for (int i = 0; i < questNumber; ++i) {
         const bool counting = At(dailyQuestCurrent, i) < StepCount(i);
         Show(Get(progress, i), counting);
-        if (Text* text = Get(dailyQuestProgressText, i))
-            text->text = counting ? std::to_string(At(dailyQuestValue, i)) + "/" +
-                                        std::to_string(At(dailyQuestMaxValue, i))
-                                  : "Done!";
+        if (Text* text = Get(dailyQuestProgressText, i)) {
+            const std::string count = std::to_string(At(dailyQuestValue, i)) + "/" +
+                                      std::to_string(At(dailyQuestMaxValue, i));
+            LocalizedText::Attach(*text, [counting, count] {
+                return counting ? count : Localization::Get("quests.done");
+            });
+        }
         // The claim button shows only where the loop below offers it.
         if (Button* claim = Get(dailyQuestclaimButton, i)) claim->gameObject().SetActive(false);
     }

@@ -96,6 +96,8 @@ private:
     /// Steps of quest i in the loaded content.
     int StepCount(int i) const;
     bool IsClaimable(int i) const;
+    /// The title of quest i in the language in use, its target counted with the right word.
+    std::string TitleText(int i) const;
 
     bool m_built = false;
     int m_popupsShown = 0;  // a pop-up's timer hides only the pop-up it was started for

@@ -52,7 +52,7 @@ Image& Picture(RectTransform& rect, Sprite sprite, Color colour, bool catches = 
 }
 
 Text& Label(const std::string& name, Transform& parent, Vec2 anchor, Vec2 position, Vec2 size,
-            const std::string& caption, int fontSize, Color colour = kWhite,
+            const TextSource& caption, int fontSize, Color colour = kWhite,
             TextAnchor alignment = TextAnchor::MiddleCenter) {
     Text& text = Caption(Widget(name, parent, anchor, position, size), caption, fontSize);
     text.color = colour;
@@ -65,7 +65,7 @@ Image& GemIcon(const std::string& name, Transform& parent, Vec2 anchor, Vec2 pos
 }
 
 Button& MakeButton(const std::string& name, Transform& parent, Vec2 anchor, Vec2 position,
-                   Vec2 size, Color colour, const std::string& caption, int fontSize) {
+                   Vec2 size, Color colour, const TextSource& caption, int fontSize) {
     auto& rect = Widget(name, parent, anchor, position, size);
     Picture(rect, Sprite::RoundedRectangle(name, size, size.y * 0.3f), colour, true);
     Label("Label", rect.transform(), {0.5f, 0.5f}, {0, 0}, size, caption, fontSize, kInk);
@@ -81,7 +81,7 @@ RectTransform& Shade(const std::string& name, Transform& parent) {
     return shade;
 }
 
-RectTransform& Window(Transform& parent, Vec2 size, const std::string& title) {
+RectTransform& Window(Transform& parent, Vec2 size, const TextSource& title) {
     auto& window = Widget("Window", parent, {0.5f, 0.5f}, {0, 0}, size);
     Picture(window, Sprite::RoundedRectangle("window", size, 28), kWindow, true);
     Label("Title", window.transform(), {0.5f, 1}, {0, -18}, {size.x - 160, 60}, title, 42, kGold);
@@ -159,15 +159,15 @@ GameObject& QuestRow(Transform& content, int index, float width) {
     Label("Number", medal.transform(), {0.5f, 0.5f}, {0, 0}, {70, 70}, std::to_string(index + 1),
           32, kInk);
     // 5: the claim button, 6: the progress, 7: the lock.
-    MakeButton("DailyQuestClaimButton", t, {1, 0.5f}, {-20, 0}, {180, 66}, kGreen, "Claim", 32);
+    MakeButton("DailyQuestClaimButton", t, {1, 0.5f}, {-20, 0}, {180, 66}, kGreen,
+               Tr("common.claim"), 32);
     auto& group = Widget("Progress", t, {1, 0.5f}, {-20, 0}, {180, 56});
     Picture(Widget("Back", group.transform(), {0.5f, 0.5f}, {0, 0}, {180, 56}),
             Sprite::RoundedRectangle("progress", {180, 56}, 28), {0, 0, 0, 0.3f});
     Label("ProgressText", group.transform(), {0.5f, 0.5f}, {0, 0}, {180, 56}, "", 30);
     auto& lock = Widget("Locked", t, {0.5f, 0.5f}, {0, 0}, size);
-    Picture(lock, Sprite::RoundedRectangle("locked", size, 20), {0.05f, 0.06f, 0.1f, 0.8f}, true);
-    Label("Label", lock.transform(), {0.5f, 0.5f}, {0, 0}, size, "Locked: pass 100 levels", 30,
-          kMuted);
+    Picture(lock, Sprite::RoundedRectangle("locked", size, 20), {0.05f, 0.06f, 0.1f, 0.95f}, true);
+    Label("Label", lock.transform(), {0.5f, 0.5f}, {0, 0}, size, Tr("quests.locked"), 30, kMuted);
     lock.gameObject().SetActive(false);
     GrowContent(content, top + kRowHeight + kRowGap);
     return row.gameObject();
@@ -195,9 +195,10 @@ GameObject& DayCell(Transform& content, int index, float width) {
     // 0: the background, with the done text as its child.
     auto& back = Widget("BackGround", t, {0.5f, 0.5f}, {0, 0}, kCell);
     Picture(back, Sprite::RoundedRectangle("day", kCell, 18), kRow);
-    Label("DoneText", back.transform(), {0.5f, 0}, {0, 18}, {kCell.x, 40}, "Claimed", 28, kMuted);
+    Label("DoneText", back.transform(), {0.5f, 0}, {0, 18}, {kCell.x, 40}, Tr("daily.claimed"), 28,
+          kMuted);
     // 1: "Day", 2: the day's number.
-    Label("DayLabel", t, {0.5f, 1}, {-44, -12}, {80, 36}, "Day", 26, kWhite,
+    Label("DayLabel", t, {0.5f, 1}, {-44, -12}, {80, 36}, Tr("daily.day"), 26, kWhite,
           TextAnchor::MiddleRight);
     Label("DayText", t, {0.5f, 1}, {34, -12}, {60, 36}, "", 30, kWhite, TextAnchor::MiddleLeft);
     // 3: a glow behind the reward.
@@ -208,15 +209,16 @@ GameObject& DayCell(Transform& content, int index, float width) {
     Label("RewardText", gems.transform(), {0.5f, 0.5f}, {0, -20}, {kCell.x, 40}, "", 32, kGem);
     GemIcon("Gem", gems.transform(), {0.5f, 0.5f}, {0, 26}, 56);
     auto& hero = Widget("HeroGroup", t, {0.5f, 0.5f}, {0, 0}, {kCell.x, 120});
-    Label("HeroLabel", hero.transform(), {0.5f, 0.5f}, {0, -30}, {kCell.x, 28}, "New hero!", 24,
-          kInk);
+    Label("HeroLabel", hero.transform(), {0.5f, 0.5f}, {0, -30}, {kCell.x, 28},
+          Tr("daily.new_hero"), 24, kInk);
     auto& picture = Widget("RewardImage", hero.transform(), {0.5f, 0.5f}, {0, 24}, {76, 76});
     Picture(picture, DailyRewardController::HeroSprite(0), {1, 1, 1, 0.35f});
     auto& figure = Widget("Figure", picture.transform(), {0.5f, 0}, {0, 4}, {10, 10});
     figure.gameObject().AddComponent<SkeletonGraphic>("hero", "Char20").scale = 58;
     hero.gameObject().SetActive(false);
     // 6: the claim button, 7: the tick.
-    MakeButton("DailyRewardClaimButton", t, {0.5f, 0}, {0, 12}, {150, 52}, kGreen, "Claim", 28);
+    MakeButton("DailyRewardClaimButton", t, {0.5f, 0}, {0, 12}, {150, 52}, kGreen,
+               Tr("common.claim"), 28);
     auto& tick = Widget("Tick", t, {1, 1}, {-10, -10}, {40, 40});
     Picture(tick, Sprite::Circle("tick", 40), kGreen);
     auto& mark = Widget("Mark", tick.transform(), {0.5f, 0.5f}, {0, 0}, {24, 20});
@@ -277,7 +279,7 @@ DailyQuestController& BuildDailyQuestPanel(Transform& canvas, RectTransform* gem
 
     auto& panel = Shade("dailyQuestPanel", holder.transform());
     quests.dailyQuestPanel = panel.gameObject();
-    auto& window = Window(panel.transform(), {860, 620}, "Quests");
+    auto& window = Window(panel.transform(), {860, 620}, Tr("quests.title"));
     Ref<DailyQuestController> self = quests;
     CloseButton("DailyQuestExitButton", window).onClick.AddListener([self] {
         if (self) self->DailyQuestExitButton();
@@ -297,7 +299,7 @@ DailyQuestController& BuildDailyQuestPanel(Transform& canvas, RectTransform* gem
         popup.gameObject().GetComponent<Image>()->color = {0, 0, 0, 0.35f};
         auto& back = Widget("BackGround", popup.transform(), {0.5f, 0.5f}, {0, 0}, {380, 240});
         Picture(back, Sprite::RoundedRectangle("quest reward", {380, 240}, 28), kGold, true);
-        Label("Caption", back.transform(), {0.5f, 1}, {0, -40}, {340, 44}, "Quest reward", 32,
+        Label("Caption", back.transform(), {0.5f, 1}, {0, -40}, {340, 44}, Tr("quests.reward"), 32,
               kInk);
         GemIcon("Gem", back.transform(), {0.5f, 0.5f}, {-60, -20}, 70);
         Label("DailyQuestPopupRewardText", back.transform(), {0.5f, 0.5f}, {40, -20}, {140, 70},
@@ -332,7 +334,7 @@ DailyRewardController& BuildDailyRewardPanel(Transform& canvas, RectTransform* g
 
     auto& panel = Shade("dailyRewardPanel", holder.transform());
     calendar.dailyRewardPanel = panel.gameObject();
-    auto& window = Window(panel.transform(), {940, 640}, "Daily Reward");
+    auto& window = Window(panel.transform(), {940, 640}, Tr("daily.title"));
     Ref<DailyRewardController> self = calendar;
     CloseButton("DailyRewardExitButtonClick", window).onClick.AddListener([self] {
         if (self) self->DailyRewardExitButtonClick();
@@ -351,7 +353,8 @@ DailyRewardController& BuildDailyRewardPanel(Transform& canvas, RectTransform* g
         popup.gameObject().GetComponent<Image>()->color = {0, 0, 0, 0.35f};
         auto& back = Widget("BackGround", popup.transform(), {0.5f, 0.5f}, {0, 0}, {420, 300});
         Picture(back, Sprite::RoundedRectangle("daily reward", {420, 300}, 28), kGold, true);
-        Label("Caption", back.transform(), {0.5f, 1}, {0, -24}, {380, 44}, "You got", 32, kInk);
+        Label("Caption", back.transform(), {0.5f, 1}, {0, -24}, {380, 44}, Tr("daily.you_got"), 32,
+              kInk);
         auto& glow = Widget("imgBG", back.transform(), {0.5f, 0.5f}, {0, 0}, {160, 160});
         calendar.imgBG = Picture(glow, Sprite::Circle("hero glow", 160), {1, 1, 1, 0.55f});
         auto& image =
@@ -378,9 +381,9 @@ OfflineRewardController& BuildOfflineRewardPanel(Transform& canvas, RectTransfor
     panel.gameObject().SetActive(false);  // its controller starts when the panel is first shown
     auto& offline = panel.gameObject().AddComponent<OfflineRewardController>();
     offline.offlineRewardPanel = panel.gameObject();
-    auto& window = Window(panel.transform(), {720, 540}, "Welcome back!");
-    Label("Caption", window.transform(), {0.5f, 1}, {0, -104}, {640, 40},
-          "Your hero mined gems while you were away", 26, kMuted);
+    auto& window = Window(panel.transform(), {720, 540}, Tr("offline.title"));
+    Label("Caption", window.transform(), {0.5f, 1}, {0, -104}, {640, 40}, Tr("offline.caption"), 26,
+          kMuted);
     {
         auto& tray = Widget("normalImage", window.transform(), {0.5f, 0.5f}, {0, 40}, {300, 130});
         offline.normalImage =
@@ -391,24 +394,25 @@ OfflineRewardController& BuildOfflineRewardPanel(Transform& canvas, RectTransfor
     }
     {
         Button& video = MakeButton("btnVideoOffline", window.transform(), {0.5f, 0}, {-150, 110},
-                                   {260, 90}, kOrange, "Watch video", 30);
+                                   {260, 90}, kOrange, Tr("offline.watch"), 30);
         offline.btnVideoOffline = video;
         auto& badge = Widget("animClaimx2", video.transform(), {1, 1}, {-10, -6}, {76, 46});
         badge.pivot = {0.5f, 0.5f};
         Picture(badge, Sprite::RoundedRectangle("x2", {76, 46}, 20), kRed);
-        Label("Label", badge.transform(), {0.5f, 0.5f}, {0, 0}, {76, 46}, "x2", 30, kWhite);
+        Label("Label", badge.transform(), {0.5f, 0.5f}, {0, 0}, {76, 46}, Tr("offline.double"), 30,
+              kWhite);
         offline.animClaimx2 = badge.gameObject();
         auto& cover =
             Widget("imgHideButtonVideo", video.transform(), {0.5f, 0.5f}, {0, 0}, {260, 90});
         Picture(cover, Sprite::RoundedRectangle("no video", {260, 90}, 27),
                 {0.3f, 0.3f, 0.34f, 0.92f}, true);
-        Label("Label", cover.transform(), {0.5f, 0.5f}, {0, 0}, {250, 90}, "No more videos today",
+        Label("Label", cover.transform(), {0.5f, 0.5f}, {0, 0}, {250, 90}, Tr("offline.no_videos"),
               24, kMuted);
         cover.gameObject().SetActive(false);
         offline.imgHideButtonVideo = cover.gameObject();
     }
     offline.btnClose = MakeButton("btnClose", window.transform(), {0.5f, 0}, {150, 110}, {260, 90},
-                                  kGreen, "Claim", 34);
+                                  kGreen, Tr("common.claim"), 34);
     offline.playCoinFly = BurstFrom(canvas, window, gemCounter);
     return offline;
 }

@@ -1,5 +1,7 @@
 #include "game/scenes/PrefabParts.h"
 
+#include "game/language/LocalizedText.h"
+
 namespace leverleap {
 
 using namespace engine;
@@ -19,12 +21,13 @@ RectTransform& Widget(const std::string& name, Transform& parent, Vec2 anchor, V
     return rect;
 }
 
-Text& Caption(RectTransform& rect, const std::string& caption, int size) {
+Text& Caption(RectTransform& rect, const TextSource& caption, int size) {
     auto& text = rect.gameObject().AddComponent<Text>();
-    text.text = caption;
+    text.text = caption.literal;
     text.fontSize = size;
     text.alignment = TextAnchor::MiddleCenter;
     text.raycastTarget = false;
+    if (caption.entry) LocalizedText::Attach(text, *caption.entry);
     return text;
 }
 

@@ -5,8 +5,10 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/services/Services.h"
+#include "engine/services/SimulatedAdNetwork.h"
 #include "game/audio/AudioManager.h"
 #include "game/home/MainController.h"
+#include "game/language/Localization.h"
 #include "game/levelscreen/UIGameController.h"
 
 namespace leverleap {
@@ -22,6 +24,11 @@ void SetCheckAd(bool value) {
 }  // namespace
 
 void VideoRewards::InitRewardVideo() {
+    // The test network's overlay speaks the player's language too.
+    SimulatedAdNetwork::titleWords = [] { return Localization::Get("video.title"); };
+    SimulatedAdNetwork::countdownWords = [](int seconds) {
+        return Localization::Format("video.countdown", {std::to_string(seconds)});
+    };
     m_settings = ServiceSettings::Load();
     rewardBasedVideo = &Services::ads();
     m_servicesGeneration = Services::generation();

@@ -30,14 +30,14 @@ Image& Backdrop(RectTransform& rect, Sprite sprite, Color colour) {
 }
 
 // A dark rounded panel with a wrapped caption.
-Text& CaptionPanel(RectTransform& rect, Vec2 size, const std::string& caption, int fontSize) {
+Text& CaptionPanel(RectTransform& rect, Vec2 size, const TextSource& caption, int fontSize) {
     Backdrop(rect, Sprite::RoundedRectangle("tutorial panel", size, 22), kPanel);
     return Caption(Widget("Text", rect.transform(), {0.5f, 0.5f}, {0, 0}, size - Vec2{40, 16}),
                    caption, fontSize);
 }
 
 // A speech bubble of the hero's, its tail pointing down to him.
-Image& Talk(const std::string& name, Transform& parent, const std::string& line) {
+Image& Talk(const std::string& name, Transform& parent, const TextSource& line) {
     // Over the hero's head, to his left; its tail points down at him.
     auto& rect = Widget(name, parent, {0, 0}, {0, 0}, {150, 76});
     rect.gameObject().AddComponent<SpeechBubble>();
@@ -85,8 +85,7 @@ TutorialHint& BuildTutorial(Transform& canvas) {
     // the top right, clear of the weight, which hangs near the middle of the first view.
     {
         auto& banner = Widget("panleTut1", root.transform(), {1, 1}, {-20, -128}, {620, 110});
-        CaptionPanel(banner, {620, 110},
-                     "Watch the arrow swing above him.\nDon't touch yet: it stops by itself.", 28);
+        CaptionPanel(banner, {620, 110}, Tr("tutorial.watch"), 28);
         hint.panleTut1 = banner.gameObject();
     }
 
@@ -95,8 +94,8 @@ TutorialHint& BuildTutorial(Transform& canvas) {
             GameObject::Create("panelHint", &root.transform()).AddComponent<RectTransform>();
         panel.Stretch();
         hint.panelHint = panel.gameObject();
-        hint.talk2 = Talk("talk2", panel.transform(), "Ready?");
-        hint.talk1 = Talk("talk1", panel.transform(), "Nice!");
+        hint.talk2 = Talk("talk2", panel.transform(), Tr("tutorial.ready"));
+        hint.talk1 = Talk("talk1", panel.transform(), Tr("tutorial.nice"));
         hint.talk1->gameObject().SetActive(false);
         hint.imgTouch = Hand("imgTouch", panel.transform(), kAccent, false);
         hint.imgTouch->gameObject().SetActive(false);
@@ -104,7 +103,7 @@ TutorialHint& BuildTutorial(Transform& canvas) {
         hint.imgDontTouch->gameObject().SetActive(false);
         // Beside the angle readout in the bottom-left corner: the angle it shows is right.
         hint.txtAngel = Caption(Widget("txtAngel", panel.transform(), {0, 0}, {184, 50}, {200, 40}),
-                                "Good angle!", 28);
+                                Tr("tutorial.good_angle"), 28);
         hint.txtAngel->alignment = TextAnchor::MiddleLeft;
         hint.txtAngel->color = kAccent;
         hint.txtAngel->gameObject().SetActive(false);
@@ -113,10 +112,7 @@ TutorialHint& BuildTutorial(Transform& canvas) {
         auto& arrow = Widget("arrowHint", panel.transform(), {1, 0.5f}, {-100, -10}, {720, 330});
         hint.arrowHint = arrow.gameObject();
         auto& say = Widget("Caption", arrow.transform(), {0, 1}, {0, 0}, {520, 120});
-        CaptionPanel(say, {520, 120},
-                     "Tap HINT: from now on the arrow stops by itself at a good angle. Then "
-                     "hold, and let go when told.",
-                     26);
+        CaptionPanel(say, {520, 120}, Tr("tutorial.hint_caption"), 26);
         auto& pointer = Widget("Pointer", arrow.transform(), {1, 1}, {-45, -110}, {70, 90});
         Backdrop(
             pointer,
@@ -127,11 +123,12 @@ TutorialHint& BuildTutorial(Transform& canvas) {
         auto& face = button.gameObject().AddComponent<Image>();
         face.sprite = Sprite::RoundedRectangle("hint button", {160, 90}, 26);
         face.color = kAccent;
-        Caption(Widget("Label", button.transform(), {0.5f, 0.5f}, {0, 8}, {160, 50}), "HINT", 36)
+        Caption(Widget("Label", button.transform(), {0.5f, 0.5f}, {0, 8}, {160, 50}),
+                Tr("tutorial.hint"), 36)
             .color = kInk;
         hint.txtVideoHint =
             Caption(Widget("txtVideoHint", button.transform(), {0.5f, 0.5f}, {0, -26}, {160, 30}),
-                    "free", 22);
+                    Tr("tutorial.free"), 22);
         hint.txtVideoHint->color = kInk;
         hint.btnHint = button.gameObject().AddComponent<Button>();
         arrow.gameObject().SetActive(false);

@@ -1,11 +1,14 @@
 #include "support/HeadlessTest.h"
 
+#include "engine/core/Application.h"
+
 #include "game/scenes/GameContent.h"
 
 namespace leverleap::testing {
 
 HeadlessTest::HeadlessTest() {
     RegisterGameContent();
+    engine::Application::SetSystemLanguage("English");
 }
 
 void HeadlessTest::TearDown() {

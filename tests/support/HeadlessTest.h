@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/app/HeadlessRunner.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -17,7 +18,8 @@ namespace leverleap::testing {
 
 class HeadlessTest : public ::testing::Test {
 protected:
-    /// Registers the game's skeletons and sounds, as every run of the game has them.
+    /// Registers the game's skeletons and sounds, as every run of the game has them; the
+    /// device speaks English unless a test says otherwise, whatever the machine's locale.
     HeadlessTest();
     void TearDown() override;
 
