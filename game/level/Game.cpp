@@ -317,7 +317,10 @@ void Game::ResetRevive() {
     if (store.GetIsRevived()) {
         const Vec2 pos = store.GetPlayerRevivePos();
         CameraMoveInstantly(pos.x, store.GetPlayerReviveBound());
-        score = store.GetPlayerReviveScore() - 1;
+        // The levers he had reached: the landing on the revive lever adds nothing, so the
+        // count goes on from here and a death reports the lever he died on.
+        score = store.GetPlayerReviveScore();
+        if (UIGameController* ui = LevelScreen()) ui->ShowScore(score);
         if (player) {
             if (player->rb)
                 player->rb->SetPosition({pos.x, pos.y + 2});

@@ -170,7 +170,7 @@ TEST_F(LevelRunTest, OneReviveByVideoThenASecondDeathEndsInTheRetry) {
             {"player_death", {{"lever_index", 1}, {"level", 2}}},
             {"button_click", {{"button_name", "Revive"}, {"screen_name", "GamePlay"}}},
             {"watch_rewarded_ads", {{"purpose", "revive"}, {"gems", 0}, {"has_video", "True"}}},
-            {"player_death", {{"level", 2}}},
+            {"player_death", {{"lever_index", 1}, {"level", 2}}},  // on the lever he was given back
             {"level_finished", {{"level", 2}, {"pass", "False"}}},
             {"start_level", {{"level", 2}}},
             {"button_click", {{"button_name", "Retry"}, {"screen_name", "GameOver"}}},

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/services/Services.h"
 #include "engine/services/SimulatedAdNetwork.h"
+#include "engine/ui/Text.h"
 #include "game/core/EventDispatcher.h"
 #include "game/home/MainController.h"
 #include "support/GamePlayFixture.h"
@@ -72,7 +73,10 @@ TEST_F(Revive, AVideoWatchedToTheEndReloadsTheLevelInTheRevivedState) {
     ASSERT_TRUE(Game::instance);
     EXPECT_TRUE(game().isRevived);
     EXPECT_EQ(GameDataController::dataController->GetPlayerReviveScore(), 2);
-    EXPECT_EQ(game().score, 1);
+    EXPECT_EQ(game().score, 2) << "the levers he had reached";
+    auto* scoreText = Object("Canvas/scoreText").GetComponent<engine::Text>();
+    ASSERT_NE(scoreText, nullptr);
+    EXPECT_EQ(scoreText->text, "2") << "shown from the start of the revived run";
     EXPECT_EQ(MainController::instance, holder);
     EXPECT_FALSE(MainController::instance->checkAd);
     EXPECT_EQ(engine::Time::timeScale, 1.0f);

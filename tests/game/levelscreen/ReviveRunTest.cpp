@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -74,7 +75,7 @@ TEST(ReviveRun, AWatchedVideoBringsTheHeroBackOnceAtTheSavedLever) {
     const auto revived = Read(run / "revived.json");
     EXPECT_EQ(revived["game"]["isRevived"], true);
     EXPECT_EQ(revived["store"]["Player Revive Score"], 1);
-    EXPECT_EQ(revived["game"]["score"], 0) << "the saved score less one";
+    EXPECT_EQ(revived["game"]["score"], 1) << "the lever he had reached, until the next landing";
     EXPECT_NEAR(revived["game"]["hero"]["x"].get<double>(), savedLever["x"].get<double>(), 0.05);
     EXPECT_NEAR(revived["game"]["hero"]["y"].get<double>(), savedLever["y"].get<double>(), 0.3);
     EXPECT_FALSE(Shown(revived)["AdOverlay"]);
@@ -88,9 +89,12 @@ TEST(ReviveRun, AWatchedVideoBringsTheHeroBackOnceAtTheSavedLever) {
 
     std::ifstream events(run / "events.ndjson");
     int rewarded = 0, revives = 0;
+    std::vector<int> deathLevers;
     for (std::string line; std::getline(events, line);) {
         auto json = nlohmann::json::parse(line, nullptr, false);
         if (json.value("call", "") == "OnAdRewarded") ++rewarded;
+        if (json.value("sink", "") == "analytics" && json.value("event", "") == "player_death")
+            deathLevers.push_back(json["params"].value("lever_index", -1));
         if (json.value("sink", "") == "analytics" &&
             json.value("event", "") == "watch_rewarded_ads" &&
             json["params"].value("purpose", "") == "revive")
@@ -98,6 +102,9 @@ TEST(ReviveRun, AWatchedVideoBringsTheHeroBackOnceAtTheSavedLever) {
     }
     EXPECT_EQ(rewarded, 1);
     EXPECT_EQ(revives, 1);
+    // Both deaths came on the lever he had reached: the one before the revive and the one
+    // after it.
+    EXPECT_EQ(deathLevers, (std::vector<int>{1, 1}));
 }
 
 }  // namespace
