@@ -365,7 +365,7 @@ void Game::ButtonHintSucces() {
     store.SetCountHint(store.GetCountHint() + 1);
     if (DataPrefebLogEnvent* counters = DataPrefebLogEnvent::instance.get())
         counters->SetHintCountInLevel(counters->GetHintCountInLevel() + 1);
-    LogEventFireBase::LogWatchRewardAds("hint", 0, true);
+    // The hint is free here (no video is shown for it), so no watched video is reported.
 }
 
 Routine Game::TimeToDance() {

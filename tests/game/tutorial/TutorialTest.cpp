@@ -42,7 +42,7 @@ TEST_F(TutorialTest, OnePressOfTheHintButtonAppliesTheHintOnceAfterManyLandings)
     const int eventsBefore = EventCount("hint");
     Click(tutorial().btnHint->gameObject());
     EXPECT_EQ(CountHint(), hintsBefore + 1);
-    EXPECT_EQ(EventCount("hint"), eventsBefore + 2) << "one analytics event and its social twin";
+    EXPECT_EQ(EventCount("hint"), eventsBefore) << "the hint is free: no video is reported";
     EXPECT_TRUE(tutorial().checkTutAngel);
     EXPECT_FALSE(tutorial().panelHint->activeSelf());
     EXPECT_FALSE(tutorial().txtVideoHint->gameObject().activeSelf());
