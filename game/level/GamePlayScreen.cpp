@@ -45,7 +45,8 @@ void BuildGamePlayScreen(Scene& scene) {
     Player& player = BuildHero(scene, world.map, store.GetCharacterChoiced());
     BuildHeroEffects(player);
     int level = store.GetWave();
-    if (level > world.map.data.maxLevel) level = world.map.data.maxLevel;
+    const int maxLevel = MapLevel::Limits().maxLevel;
+    if (level > maxLevel) level = maxLevel;
     GameObject& weight = BuildWeight(scene, level);
     BuildDottedLine(scene);
     HowToDie& howToDie = BuildFinisherProps(scene, world.map.transform());

@@ -3,10 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "game/level/DataLevel.h"
 #include "game/level/MapLevel.h"
 #include "game/scenes/PrefabParts.h"
 #include "game/world/BackGroundMove.h"
@@ -96,12 +94,6 @@ LevelWorld BuildLevelWorld(Scene& scene, Transform& camera) {
         move.layer2 = layer2;
         move.grass = grass;
     }
-    std::string error;
-    if (auto data = DataLevel::Load(&error))
-        map.data = *data;
-    else
-        Log::Warning(error + "; playing level 1 only");
-
     // Ground: a fall onto it is fatal; its earth reaches below the bottom of any view.
     auto& ground = scene.CreateObject("Ground");
     ground.tag = "Ground";

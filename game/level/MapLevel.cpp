@@ -9,11 +9,18 @@
 #include "game/level/InitLever.h"
 #include "game/level/LevelLayout.h"
 #include "game/level/LevelPrefabs.h"
+#include "game/home/MainController.h"
 #include "game/profile/GameDataController.h"
 
 namespace leverleap {
 
+DataLevel MapLevel::Limits() {
+    if (MainController* main = MainController::instance.get()) return main->data;
+    return {};
+}
+
 void MapLevel::LoadWave() {
+    const DataLevel data = Limits();
     GameDataController& store = *GameDataController::dataController;
     int wave = store.GetWave();
     if (wave < 1) {
@@ -52,6 +59,7 @@ int MapLevel::BackgroundIndex(int n) {
 }
 
 void MapLevel::LoadBackGround() {
+    const DataLevel data = Limits();
     int n = GameDataController::dataController->GetIdBg();
     engine::Log::Debug("bgId " + std::to_string(n) + "maxIdBg " + std::to_string(data.maxIdBg));
     if (n >= data.maxIdBg) n = 1;

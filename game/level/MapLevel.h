@@ -36,8 +36,6 @@ public:
     std::vector<BackgroundColors> colors;
     /// Background index chosen by the last LoadBackGround.
     int id = 0;
-    /// The limits: the number of layouts and the bound of "bgId".
-    DataLevel data;
 
     /// Places layout "Level/Level" + wave (clamped to maxLevel, the clamp stored) and
     /// stamps every direct child with its index and the wave. A layout that cannot be read
@@ -52,6 +50,10 @@ public:
 
     /// The background index of a counter: 1-6 give 0, 7-12 give 1, 13-18 give 2, ...
     static int BackgroundIndex(int n);
+    /// The limits, the number of layouts and the bound of "bgId": the persistent holder's
+    /// (MainController.data); the record's defaults, one level and one background, without
+    /// a holder.
+    static DataLevel Limits();
 };
 
 }  // namespace leverleap

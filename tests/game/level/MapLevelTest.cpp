@@ -9,6 +9,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/render/Camera.h"
+#include "game/home/MainController.h"
 #include "game/level/InitLever.h"
 #include "game/level/LevelLayout.h"
 #include "game/level/MapLevel.h"
@@ -42,6 +43,23 @@ TEST_F(GamePlayTest, AStoredWaveBelowOnePlaysLevelOneWithAWarning) {
     EXPECT_TRUE(engine::GameObject::Find("Map/Level1"));
     EXPECT_EQ(SettingsStore::GetInt("Wave"), 1);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "stored Wave -3 is below 1"));
+}
+
+// The limits are the persistent holder's, the content the menus read too, not a copy of
+// the map's own.
+TEST_F(GamePlayTest, TheMapObeysTheHoldersLimits) {
+    LoadLevel();
+    ASSERT_TRUE(MainController::instance);
+    MainController::instance->data = {2, 5};
+    SettingsStore::SetInt("Wave", 4);
+    SettingsStore::SetInt("bgId", 7);
+    engine::SceneManager::LoadSceneNow(kGamePlayScreen);
+    Step();
+    EXPECT_TRUE(engine::GameObject::Find("Map/Level2"));
+    EXPECT_EQ(SettingsStore::GetInt("Wave"), 2);
+    auto* map = Object("Map").GetComponent<MapLevel>();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->id, 0) << "bgId 7 is past this holder's bound of 5: counter 1 plays";
 }
 
 TEST_F(GamePlayTest, EveryShippedWaveLoadsItsOwnLayout) {
