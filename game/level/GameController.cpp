@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "game/hero/AnimationController.h"
 #include "game/hero/Player.h"
 #include "game/level/Game.h"
@@ -39,15 +40,19 @@ void GameController::Start() {
     if (map) map->LoadBackGround();
 
     const float aspect = static_cast<float>(Screen::width) / static_cast<float>(Screen::height);
+    Camera* camera = Camera::main();
     if (aspect >= 1.9f) {
-        auto nudge = [](Ref<Transform>& t, float dy) {
-            if (t) t->SetPosition(t->position() + Vec3{0, dy, 0});
+        // World units; an interface object moves by as much as the world does on screen.
+        const float viewHeight = 2 * 5.44f / aspect;
+        auto nudge = [viewHeight](Ref<Transform>& t, float dy) {
+            if (!t) return;
+            if (Canvas* canvas = Canvas::Of(t->gameObject())) dy *= canvas->size().y / viewHeight;
+            t->SetPosition(t->position() + Vec3{0, dy, 0});
         };
         nudge(Ground, 0.2f);
         nudge(posWeight, -0.2f);
         nudge(posPower, -0.2f);
     }
-    Camera* camera = Camera::main();
     if (!camera) return;
     camera->orthographicSize = 5.44f / aspect;
     const Vec3 corner = camera->ScreenToWorldPoint({static_cast<float>(Screen::width), 0, 0});

@@ -47,7 +47,7 @@ void BuildGamePlayScreen(Scene& scene) {
     int level = store.GetWave();
     const int maxLevel = MapLevel::Limits().maxLevel;
     if (level > maxLevel) level = maxLevel;
-    GameObject& weight = BuildWeight(scene, level);
+    LevelWeight weight = BuildWeight(scene, level);
     BuildDottedLine(scene);
     HowToDie& howToDie = BuildFinisherProps(scene, world.map.transform());
     player.howToDie = howToDie;
@@ -59,7 +59,11 @@ void BuildGamePlayScreen(Scene& scene) {
     canvasObject.AddComponent<Canvas>();
     auto& ui = canvasObject.AddComponent<UIGameController>();
     auto& game = scene.CreateObject("Game").AddComponent<Game>();
-    BuildLevelInterface(canvasObject.transform(), ui, game);
+    // Session: Game first, so that its first frame has read the revive flag when
+    // GameController's runs; GameController before the interface under the canvas, so that
+    // the interface's first frame measures the camera as the set-up sized it.
+    auto& controller = scene.CreateObject("GameController").AddComponent<GameController>();
+    LevelInterface hud = BuildLevelInterface(canvasObject.transform(), ui, game);
     if (auto* anim = player.GetComponent<AnimationController>())
         anim->animUI = canvasObject.GetComponent<AnimUI>();
     TutorialHint& tutorial = BuildTutorial(canvasObject.transform());
@@ -68,17 +72,18 @@ void BuildGamePlayScreen(Scene& scene) {
         tutorial.transform().SetSiblingIndex(over->transform().GetSiblingIndex());
     game.howToDie = howToDie;
 
-    // Session: Game first, so that its first frame has read the revive flag when
-    // GameController's runs.
-    game.weight = weight;
+    game.weight = weight.weight;
     game.player = player;
-    game.objWeight = weight.transform();
-    auto& controller = scene.CreateObject("GameController").AddComponent<GameController>();
+    game.objWeight = weight.weight.transform();
+    game.objPosWeigh = weight.objPosWeigh;
+    game.posWeight = weight.posWeight;
     controller.player = player.skeleton;
     controller.map = world.map;
     controller.boxRight = camera.boxRight;
     controller.boxTop = camera.boxTop;
     controller.Ground = world.ground.transform();
+    controller.posWeight = weight.posWeight;
+    controller.posPower = hud.posPower;
 }
 
 }  // namespace leverleap

@@ -20,6 +20,7 @@ void Weight::ResetPosWeigh(engine::Vec2 pos) {
         hook->gameObject().SetActive(true);
     }
     transform().SetEulerAngles({0, 0, 0});
+    if (dropMark) dropMark->SetPosition({pos.x, pos.y, dropMark->position().z});
     const engine::Vec2 hangAt{pos.x, pos.y + distance};
     if (auto* body = GetComponent<engine::Rigidbody2D>()) {
         // The body kept its fall speed while hidden; a hanging weight is at rest.

@@ -15,8 +15,12 @@ public:
     float distance = 2.4f;
     /// The hook drawn above the weight.
     engine::Ref<engine::Transform> hook;
+    /// The holder of the marker of where the weight falls: set on the anchor each time the
+    /// weight is hung (the marker's own offset in it stays).
+    engine::Ref<engine::Transform> dropMark;
 
-    /// Hangs the weight, at rest, distance above pos, the hook back on it; both shown.
+    /// Hangs the weight, at rest, distance above pos, the hook back on it; both shown. The
+    /// drop marker's holder moves to pos.
     void ResetPosWeigh(engine::Vec2 pos);
     /// At the release: the hook lets go and flies up by 7 over 0.5 s.
     void DoMoveUpHook();

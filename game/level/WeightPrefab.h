@@ -9,8 +9,19 @@ class Scene;
 
 namespace leverleap {
 
-/// "Weight" (with Weight, a trigger box and a body without gravity) hanging over the first
-/// lever of the given level's layout; its child "Hook" is the rope.
-engine::GameObject& BuildWeight(engine::Scene& scene, int level);
+struct LevelWeight {
+    /// "Weight" (with Weight, a trigger box and a body without gravity), hidden until the
+    /// session shows it; its child "Hook" is the rope.
+    engine::GameObject& weight;
+    /// "PosWeigh", the holder of the drop marker, hidden until the session shows it, and
+    /// its child "posWeight", the marker: an arrow pointing down at the spot the weight
+    /// strikes.
+    engine::Transform& objPosWeigh;
+    engine::Transform& posWeight;
+};
+
+/// The weight hanging over the first lever of the given level's layout, and the marker of
+/// where it falls.
+LevelWeight BuildWeight(engine::Scene& scene, int level);
 
 }  // namespace leverleap

@@ -139,7 +139,13 @@ Animator& ClipAnimator(GameObject& holder, const std::string& trigger, const std
 
 // Top-left the level and the gems, top-centre the score, top-right the hint and the pause
 // buttons; bottom-left the angle, bottom-centre the charge, bottom-right the hold button.
-void BuildHud(Transform& canvas, UIGameController& ui, Game& game, PauseController& pause) {
+struct Hud {
+    Transform* posPower = nullptr;
+    ObjectAutoScaler* scaler = nullptr;
+};
+
+Hud BuildHud(Transform& canvas, UIGameController& ui, Game& game, PauseController& pause) {
+    Hud hud;
     {
         // The caption and its plate are one object: the game-over hides both.
         ui.txtLevel = Caption(Plate("txtLevel", canvas, {0, 1}, {28, -24}, {230, 56}),
@@ -198,7 +204,12 @@ void BuildHud(Transform& canvas, UIGameController& ui, Game& game, PauseControll
         Caption(Widget("Degrees", plate.transform(), {0.5f, 0}, {34, 26}, {24, 40}), "°", 32);
     }
     {
-        auto& bar = Widget("PowerBar", canvas, {0.5f, 0}, {0, 48}, {420, 34});
+        // The bar and its reading in one holder, fitted to the screen as a whole and
+        // nudged down on the widest screens.
+        auto& holder = Widget("posPower", canvas, {0.5f, 0}, {0, 48}, {614, 44});
+        hud.posPower = &holder.transform();
+        hud.scaler = &holder.gameObject().AddComponent<ObjectAutoScaler>();
+        auto& bar = Widget("PowerBar", holder.transform(), {0.5f, 0}, {0, 0}, {420, 34});
         Picture(bar, Sprite::RoundedRectangle("bar", {420, 34}, 17), kPlate);
         auto& fillRect = Widget("Fill", bar.transform(), {0.5f, 0.5f}, {0, 0}, {410, 24});
         auto& fill =
@@ -208,8 +219,8 @@ void BuildHud(Transform& canvas, UIGameController& ui, Game& game, PauseControll
         fill.fillAmount = 0;
         game.powerBar = fill;
         // The charge reads at the bar's right end, in the same row.
-        ui.powerText =
-            Caption(Widget("powerText", canvas, {0.5f, 0}, {262, 43}, {90, 44}), "0", 34);
+        ui.powerText = Caption(
+            Widget("powerText", holder.transform(), {0.5f, 0}, {262, -5}, {90, 44}), "0", 34);
     }
     {
         // Big and in the corner the right thumb already covers; its press charges.
@@ -233,6 +244,7 @@ void BuildHud(Transform& canvas, UIGameController& ui, Game& game, PauseControll
             if (session) session->InitWeightPointerUp();
         });
     }
+    return hud;
 }
 
 // The two tutorial captions, at the top right under the pause button, clear of the
@@ -276,7 +288,7 @@ void BuildTutorialCaptions(Transform& canvas, UIGameController& ui) {
 
 // The game-over panel: the revive offer (the revive button in its countdown ring, and the
 // refusal under it), then the retry (the title, the level plate sliding up, retry and home).
-void BuildGameOver(Transform& canvas, UIGameController& ui, Game& game) {
+void BuildGameOver(Transform& canvas, UIGameController& ui, Game& game, ObjectAutoScaler& scaler) {
     Ref<UIGameController> screen = ui;
     auto& panel = GameObject::Create("GameOverPanel", &canvas).AddComponent<RectTransform>();
     panel.Stretch();
@@ -319,11 +331,9 @@ void BuildGameOver(Transform& canvas, UIGameController& ui, Game& game) {
         revive.gameObject().SetActive(false);
 
         // The pulse of the revive button and its glow starts with the scene and beats for
-        // as long as it lasts, so the offer comes in pulsing. Its starter stands apart from
-        // the hidden panel: on the button itself it would wake only with the offer and fit
-        // the button to the camera as the death's zoom left it.
-        auto& starter = GameObject::Create("ReviveButtonPulse", &canvas);
-        auto& scaler = starter.AddComponent<ObjectAutoScaler>();
+        // as long as it lasts, so the offer comes in pulsing. Its starter is the power bar's
+        // fitter, awake from the first frame: on the hidden button itself it would wake only
+        // with the offer and fit the button to the camera as the death's zoom left it.
         Ref<Transform> button = revButt.transform(), halo = glow.transform();
         scaler.pulse = [button, halo]() -> Routine {
             AnimUI* anim = AnimUI::instance.get();
@@ -421,17 +431,28 @@ void BuildClips(Transform& canvas, UIGameController& ui) {
 
 }  // namespace
 
-void BuildLevelInterface(Transform& canvas, UIGameController& ui, Game& game) {
+LevelInterface BuildLevelInterface(Transform& canvas, UIGameController& ui, Game& game) {
     GameObject& root = canvas.gameObject();
     auto& pause = root.AddComponent<PauseController>();
     auto& anim = root.AddComponent<AnimUI>();
-    BuildHud(canvas, ui, game, pause);
+    const Hud hud = BuildHud(canvas, ui, game, pause);
     BuildTutorialCaptions(canvas, ui);
-    BuildGameOver(canvas, ui, game);
+    BuildGameOver(canvas, ui, game, *hud.scaler);
     BuildPausePanel(canvas, pause);
     BuildClips(canvas, ui);
+    {
+        // What the level looks like in the editor before it runs: a cover the session takes
+        // away on its first frame.
+        auto& panel = GameObject::Create("StartPanel", &canvas).AddComponent<RectTransform>();
+        panel.Stretch();
+        auto& image = panel.gameObject().AddComponent<Image>();
+        image.color = {0.05f, 0.07f, 0.12f, 1};
+        image.raycastTarget = false;
+        game.StartPanel = panel.gameObject();
+    }
     pause.panelGameOver = ui.GameOverPanel;
     anim.txtLevel = ui.txtLevel->transform();
+    return {*hud.posPower};
 }
 
 }  // namespace leverleap

@@ -73,9 +73,10 @@ protected:
             EXPECT_GE(text->fontSize, 22) << text->gameObject().path() << " is too small to read";
         }
     }
-    const std::vector<std::string> kPlay = {
-        "Canvas/txtLevel",   "Canvas/imgCoin",  "Canvas/ScorePlate", "Canvas/pauseButton",
-        "Canvas/AnglePlate", "Canvas/PowerBar", "Canvas/powerText",  "Canvas/TapButton"};
+    const std::vector<std::string> kPlay = {"Canvas/txtLevel",           "Canvas/imgCoin",
+                                            "Canvas/ScorePlate",         "Canvas/pauseButton",
+                                            "Canvas/AnglePlate",         "Canvas/posPower/PowerBar",
+                                            "Canvas/posPower/powerText", "Canvas/TapButton"};
 };
 
 TEST_P(Layout, InPlayTheCornersHoldTheirWidgetsApart) {
@@ -103,9 +104,10 @@ TEST_P(Layout, TheReviveOfferAndItsCaptionStayClearOfWhatRemains) {
     ui().ShowVideoNotAvailable();
     StepSeconds(0.5);
     const std::string revive = kRevive;
-    ExpectApart({"Canvas/ScorePlate", "Canvas/AnglePlate", "Canvas/PowerBar", "Canvas/powerText",
-                 "Canvas/TapButton", revive + "/Title", revive + "/bigGlow",
-                 revive + "/NoThanksButtonClick", "Canvas/videoNotAvailableText"});
+    ExpectApart({"Canvas/ScorePlate", "Canvas/AnglePlate", "Canvas/posPower/PowerBar",
+                 "Canvas/posPower/powerText", "Canvas/TapButton", revive + "/Title",
+                 revive + "/bigGlow", revive + "/NoThanksButtonClick",
+                 "Canvas/videoNotAvailableText"});
     ExpectCaptionsFit();
 }
 
@@ -114,9 +116,10 @@ TEST_P(Layout, TheRetryAndThePausePanelFitTheScreen) {
     Die(0);
     StepSeconds(3);
     const std::string panel = "Canvas/GameOverPanel";
-    ExpectApart({"Canvas/ScorePlate", "Canvas/AnglePlate", "Canvas/PowerBar", "Canvas/powerText",
-                 "Canvas/TapButton", panel + "/animGameOver", panel + "/imgScore",
-                 std::string(kRetry) + "/OnResetClick", std::string(kRetry) + "/OnMainMenuClick"});
+    ExpectApart({"Canvas/ScorePlate", "Canvas/AnglePlate", "Canvas/posPower/PowerBar",
+                 "Canvas/posPower/powerText", "Canvas/TapButton", panel + "/animGameOver",
+                 panel + "/imgScore", std::string(kRetry) + "/OnResetClick",
+                 std::string(kRetry) + "/OnMainMenuClick"});
     ExpectCaptionsFit();
     ui().OnResetClick();
     Step(2);

@@ -1,0 +1,114 @@
+// The marker of where the weight falls: shown with the weight a second into the level,
+// gone while the hero flies, back over the weight end of each lever he lands on; the
+// session's start panel; and where the power bar and the marker stand on the widest
+// screens.
+
+#include <string>
+
+#include "engine/core/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/world/ObjectAutoScaler.h"
+#include "support/GamePlayFixture.h"
+
+namespace leverleap::testing {
+namespace {
+
+using engine::Vec3;
+
+class DropMarker : public GamePlayTest {
+protected:
+    engine::GameObject& Marker() { return game().posWeight->gameObject(); }
+    engine::GameObject& Weight() { return *game().weight; }
+    static Vec3 Anchor(int unit) {
+        return Object("Map/Level1/LeverUnit" + std::to_string(unit) + "/Lever/WeightAnchor")
+            .transform()
+            .position();
+    }
+    void StepUntil(double seconds) {
+        while (runner.seconds() + 1e-9 < seconds) Step();
+    }
+};
+
+TEST_F(DropMarker, ShowsASecondInAndMarksTheWeightEndOfEveryLeverHeLandsOn) {
+    engine::SceneManager::LoadSceneNow(kGamePlayScreen);  // level 1, its tutorial
+    Step();
+    ASSERT_TRUE(game().StartPanel);
+    EXPECT_FALSE(game().StartPanel->activeSelf()) << "taken away on the first frame";
+    StepUntil(0.9);
+    EXPECT_FALSE(Marker().activeInHierarchy());
+    EXPECT_FALSE(Weight().activeSelf());
+    StepUntil(1.1);
+    ASSERT_TRUE(Marker().activeInHierarchy());
+    EXPECT_TRUE(Weight().activeSelf());
+    const Vec3 mark = Marker().transform().position();
+    const float above = mark.y - Anchor(0).y;
+    EXPECT_NEAR(mark.x, Anchor(0).x, 1e-3f);
+    EXPECT_GT(mark.y, Anchor(0).y) << "over the weight end";
+    EXPECT_LT(mark.y, Weight().transform().position().y - 0.5f) << "under the weight";
+
+    // The tutorial's first shot lands on the second lever.
+    StepUntil(2.0);
+    ASSERT_NO_FATAL_FAILURE(Hold());
+    StepUntil(4.5);
+    Release();
+    bool hiddenInFlight = false;
+    while (game().score < 1 && runner.seconds() < 9) {
+        Step();
+        if (!Marker().activeInHierarchy()) hiddenInFlight = true;
+    }
+    ASSERT_EQ(game().score, 1) << "the tutorial's shot did not land";
+    EXPECT_TRUE(hiddenInFlight) << "gone from the weight's strike to the landing";
+    EXPECT_TRUE(Marker().activeInHierarchy());
+    EXPECT_NEAR(Marker().transform().position().x, Anchor(1).x, 1e-3f);
+    EXPECT_NEAR(Marker().transform().position().y - Anchor(1).y, above, 1e-3f);
+}
+
+struct Screen {
+    int width, height;
+    bool wide;  // aspect 1.9 or more
+};
+
+void PrintTo(const Screen& s, std::ostream* out) {
+    *out << s.width << "x" << s.height;
+}
+
+class WideScreen : public GamePlayTest, public ::testing::WithParamInterface<Screen> {
+protected:
+    void SetUp() override {
+        GamePlayTest::SetUp();
+        engine::Screen::width = GetParam().width;
+        engine::Screen::height = GetParam().height;
+    }
+};
+
+// On a screen of aspect 1.9 or more the ground rises 0.2 and the marker and the power bar
+// sink 0.2 (world units; the bar, on the interface, by as much as 0.2 of the world spans on
+// the screen). The bar is fitted to the screen as a whole.
+TEST_P(WideScreen, TheGroundRisesAndTheMarkerAndThePowerBarSink) {
+    PastTheTutorial();
+    LoadLevel();
+    const float aspect =
+        static_cast<float>(engine::Screen::width) / static_cast<float>(engine::Screen::height);
+    const float shift = GetParam().wide ? 0.2f : 0.0f;
+    EXPECT_NEAR(Object("PosWeigh/posWeight").transform().localPosition().y, 0.62f - shift, 1e-4f);
+    EXPECT_NEAR(Object("Ground").transform().position().y, -2.6f + shift, 1e-4f);
+
+    auto& bar = *Object("Canvas/posPower").GetComponent<engine::RectTransform>();
+    const float canvasPerWorld =
+        engine::Canvas::Of(bar.gameObject())->size().y / (2 * 5.44f / aspect);
+    EXPECT_NEAR(bar.anchoredPosition().y, 48 - shift * canvasPerWorld, 1e-2f);
+    EXPECT_NEAR(bar.transform().localScale().x, ObjectAutoScaler::Factor(aspect, 5.44f / aspect),
+                1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, WideScreen,
+                         ::testing::Values(Screen{1280, 720, false}, Screen{2400, 1080, true},
+                                           Screen{1900, 1000, true}, Screen{1024, 768, false}),
+                         [](const auto& param) {
+                             return std::to_string(param.param.width) + "x" +
+                                    std::to_string(param.param.height);
+                         });
+
+}  // namespace
+}  // namespace leverleap::testing
