@@ -184,6 +184,21 @@ ShotOutcome SimulateShot(const ShotWorld& world, Vec2 hero, Vec2 velocity, float
     return Verdict(V::Unclear, "still flying", hero, maxSeconds, 0);
 }
 
+Vec2 SteppedFlightAt(Vec2 start, Vec2 velocity, float gravity, float step, float t) {
+    Vec2 at = start;
+    float reached = 0;
+    // Whole steps up to t (a hair of slack for float sums of the step), then part of one.
+    while (reached + step <= t + step * 1e-4f) {
+        velocity.y += gravity * step;
+        at += velocity * step;
+        reached += step;
+    }
+    const float f = (t - reached) / step;
+    if (f <= 0) return at;
+    const Vec2 next = at + Vec2{velocity.x, velocity.y + gravity * step} * step;
+    return at * (1 - f) + next * f;
+}
+
 Vec2 LaunchVelocity(int angleDegrees, float mass, float k) {
     const float theta = static_cast<float>(angleDegrees) * 3.14159265f / 180.0f;
     return {k * mass * 1.5f * std::cos(theta), k * mass * 1.5f * std::sin(theta)};

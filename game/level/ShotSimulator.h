@@ -75,6 +75,12 @@ struct ShotOutcome {
 ShotOutcome SimulateShot(const ShotWorld& world, engine::Vec2 hero, engine::Vec2 velocity,
                          float maxSeconds = 6);
 
+/// Where a body thrown from start at velocity is after t seconds, integrated as the physics
+/// integrates it (velocity first, then position, one step at a time) and taken linearly
+/// between the two steps around t.
+engine::Vec2 SteppedFlightAt(engine::Vec2 start, engine::Vec2 velocity, float gravity, float step,
+                             float t);
+
 /// The velocity a release at this arrow angle and charge gives when the weight strikes:
 /// k is the launch factor of where he stands.
 engine::Vec2 LaunchVelocity(int angleDegrees, float mass, float k = 1);

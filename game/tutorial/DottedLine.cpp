@@ -1,6 +1,11 @@
 #include "game/tutorial/DottedLine.h"
 
+#include <cmath>
+
+#include "engine/core/Time.h"
 #include "engine/physics/Physics2D.h"
+#include "game/gameplay/Player.h"
+#include "game/gameplay/ShotSimulator.h"
 
 namespace leverleap {
 
@@ -31,11 +36,15 @@ void DottedLine::setTrajectoryPoints(engine::Vec3 start, engine::Vec3 v) {
         lstPos.emplace_back(marker);
     }
     const float g = engine::Physics2D::gravity.magnitude();
+    // The hero flies this path 1.5 times as fast (his launch is 1.5 v, his gravity 2.25 g):
+    // one physics step of his is 1.5 steps of the preview's time. Stepped as the physics
+    // steps him, the dots lie on the path he really flies.
+    const float step = std::sqrt(Player::kGravityScale) * engine::Time::fixedDeltaTime;
     float t = 0;
     for (int i = 0; i < numOfTrajectoryPoints && i < static_cast<int>(lstPos.size()); ++i) {
         if (engine::GameObject* dot = lstPos[static_cast<size_t>(i)].get()) {
-            dot->transform().SetPosition(
-                {start.x + v.x * t, start.y + v.y * t - 0.5f * g * t * t, 2});
+            const engine::Vec2 at = SteppedFlightAt(start.xy(), v.xy(), -g, step, t);
+            dot->transform().SetPosition({at.x, at.y, 2});
             dot->SetActive(true);
         }
         t += 0.045f;
