@@ -15,6 +15,7 @@
 #include "game/level/GamePlayScreen.h"
 #include "game/level/MapLevel.h"
 #include "game/level/TriggerLever.h"
+#include "game/hero/BoneFollower.h"
 #include "game/scenes/PrefabParts.h"
 #include "game/tutorial/DottedLine.h"
 
@@ -178,6 +179,18 @@ Player& BuildHero(Scene& scene, MapLevel& map, int heroId) {
         player.posFoot = foot.transform();
         player.posBody = hero.transform();
     }
+    // Points on his bones for the effects that go with him; the head's is "head", where a
+    // crate's blow bleeds.
+    auto bonePoint = [&](const std::string& name, const std::string& bone) -> Transform& {
+        auto& point = GameObject::Create(name, &hero.transform());
+        auto& follower = point.AddComponent<BoneFollower>();
+        follower.skeleton = skeleton;
+        follower.boneName = bone;
+        return point.transform();
+    };
+    player.boneFoot = bonePoint("footBone", "foot_l");
+    player.boneBody = bonePoint("bodyBone", "torso");
+    player.boneHead = bonePoint("head", "head");
     return player;
 }
 

@@ -190,6 +190,7 @@ void Player::applySetLighting() {
     if (diePlayer) diePlayer->RagDoll();
     if (ragdoll)
         if (Rigidbody2D* root = ragdoll->RootRigidbody()) root->SetVelocity({2, 45});
+    if (particle) AttachToBone(particle->ariLighting.get(), boneHead.get(), 1);
 }
 
 void Player::OnCollisionStay2D(Collision2D& collision) {
@@ -316,9 +317,16 @@ void Player::SideHitCheck(Collision2D& collision, bool isFinish) {
         Log::Debug("hit" + tag);
     }
     if (diePlayer) diePlayer->RagDollAfterDie();
+    if (particle) AttachToBone(particle->blood_impactLever.get(), boneBody.get(), 0.4f);
     if (ragdoll)
         if (Rigidbody2D* root = ragdoll->RootRigidbody())
             root->SetVelocity({static_cast<float>(Random::Range(-9, -4)), 10});
+}
+
+void Player::AttachToBone(GameObject* effect, Transform* bone, float scale) {
+    if (!effect || !bone) return;
+    effect->transform().SetParent(bone, true);
+    effect->transform().SetLocalScale({scale, scale, scale});
 }
 
 void Player::OnTriggerEnter2D(Collider2D& other) {

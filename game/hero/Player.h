@@ -58,6 +58,12 @@ public:
     engine::Ref<CameraZoom> cam;
     engine::Ref<engine::Transform> posFoot;
     engine::Ref<engine::Transform> posBody;
+    /// Points on the hero's bones that effects are hung on, so that they go where he goes
+    /// as a ragdoll: the foot (the blood of a landing on a lever's near edge), the body (the
+    /// blood of a hit on a lever's side) and the head (the lightning).
+    engine::Ref<engine::Transform> boneFoot;
+    engine::Ref<engine::Transform> boneBody;
+    engine::Ref<engine::Transform> boneHead;
     bool isFirstJumpDone = false;
     engine::Ref<DiePlayer> diePlayer;
     /// The lever part tagged "Lever0" the body last rested on.
@@ -96,6 +102,12 @@ private:
     void SideHitCheck(engine::Collision2D& collision, bool isFinish);
     /// The top-blood effect moved to a point and played.
     void PlayTopBlood(engine::Vec3 at);
+
+public:
+    /// Hangs an effect on one of the hero's bones where it stands now, at this scale.
+    static void AttachToBone(engine::GameObject* effect, engine::Transform* bone, float scale);
+
+private:
     /// Where a wooden block struck the hero, for its splash.
     engine::Vec2 WoodHitPoint(const engine::GameObject& wood) const;
 };

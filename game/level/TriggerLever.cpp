@@ -202,6 +202,8 @@ void TriggerLever::LandOnLever(GameObject& part) {
         if (ParticleController* effects = Effects(player))
             effects->PlayImpactLever(transform().position().xy());
         KnockDown(player.get());
+        if (ParticleController* effects = Effects(player))
+            Player::AttachToBone(effects->blood_impactLever.get(), player->boneFoot.get(), 0.4f);
         if (left > footX && player && player->ragdoll)
             if (Rigidbody2D* root = player->ragdoll->RootRigidbody()) root->SetVelocity({-10, 5});
         return;
