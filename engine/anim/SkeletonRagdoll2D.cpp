@@ -86,6 +86,7 @@ void SkeletonRagdoll2D::Apply() {
     if (pinStartBone) bodyOf[static_cast<size_t>(start)]->SetBodyType(RigidbodyType2D::Kinematic);
     m_rootOffset = skeleton->BoneWorldPosition(start) - transform().position().xy();
     skeleton->SetRagdoll(this);
+    if (onApplied) onApplied(bodyOf[static_cast<size_t>(start)]->gameObject());
 }
 
 void SkeletonRagdoll2D::Remove() {

@@ -2,6 +2,7 @@
 // A skeleton thrown as a ragdoll: a body per bone, held together by limited hinges, and the
 // skeleton following the bodies; then blended back to its animation.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,9 @@ public:
     /// Set by Apply. Remove leaves it set: the owner clears it once the figure is back on
     /// its feet, so that a second blow meanwhile does not throw him again.
     bool applied = false;
+    /// Called at the end of each Apply with the starting bone's object, for what its owner
+    /// hangs on the thrown body (components that answer its contacts).
+    std::function<void(GameObject& startBone)> onApplied;
 
     /// Throws the skeleton as a ragdoll from its current pose, at rest; mix becomes 1.
     /// Does nothing while the bodies of an earlier Apply exist.

@@ -10,12 +10,13 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/hero/AnimationController.h"
+#include "game/hero/BoneFollower.h"
 #include "game/hero/DiePlayer.h"
+#include "game/hero/FallDownPlayer.h"
 #include "game/hero/Player.h"
 #include "game/level/GamePlayScreen.h"
 #include "game/level/MapLevel.h"
 #include "game/level/TriggerLever.h"
-#include "game/hero/BoneFollower.h"
 #include "game/scenes/PrefabParts.h"
 #include "game/tutorial/DottedLine.h"
 
@@ -133,6 +134,8 @@ Player& BuildHero(Scene& scene, MapLevel& map, int heroId) {
     auto& ragdoll = hero.AddComponent<SkeletonRagdoll2D>();
     ragdoll.gravityScale = Player::kGravityScale;
     ragdoll.colliderLayer = kRagdollLayer;
+    // Thrown, his body tips a lever it falls onto at its weight end or its middle.
+    ragdoll.onApplied = [](GameObject& hip) { hip.AddComponent<FallDownPlayer>(); };
     auto& diePlayer = hero.AddComponent<DiePlayer>();
     auto& player = hero.AddComponent<Player>();
     player.boxPlayer = boxPlayer;

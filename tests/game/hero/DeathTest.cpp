@@ -24,6 +24,21 @@ protected:
     int deaths = 0;
 };
 
+// Thrown, the hero's body tips a lever it falls onto at its weight end.
+TEST_F(DeathTest, TheThrownBodyTipsALeverItFallsOntoAtItsWeightEnd) {
+    engine::GameObject& weightEnd = Object("Map/" + LayoutName() + "/LeverUnit1/Lever/LeverDie");
+    engine::Transform& lever = *weightEnd.transform().parent();
+    const engine::Vec3 over = weightEnd.transform().position();
+    player().rb->SetPosition({over.x - 0.1f, over.y + 0.4f});
+    Step();
+    die().RagDollAfterDie();
+    ASSERT_TRUE(ragdoll().RootRigidbody());
+    for (engine::Rigidbody2D* body : ragdoll().bodies()) body->SetVelocity({0, -2});
+    StepSeconds(1);
+    EXPECT_LT(lever.eulerAngles().z - 360.0f * (lever.eulerAngles().z > 180), -60)
+        << "the lever turned to -80";
+}
+
 TEST_F(DeathTest, ASecondBlowWhileThrownDoesNothingButASecondRagDollStillPosts) {
     die().RagDollAfterDie();
     StepSeconds(0.3);
