@@ -29,6 +29,27 @@ namespace {
 // The collider layer of the hero's limbs while he is a ragdoll.
 constexpr int kRagdollLayer = 8;
 
+// The event at the end of the landing clip: once the hero stands idle again, the flags of
+// the flight are cleared (AnimationController::ResetAll).
+class LandingEndEvent : public Component {
+public:
+    Ref<Animator> animator;
+    Ref<AnimationController> anim;
+
+    void LateUpdate() override {
+        Animator* a = animator.get();
+        if (!a) return;
+        a->Evaluate();
+        const std::string& state = a->currentState();
+        if (m_last == "landing" && state.rfind("idle", 0) == 0)
+            if (AnimationController* controller = anim.get()) controller->ResetAll();
+        m_last = state;
+    }
+
+private:
+    std::string m_last;
+};
+
 }  // namespace
 
 AnimatorController HeroAnimatorController() {
@@ -150,6 +171,9 @@ Player& BuildHero(Scene& scene, MapLevel& map, int heroId) {
     auto& anim = hero.AddComponent<AnimationController>();
     anim.animator = animator;
     anim.player = player;
+    auto& landingEnd = hero.AddComponent<LandingEndEvent>();
+    landingEnd.animator = animator;
+    landingEnd.anim = anim;
     {
         auto& holder = GameObject::Create("ArrowHolder", &hero.transform());
         holder.transform().SetLocalPosition({0.05f, 0.6f, 0});

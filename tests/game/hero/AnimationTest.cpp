@@ -122,6 +122,19 @@ TEST_F(AnimationTest, FiveIdleSecondsStartTheDanceAndALandingEndsIt) {
     EXPECT_FALSE(animator().GetBool("isPressWeight"));
 }
 
+// The landing clip ends in the hero's idle: the flags of the flight are cleared then
+// (ResetAll), so a landing leaves nothing set behind it.
+TEST_F(AnimationTest, BackInHisIdleAfterALandingTheFlightsFlagsAreCleared) {
+    PastTheTutorial();
+    engine::SceneManager::LoadSceneNow(kGamePlayScreen);
+    const auto states = StatesOver(2.5);  // the hop onto the first lever
+    ASSERT_TRUE(Has(states, "landing"));
+    EXPECT_EQ(animator().currentState().rfind("idle", 0), 0u) << animator().currentState();
+    EXPECT_FALSE(animator().GetBool("isLanding"));
+    EXPECT_FALSE(animator().GetBool("isWeightCollision"));
+    EXPECT_EQ(animator().GetFloat("WaitingTime"), 0);
+}
+
 TEST_F(AnimationTest, AtTheFinishHeWalksAndLeapsOffToTheRight) {
     PastTheTutorial();
     LoadLevel();
