@@ -9,6 +9,7 @@
 #include "game/scenes/PrefabParts.h"
 #include "game/tutorial/SpeechBubble.h"
 #include "game/tutorial/TutorialHint.h"
+#include "game/ui/TeleType.h"
 
 namespace leverleap {
 
@@ -44,8 +45,11 @@ Image& Talk(const std::string& name, Transform& parent, const TextSource& line) 
     auto& bubble = Backdrop(rect, Sprite::RoundedRectangle("talk", {150, 76}, 34), Color::white());
     auto& tail = Widget("Tail", rect.transform(), {0.5f, 0.5f}, {35, -46}, {34, 26});
     Backdrop(tail, Sprite::Polygon("talk tail", {{-17, 13}, {17, 13}, {12, -13}}), Color::white());
-    Caption(Widget("Text", rect.transform(), {0.5f, 0.5f}, {0, 0}, {140, 66}), line, 34).color =
-        kInk;
+    auto& text =
+        Caption(Widget("Text", rect.transform(), {0.5f, 0.5f}, {0, 0}, {140, 66}), line, 34);
+    text.color = kInk;
+    // He says it a letter at a time, each time the bubble shows.
+    text.gameObject().AddComponent<TeleType>();
     return bubble;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/tutorial/TutorialHint.h"
 #include "support/GamePlayFixture.h"
 
@@ -46,6 +47,25 @@ TEST_F(TutorialTest, OnePressOfTheHintButtonAppliesTheHintOnceAfterManyLandings)
     EXPECT_TRUE(tutorial().checkTutAngel);
     EXPECT_FALSE(tutorial().panelHint->activeSelf());
     EXPECT_FALSE(tutorial().txtVideoHint->gameObject().activeSelf());
+}
+
+// The hero says his lines a letter every 0.05 s, each time his bubble shows.
+TEST_F(TutorialTest, TheHerosBubbleTypesItsLineEachTimeItShows) {
+    LoadLevel();
+    tutorial().panelHint->SetActive(true);
+    engine::GameObject& bubble = tutorial().talk1->gameObject();
+    auto* line = bubble.transform().Find("Text")->gameObject().GetComponent<engine::Text>();
+    ASSERT_NE(line, nullptr);
+    for (int time = 0; time < 2; ++time) {
+        SCOPED_TRACE(time == 0 ? "first showing" : "shown again");
+        bubble.SetActive(true);
+        StepSeconds(0.12);
+        EXPECT_EQ(line->text, "Ni") << "two letters in";
+        StepSeconds(0.3);
+        EXPECT_EQ(line->text, "Nice!");
+        bubble.SetActive(false);
+        Step();
+    }
 }
 
 TEST_F(TutorialTest, AfterTheTutorialTheHintStepChangesNothing) {
