@@ -46,6 +46,9 @@ void GemInGame::OnTriggerEnter2D(Collider2D& other) {
         sparkle->SetActive(true);
         sparkle->transform().SetParent(nullptr, true);
     }
+    // Out of the level's content: a finisher hides the map, which must not take a gem still
+    // on its way to the counter with it.
+    transform().SetParent(nullptr, true);
     const Vec3 to = FlightTarget();
     Ref<GameObject> self = gameObject();
     Ref<GameObject> sparkle = particleGem;

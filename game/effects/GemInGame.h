@@ -28,8 +28,7 @@ public:
 
     /// gemPerCoin x diamondMultiple / 100, in whole gems.
     int Payout() const { return gemPerCoin * diamondMultiple / 100; }
-
-private:
+    /// The world point under the counter's icon that a gem taken now flies to.
     engine::Vec3 FlightTarget() const;
 };
 

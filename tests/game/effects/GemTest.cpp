@@ -74,6 +74,26 @@ TEST_F(GemTest, OnlyTheHeroTakesAGem) {
     EXPECT_FALSE(gem.taken);
 }
 
+// A gem taken just before a finisher hides the level's content (the map) still flies all
+// the way into the counter.
+TEST_F(GemTest, AGemTakenAsTheMapGoesFinishesItsFlight) {
+    PastTheTutorial();
+    LoadLevel();
+    GemInGame& gem = FirstGem();
+    engine::Ref<engine::GameObject> flying = gem.gameObject();
+    const engine::Vec3 target = gem.FlightTarget();
+    gem.OnTriggerEnter2D(*player().boxPlayer);
+    Step();
+    Object("Map").SetActive(false);  // as the fatal fall's finisher does
+    StepSeconds(0.25);
+    ASSERT_TRUE(flying);
+    EXPECT_TRUE(flying->activeInHierarchy()) << "half-way, still on its way";
+    StepSeconds(0.3);
+    EXPECT_NEAR(flying->transform().position().x, target.x, 1e-3f) << "it reached the counter";
+    EXPECT_NEAR(flying->transform().position().y, target.y - 0.2f, 1e-3f);
+    EXPECT_FALSE(flying->activeSelf()) << "and went out there";
+}
+
 // The tutorial's first shot of level 1 passes through the three gems laid along it.
 TEST_F(GemTest, TheFirstShotOfLevelOneCollectsTheGemsOnItsPath) {
     engine::SceneManager::LoadSceneNow(kGamePlayScreen);
