@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -26,6 +27,11 @@ nlohmann::ordered_json StateDump::Build() {
     if (remoteConfigProvider) dump["remoteConfig"] = nlohmann::ordered_json(remoteConfigProvider());
     if (gameProvider)
         if (auto game = gameProvider()) dump["game"] = nlohmann::ordered_json(*game);
+    nlohmann::ordered_json sounds = nlohmann::ordered_json::array();
+    for (const engine::Audio::Played& played : engine::Audio::recentPlays())
+        sounds.push_back(
+            {{"clip", played.clip}, {"player", played.player}, {"frame", played.frame}});
+    dump["sounds"] = std::move(sounds);
     dump["objects"] = std::move(objects);
     return dump;
 }

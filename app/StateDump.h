@@ -19,8 +19,9 @@ struct StateDump {
     /// open; "game" is left out otherwise.
     static inline std::function<std::optional<nlohmann::json>()> gameProvider;
 
-    /// {"scene", "frame", "timeScale", "store", "remoteConfig", "game", "objects": [{"path",
-    /// "tag", "active"}]}, in that order.
+    /// {"scene", "frame", "timeScale", "store", "remoteConfig", "game", "sounds": [{"clip",
+    /// "player", "frame"}], "objects": [{"path", "tag", "active"}]}, in that order; "sounds"
+    /// are the last few hundred started, oldest first.
     static nlohmann::ordered_json Build();
     /// Writes Build() to a file; false with error set when the file cannot be written.
     static bool Write(const std::string& file, std::string& error);

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/NullAudioDevice.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -40,9 +41,27 @@ void Audio::SetDevice(std::unique_ptr<AudioDevice> device) {
     Slot() = device ? std::move(device) : std::make_unique<NullAudioDevice>();
 }
 
+namespace {
+std::deque<Audio::Played>& Recent() {
+    static std::deque<Audio::Played> recent;
+    return recent;
+}
+}  // namespace
+
+const std::deque<Audio::Played>& Audio::recentPlays() {
+    return Recent();
+}
+
+void Audio::RecordPlay(std::string clip, std::string player) {
+    auto& recent = Recent();
+    recent.push_back({std::move(clip), std::move(player), Time::frameCount});
+    while (recent.size() > kRecentPlays) recent.pop_front();
+}
+
 void Audio::Reset() {
     Slot() = std::make_unique<NullAudioDevice>();
     AudioListener::Reset();
+    Recent().clear();
 }
 
 std::shared_ptr<const AudioClip> Audio::Clip(const std::string& name) {

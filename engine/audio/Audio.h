@@ -2,6 +2,7 @@
 // The audio device the game plays through, and the set of clips a game registers by name,
 // each synthesized the first time it is asked for.
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,7 +23,8 @@ public:
     static NullAudioDevice* nullDevice();
     /// Installs a device; sources playing on the old one stop being heard.
     static void SetDevice(std::unique_ptr<AudioDevice> device);
-    /// A fresh null device and listener (new runs, tests). The clips are kept.
+    /// A fresh null device and listener, and no recent plays (new runs, tests). The clips
+    /// are kept.
     static void Reset();
 
     /// Makes a clip of name; called once, at the first Clip(name).
@@ -33,6 +35,18 @@ public:
     static std::shared_ptr<const AudioClip> Clip(const std::string& name);
     /// The names of the registered clips.
     static std::vector<std::string> ClipNames();
+
+    /// One sound started by a source, whatever the device.
+    struct Played {
+        std::string clip;
+        std::string player;  // the path of the source's object
+        int frame = 0;
+    };
+    /// The sounds started lately, oldest first: the last kRecentPlays of them.
+    static const std::deque<Played>& recentPlays();
+    static constexpr size_t kRecentPlays = 300;
+    /// Called by a source when it starts a clip.
+    static void RecordPlay(std::string clip, std::string player);
 
     // Called by devices.
     static AudioDevice::Voice NextVoice();

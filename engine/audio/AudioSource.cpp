@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -10,6 +11,7 @@ void AudioSource::Play() {
     if (!clip || !isActiveAndEnabled()) return;
     m_sentVolume = EffectiveVolume();
     m_voice = Audio::device().Play(gameObject().path(), clip, m_sentVolume, loop);
+    Audio::RecordPlay(clip->name, gameObject().path());
 }
 
 void AudioSource::Stop() {
