@@ -6,10 +6,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Camera.h"
+#include "game/home/MainController.h"
 #include "game/level/InitLever.h"
 #include "game/level/LevelLayout.h"
 #include "game/level/LevelPrefabs.h"
-#include "game/home/MainController.h"
 #include "game/profile/GameDataController.h"
 
 namespace leverleap {

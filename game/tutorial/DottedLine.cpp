@@ -4,8 +4,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/Physics2D.h"
-#include "game/gameplay/Player.h"
-#include "game/gameplay/ShotSimulator.h"
+#include "game/hero/Player.h"
+#include "game/level/ShotSimulator.h"
 
 namespace leverleap {
 

@@ -7,7 +7,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/world/ParticleController.h"
+#include "game/effects/ParticleController.h"
 #include "support/GamePlayFixture.h"
 
 namespace leverleap::testing {
