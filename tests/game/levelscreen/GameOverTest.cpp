@@ -2,6 +2,9 @@
 // countdown, the retry sequence (once, whatever leads to it), and the retry and home
 // buttons.
 
+#include <functional>
+#include <string>
+
 #include "LevelScreenFixture.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Time.h"
@@ -117,6 +120,49 @@ TEST_F(LevelScreenTest, ClosingTheOfferStraightToTheRetryAlsoEndsTheCountdown) {
     EXPECT_FALSE(Shown("Canvas/GameOverPanel"));
     EXPECT_FALSE(Shown(kRetry));
 }
+
+// The retry sequence runs once, and nothing of the offer goes on behind it, whatever comes
+// after it: each case is one that only one of its guards stops.
+struct AfterTheRetry {
+    const char* name;
+    bool countdownRanOut;  // else the offer is closed straight to the retry
+    std::function<void(UIGameController&)> then;
+};
+
+void PrintTo(const AfterTheRetry& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class RetryOnce : public LevelScreenTest, public ::testing::WithParamInterface<AfterTheRetry> {};
+
+TEST_P(RetryOnce, NothingRunsItAgainOrGoesOnBehindIt) {
+    Play();
+    DieWithTheReviveOffer();
+    if (GetParam().countdownRanOut)
+        StepSeconds(3.2);
+    else
+        ui().CloseRevivePanelAndShowRetry();
+    ASSERT_EQ(Retries(), 1);
+    Step(2);  // a tick of the ring under way when the offer went ends
+    const float ring = Ring();
+    GetParam().then(ui());
+    StepSeconds(3.5);
+    EXPECT_EQ(Retries(), 1) << "one retry sequence";
+    EXPECT_EQ(Ring(), ring) << "the countdown ended with the retry";
+    EXPECT_EQ(Analytics("button_click"), 0) << "no refusal reported after the retry";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Guards, RetryOnce,
+    ::testing::Values(
+        // The close gives the offer up: the countdown must not run on to its end.
+        AfterTheRetry{"ClosedWhileCountingDown", false, [](UIGameController&) {}},
+        // The revive video's decline, 0.1 s after its close, arriving after the end.
+        AfterTheRetry{"DeclinedLate", true, [](UIGameController& ui) { ui.NoThanksButtonClick(); }},
+        // A close of the offer once the countdown has run out into the retry.
+        AfterTheRetry{"ClosedAfterTheEnd", true,
+                      [](UIGameController& ui) { ui.CloseRevivePanelAndShowRetry(); }}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(LevelScreenTest, TheRetrySequenceShowsItsTitleThenSlidesTheLevelPlateUp) {
     Play();
