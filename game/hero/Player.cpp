@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "engine/anim/SkeletonAnimation.h"
@@ -63,11 +64,14 @@ bool ParsePair(const std::string& text, float& a, float& b) {
 }  // namespace
 
 std::pair<float, float> Player::LevelConfig() {
-    const std::string text = TuloRemoteConfig::GetConfig("level_config_player").StringValue();
+    return LevelConfig(TuloRemoteConfig::GetConfig("level_config_player").StringValue());
+}
+
+std::pair<float, float> Player::LevelConfig(const std::string& text) {
     float a = 0, b = 1;
     if (ParsePair(text, a, b)) return {a, b};
     // Read at every level's start: warn once per bad value, not at every level.
-    static std::string warned;
+    static std::optional<std::string> warned;  // an empty value warns too
     if (warned != text) {
         warned = text;
         Log::Warning("level_config_player \"" + text + "\" is not two numbers; using 0,1");

@@ -2,6 +2,7 @@
 // The hero: the swinging aiming arrow, the launch, and what each tagged thing the body
 // touches does to him.
 
+#include <string>
 #include <utility>
 
 #include "engine/anim/SkeletonAnimation.h"
@@ -93,8 +94,10 @@ public:
     void applySetLighting();
 
     /// The two numbers of "level_config_player"; "0,1" (with one warning) when the value
-    /// is not two numbers separated by a comma.
+    /// is not two finite numbers separated by a comma.
     static std::pair<float, float> LevelConfig();
+    /// The same for a value given.
+    static std::pair<float, float> LevelConfig(const std::string& text);
     /// The launch factor k for a hero dx left of his lever's centre on a lever half wide.
     static float LaunchFactor(float dx, float half, float a, float b);
 

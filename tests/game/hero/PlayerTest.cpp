@@ -1,6 +1,7 @@
 // The hero: the arrow's swing, the launch factor, launches that must not happen.
 
 #include <cmath>
+#include <string>
 
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -127,6 +128,33 @@ TEST_F(GamePlayTest, AFetchedLevelConfigTakesEffectAtTheNextLevel) {
     StepSeconds(1.5);
     EXPECT_EQ(game().b, 2);
     EXPECT_NEAR(launchSpeedWithNoLever(), 1.5f * 6 * 2, 1e-3f);
+}
+
+// The reading itself, whatever lets a value through to it: two finite numbers or "0,1"
+// with one warning a value.
+TEST_F(GamePlayTest, TheLevelConfigIsReadAsTwoFiniteNumbersOrFallsBack) {
+    const struct {
+        const char* text;
+        float a, b;
+        bool warns;
+    } cases[] = {
+        {"0,1", 0, 1, false},         {"0.5,1.25", 0.5f, 1.25f, false},
+        {"-0.2, 2", -0.2f, 2, false}, {"1,1 ", 1, 1, false},
+        {"fast", 0, 1, true},         {"1,", 0, 1, true},
+        {",1", 0, 1, true},           {"1,2,3", 0, 1, true},
+        {"inf,1", 0, 1, true},        {"1,nan", 0, 1, true},
+        {"1;2", 0, 1, true},          {"", 0, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.text + "\"");
+        const int before = log.Count(engine::LogLevel::Warning);
+        const auto [a, b] = Player::LevelConfig(c.text);
+        EXPECT_FLOAT_EQ(a, c.a);
+        EXPECT_FLOAT_EQ(b, c.b);
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), before + (c.warns ? 1 : 0));
+        Player::LevelConfig(c.text);  // read again at the next level: no second warning
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), before + (c.warns ? 1 : 0));
+    }
 }
 
 TEST_F(GamePlayTest, ALevelConfigThatIsNotTwoNumbersFallsBackWithOneWarning) {
