@@ -161,6 +161,12 @@ float Player::MassTutorialAddForce(float angleDegrees, float a, float b) {
 }
 
 void Player::JumpPlayer(int force) {
+    stopArrow = true;
+    // The ragdoll owns the hero until he is back on his feet, and his body is gone from the
+    // end of the blow's frame: no launch then, nor its trail, its sound or a foot made
+    // ready to judge a landing again.
+    Rigidbody2D* body = rb.get();
+    if (!body || (ragdoll && ragdoll->applied)) return;
     // The level's launch factors, read when it started: the aim line was drawn with them.
     Game* game = Game::instance.get();
     const auto [a, b] = game ? std::pair{game->a, game->b} : LevelConfig();
@@ -174,15 +180,11 @@ void Player::JumpPlayer(int force) {
     const float theta = static_cast<float>(force) * 3.14159265f / 180.0f;
     float m = 0;
     if (game && game->weight)
-        if (auto* body = game->weight->GetComponent<Rigidbody2D>()) m = body->mass();
-    // The ragdoll owns the hero until he is back on his feet: no launch then.
-    const bool thrown = ragdoll && ragdoll->applied;
-    if (Rigidbody2D* body = rb.get(); body && !thrown)
-        body->SetVelocity({k * m * 1.5f * std::cos(theta), k * m * 1.5f * std::sin(theta)});
+        if (auto* weightBody = game->weight->GetComponent<Rigidbody2D>()) m = weightBody->mass();
+    body->SetVelocity({k * m * 1.5f * std::cos(theta), k * m * 1.5f * std::sin(theta)});
     if (particle) particle->PlayParticleTrail();
     if (leftFoot) leftFoot->checkLerver = false;
     if (AudioManager* audio = Audio()) audio->ShowEffectJump();
-    stopArrow = true;
 }
 
 void Player::PlayerDown() {

@@ -3,11 +3,14 @@
 #include <cmath>
 #include <string>
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/NullAudioDevice.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/services/LocalRemoteConfig.h"
 #include "engine/services/Services.h"
 #include "game/core/EventDispatcher.h"
+#include "game/effects/ParticleController.h"
 #include "support/GamePlayFixture.h"
 
 namespace leverleap::testing {
@@ -83,17 +86,45 @@ INSTANTIATE_TEST_SUITE_P(Factor, LaunchTest,
                                            LaunchCase{-5, 0.5f, 1, 1}, LaunchCase{0, 0, 1, 1},
                                            LaunchCase{5, 0, 1, 1}));
 
-TEST_F(GamePlayTest, NoLaunchWhileTheRagdollHasTheHero) {
+// The weight strikes after a blow: in the frame of the blow, while his old body still
+// exists, or a frame later, once it is gone. Neither launches him.
+class NoLaunchAfterABlow : public GamePlayTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(NoLaunchAfterABlow, WhileTheRagdollHasTheHero) {
+    const int framesAfter = GetParam();
     PastTheTutorial();
     LoadLevel();
     Player& hero = player();
+    game().weightBody->SetMass(8);
     hero.diePlayer->RagDollAfterDie();
     ASSERT_TRUE(hero.ragdoll->applied);
-    hero.JumpPlayer(45);  // the weight struck after the blow
+    Step(framesAfter);
+    EXPECT_EQ(hero.GetComponent<engine::Rigidbody2D>() == nullptr, framesAfter > 0)
+        << "his body goes at the end of the blow's frame";
+    engine::Rigidbody2D* root = hero.ragdoll->RootRigidbody();
+    ASSERT_NE(root, nullptr);
+    const engine::Vec2 thrown = root->velocity();
+    const engine::Vec3 at = hero.transform().position();
+    hero.leftFoot->checkLerver = true;  // the blow came from a lever
+    const size_t plays = engine::Audio::nullDevice()->plays().size();
+    hero.JumpPlayer(45);  // the weight struck
+    EXPECT_EQ(root->velocity(), thrown) << "the ragdoll is not launched either";
     Step();
     EXPECT_TRUE(hero.stopArrow);
     EXPECT_FALSE(hero.GetComponent<engine::Rigidbody2D>());
+    EXPECT_LT((hero.transform().position() - at).magnitude(), 0.05f) << "no launch moved him";
+    EXPECT_FALSE(hero.particle->trail->activeSelf()) << "no trail behind a thrown body";
+    for (size_t i = plays; i < engine::Audio::nullDevice()->plays().size(); ++i)
+        EXPECT_EQ(engine::Audio::nullDevice()->plays()[i].clip.rfind("jump", 0), std::string::npos)
+            << "no launch sound";
+    EXPECT_TRUE(hero.leftFoot->checkLerver) << "the foot judges no landing of this flight";
 }
+
+INSTANTIATE_TEST_SUITE_P(Frames, NoLaunchAfterABlow, ::testing::Values(0, 1),
+                         [](const auto& param) {
+                             return param.param == 0 ? std::string("InTheBlowsFrame")
+                                                     : std::string("AFrameLater");
+                         });
 
 TEST_F(GamePlayTest, WithNoLeverUnderHimTheLaunchFactorIsB) {
     PastTheTutorial();
