@@ -60,9 +60,10 @@ void BuildGamePlayScreen(Scene& scene) {
     auto& ui = canvasObject.AddComponent<UIGameController>();
     auto& game = scene.CreateObject("Game").AddComponent<Game>();
     // Session: Game first, so that its first frame has read the revive flag when
-    // GameController's runs; GameController before the interface under the canvas, so that
-    // the interface's first frame measures the camera as the set-up sized it.
+    // GameController's runs; GameController before the sky's fitter and the interface under
+    // the canvas, so that their first frame measures the camera as the set-up sized it.
     auto& controller = scene.CreateObject("GameController").AddComponent<GameController>();
+    FitSkyToView(world);
     LevelInterface hud = BuildLevelInterface(canvasObject.transform(), ui, game);
     if (auto* anim = player.GetComponent<AnimationController>())
         anim->animUI = canvasObject.GetComponent<AnimUI>();

@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "game/level/MapLevel.h"
 #include "game/scenes/PrefabParts.h"
+#include "game/world/BGScaler.h"
 #include "game/world/BackGroundMove.h"
 #include "game/world/BackgroundSets.h"
 
@@ -104,6 +105,19 @@ LevelWorld BuildLevelWorld(Scene& scene, Transform& camera) {
     earth.transform().SetLocalPosition({0, -2.2f, 0});
     Draw(earth, Sprite::Rectangle("earth", {420, 3.8f}), {0.38f, 0.26f, 0.16f, 1}, 1);
     return {map, ground};
+}
+
+void FitSkyToView(LevelWorld& world) {
+    Transform* backdrop = world.map.sky.empty() || !world.map.sky.front()
+                              ? nullptr
+                              : world.map.sky.front()->transform().parent();
+    if (!backdrop) return;
+    // Laid out for a 16:9 view: taller views stretch the sky, wider ones squeeze it.
+    auto& sky = GameObject::Create("Sky", backdrop);
+    Draw(sky, Sprite::Rectangle("sky fit", {18, 2 * 5.44f * 9 / 16}), {0, 0, 0, 0}, -31);
+    sky.AddComponent<BGScaler>();
+    for (auto& band : world.map.sky)
+        if (band) band->transform().SetParent(&sky.transform(), true);
 }
 
 }  // namespace leverleap

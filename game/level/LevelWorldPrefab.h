@@ -21,4 +21,10 @@ struct LevelWorld {
 /// camera, and "Ground".
 LevelWorld BuildLevelWorld(engine::Scene& scene, engine::Transform& camera);
 
+/// The sky's bands hung from one holder "BackGround/Sky" fitted to the view's height
+/// (BGScaler), so that its colours run from the top of every view down to the horizon. Made
+/// after the level's set-up object (GameController): the fitter's first frame then measures
+/// the camera as the set-up sized it.
+void FitSkyToView(LevelWorld& world);
+
 }  // namespace leverleap

@@ -1,11 +1,13 @@
 // The marker of where the weight falls: shown with the weight a second into the level,
 // gone while the hero flies, back over the weight end of each lever he lands on; the
-// session's start panel; and where the power bar and the marker stand on the widest
-// screens.
+// session's start panel; where the power bar and the marker stand on the widest screens,
+// and the sky fitted to every screen's height.
 
 #include <string>
 
 #include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/world/ObjectAutoScaler.h"
@@ -100,6 +102,18 @@ TEST_P(WideScreen, TheGroundRisesAndTheMarkerAndThePowerBarSink) {
     EXPECT_NEAR(bar.anchoredPosition().y, 48 - shift * canvasPerWorld, 1e-2f);
     EXPECT_NEAR(bar.transform().localScale().x, ObjectAutoScaler::Factor(aspect, 5.44f / aspect),
                 1e-4f);
+}
+
+// Whatever the screen's shape, the sky runs from the top of the view to its bottom.
+TEST_P(WideScreen, TheSkyFillsTheViewsHeight) {
+    PastTheTutorial();
+    LoadLevel();
+    auto* sky = Object("BackGround/Sky").GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(sky, nullptr);
+    const float aspect =
+        static_cast<float>(engine::Screen::width) / static_cast<float>(engine::Screen::height);
+    EXPECT_NEAR(sky->bounds().size.y, 2 * 5.44f / aspect, 1e-3f);
+    EXPECT_NEAR(sky->bounds().center.y, engine::Camera::main()->transform().position().y, 1e-3f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, WideScreen,
