@@ -1,7 +1,9 @@
 #include "game/level/Game.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include <cmath>
 #include <cstdio>
@@ -25,6 +27,7 @@
 #include "game/hero/Player.h"
 #include "game/home/MainController.h"
 #include "game/level/InitLever.h"
+#include "game/level/ShotSimulator.h"
 #include "game/level/Weight.h"
 #include "game/levelscreen/PauseController.h"
 #include "game/levelscreen/UIGameController.h"
@@ -178,8 +181,7 @@ void Game::InitWeight() {
         }
 
         if (player && player->runWeigh) {
-            const auto [low, high] =
-                TutorialMassWindow(player->MassTutorialAddForce(50, a, b), minMass, maxMass);
+            const auto [low, high] = TutorialWindow();
             if (low < mass && mass <= high) {
                 jump = true;
                 if (UIGameController* ui = LevelScreen()) {
@@ -215,6 +217,61 @@ void Game::InitWeight() {
             if (auto* w = weight->GetComponent<Weight>()) w->DoMoveUpHook();
         if (UIGameController* ui = LevelScreen()) ui->CloseTutorialMass();
     }
+}
+
+std::pair<float, float> Game::TutorialWindow() {
+    const Transform* lever = player ? player->leverOnPlayer.get() : nullptr;
+    const int angle = player ? player->forceAngle : 50;
+    const float heroX = player ? player->transform().position().x : 0;
+    if (m_tutorialWindow && m_tutorialWindowFor.angle == angle &&
+        m_tutorialWindowFor.lever == lever && std::fabs(m_tutorialWindowFor.heroX - heroX) < 0.01f)
+        return *m_tutorialWindow;
+    // The window the launch formula gives, and the charge the bar would freeze at in it.
+    const std::pair<float, float> formula =
+        TutorialMassWindow(player ? player->MassTutorialAddForce(50, a, b) : 7, minMass, maxMass);
+    const std::vector<float> masses = ChargeMasses(minMass, maxMass, massPerFrame);
+    std::pair<float, float> window = formula;
+    if (player && lever) {
+        // The flight model the level checker uses judges each charge at this angle from where
+        // he stands; the formula's charge stays when it lands him safely on a lever ahead.
+        const Transform* unit = LayoutUnitOf(lever);
+        const int standing = unit ? unit->GetSiblingIndex() : -1;
+        const ShotWorld world = ShotWorldFromScene(unit);
+        float half = 0;
+        if (auto* sprite = lever->gameObject().GetComponent<SpriteRenderer>())
+            half = sprite->bounds().size.x / 2;
+        const float k =
+            half > 0 ? Player::LaunchFactor(lever->position().x - heroX, half, a, b) : b;
+        const Vec2 from = player->transform().position().xy();
+        // The charge the bar freezes at in the formula's window: the first one inside it.
+        const auto frozen =
+            std::find_if(masses.begin(), masses.end(), [&](float m) { return m > formula.first; });
+        bool formulaWins = false;
+        float bestMargin = -1, best = 0;
+        for (auto m = masses.begin(); m != masses.end(); ++m) {
+            const ShotOutcome shot = SimulateShot(world, from, LaunchVelocity(angle, *m, k));
+            const bool wins =
+                shot.verdict == ShotOutcome::Verdict::Won ||
+                (shot.verdict == ShotOutcome::Verdict::Landed && shot.unit > standing);
+            if (!wins) continue;
+            if (m == frozen && *m <= formula.second) formulaWins = true;
+            if (shot.margin > bestMargin) {
+                bestMargin = shot.margin;
+                best = *m;
+            }
+        }
+        if (!formulaWins && bestMargin >= 0) {
+            // The bar freezes on the safest winning charge.
+            const float low = best - massPerFrame / 2;
+            window = {low, low + 0.4f};
+        } else if (!formulaWins) {
+            Log::Warning("tutorial: no charge lands the hero from here at " +
+                         std::to_string(angle) + " degrees");
+        }
+    }
+    m_tutorialWindow = window;
+    m_tutorialWindowFor = {angle, lever, heroX};
+    return window;
 }
 
 std::pair<float, float> Game::TutorialMassWindow(float target, float minMass, float maxMass) {

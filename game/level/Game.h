@@ -95,6 +95,12 @@ public:
     /// The tutorial's mass window (low, high] for its target mass: target + (0.4, 0.8],
     /// moved inside [minMass, maxMass] so the bar can always reach it.
     static std::pair<float, float> TutorialMassWindow(float target, float minMass, float maxMass);
+    /// The tutorial's mass window for the shot the hero is about to take (the arrow's angle,
+    /// his place on his lever, the launch coefficients), judged by the flight model the level
+    /// checker uses: the formula's window (MassTutorialAddForce at 50 degrees) when the charge
+    /// the bar freezes at in it lands him on a lever ahead or the finish, else a window that
+    /// freezes the bar on the winning charge with the most room on its board.
+    std::pair<float, float> TutorialWindow();
 
     /// The revive button: asks for the revive video.
     void OnReviveClick();
@@ -117,6 +123,13 @@ private:
 
     /// Buttons that already carry the click sound.
     std::set<int> m_buttonsWithClickSound;
+    /// The last tutorial window, and the shot it was worked out for.
+    std::optional<std::pair<float, float>> m_tutorialWindow;
+    struct {
+        int angle = 0;
+        const engine::Transform* lever = nullptr;
+        float heroX = 0;
+    } m_tutorialWindowFor;
 };
 
 }  // namespace leverleap

@@ -117,6 +117,30 @@ TEST_F(TutorialTest, ANewPlayerCanDropTheWeightWithAnyLaunchCoefficients) {
     }
 }
 
+// The tutorial's charge is the flight model's: the bar freezes on a charge that lands the
+// new player on the next lever, whatever the launch coefficients, as long as one does.
+TEST_F(TutorialTest, TheTutorialsFirstShotLandsWithAnyLaunchCoefficientsThatCanWin) {
+    const struct { float a, b; } configs[] = {{0, 1}, {0.2f, 0.6f}, {0, 0.8f}, {0.3f, 1}};
+    for (const auto& c : configs) {
+        SCOPED_TRACE(std::to_string(c.a) + "," + std::to_string(c.b));
+        engine::SettingsStore::DeleteAll();
+        engine::SceneManager::LoadSceneNow(kGamePlayScreen);
+        StepSeconds(0.1);
+        game().a = c.a;
+        game().b = c.b;
+        StepSeconds(2.5);
+        ASSERT_TRUE(player().runWeigh) << "the arrow stopped at 50 degrees";
+        Hold();
+        for (int frame = 0; frame < 600 && !game().jump; ++frame) Step();
+        ASSERT_TRUE(game().jump) << "the bar froze in the window";
+        StepSeconds(0.3);
+        Release();
+        StepSeconds(3);
+        EXPECT_EQ(game().score, 1) << "he landed on the next lever";
+        EXPECT_FALSE(player().ragdoll->applied);
+    }
+}
+
 // The hero's bubble stands at his upper left, on the screen, from the frame it is shown in.
 TEST_F(TutorialTest, TheBubbleStandsOverTheHerosHeadFromItsFirstFrame) {
     LoadLevel();
