@@ -32,50 +32,6 @@ bool ParseNumber(const std::string& text, float& out) {
     return !text.empty() && !*end && std::isfinite(out) && out >= 0;
 }
 
-// Mirrors the landing rules' safe span of a board: 0.04 past its near edge to 0.2 short
-// of its far end.
-float SafeMiddle(const ShotObstacle& part) {
-    return ((part.min.x + 0.04f) + (part.max.x - 0.2f)) / 2;
-}
-
-struct Grid {
-    std::vector<int> angles;
-    std::vector<float> masses;
-    std::vector<std::vector<bool>> wins;  // [angle][mass]
-};
-
-LeverWindow Measure(const Grid& grid, int lever) {
-    LeverWindow window;
-    window.lever = lever;
-    // The best shot is the one with the most winning neighbours in both directions.
-    int bestScore = -1, bestA = -1, bestM = -1;
-    for (size_t a = 0; a < grid.angles.size(); ++a)
-        for (size_t m = 0; m < grid.masses.size(); ++m) {
-            if (!grid.wins[a][m]) continue;
-            ++window.shots;
-            size_t lo = a, hi = a;
-            while (lo > 0 && grid.wins[lo - 1][m]) --lo;
-            while (hi + 1 < grid.angles.size() && grid.wins[hi + 1][m]) ++hi;
-            size_t left = m, right = m;
-            while (left > 0 && grid.wins[a][left - 1]) --left;
-            while (right + 1 < grid.masses.size() && grid.wins[a][right + 1]) ++right;
-            const int score =
-                static_cast<int>(std::min(a - lo, hi - a) * 4 + std::min(m - left, right - m));
-            if (score > bestScore) {
-                bestScore = score;
-                bestA = static_cast<int>(a);
-                bestM = static_cast<int>(m);
-                window.degrees = static_cast<int>(hi - lo + 1);
-                window.massWidth = grid.masses[right] - grid.masses[left];
-            }
-        }
-    if (bestA >= 0) {
-        window.bestAngle = grid.angles[bestA];
-        window.bestMass = grid.masses[bestM];
-    }
-    return window;
-}
-
 // Loads the level and measures it once the hero stands on the first lever after his hop.
 std::vector<LeverWindow> MeasureLevel(ToolRun& tool, int level) {
     tool.LoadLevel(level);
@@ -93,64 +49,12 @@ std::vector<LeverWindow> MeasureLevel(ToolRun& tool, int level) {
 }  // namespace
 
 std::vector<LeverWindow> MeasureLoadedLevel() {
-    std::vector<LeverWindow> windows;
-    Game* game = Game::instance.get();
-    Player* player = Player::instance.get();
-    Camera* camera = Camera::main();
-    if (!game || !player || !camera) return windows;
-
-    const ShotWorld whole = ShotWorldFromScene(nullptr);
-    // The boards, by unit: the one each lever's hero stands on.
-    std::map<int, ShotObstacle> boards;
-    for (const ShotObstacle& o : whole.obstacles)
-        if ((o.tag == "Lever0" || o.tag == "Lever1") && o.unit >= 0) boards[o.unit] = o;
-
-    const float halfView = camera->orthographicSize * static_cast<float>(Screen::width) /
-                           static_cast<float>(Screen::height);
-    const float cameraX = camera->transform().position().x;
-    Grid grid;
-    for (int angle = player->minAngle; angle <= player->maxAngle; ++angle)
-        grid.angles.push_back(angle);
-    grid.masses = ChargeMasses(game->minMass, game->maxMass, game->massPerFrame);
-
-    for (const auto& [unit, board] : boards) {
-        // Where he stands, and where the view is, when this lever's shot is taken.
-        Vec2 hero = player->transform().position().xy();
-        float viewShift = 0;
-        if (board.tag != "Lever0") {
-            hero = {SafeMiddle(board), board.max.y};
-            viewShift = (board.min.x + halfView) - cameraX;
-        }
-        ShotWorld world = whole;
-        world.obstacles.clear();
-        for (ShotObstacle o : whole.obstacles) {
-            if (o.unit == unit) continue;
-            if (o.withCamera) {
-                o.min.x += viewShift;
-                o.max.x += viewShift;
-            }
-            world.obstacles.push_back(o);
-        }
-        const float half = (board.max.x - board.min.x) / 2;
-        const float k = Player::LaunchFactor((board.min.x + half) - hero.x, half, game->a, game->b);
-
-        grid.wins.assign(grid.angles.size(), std::vector<bool>(grid.masses.size(), false));
-        for (size_t a = 0; a < grid.angles.size(); ++a)
-            for (size_t m = 0; m < grid.masses.size(); ++m) {
-                const ShotOutcome outcome =
-                    SimulateShot(world, hero, LaunchVelocity(grid.angles[a], grid.masses[m], k));
-                grid.wins[a][m] =
-                    outcome.verdict == ShotOutcome::Verdict::Won ||
-                    (outcome.verdict == ShotOutcome::Verdict::Landed && outcome.unit > unit);
-            }
-        windows.push_back(Measure(grid, unit));
-    }
-    return windows;
+    const Game* game = Game::instance.get();
+    return game ? MeasureLevelWindows(game->a, game->b) : std::vector<LeverWindow>{};
 }
 
 int RunCheckLevels(const std::vector<std::string>& args, const std::filesystem::path& contentDir) {
-    // A window narrower than this is a lever a player hits by luck.
-    float minDegrees = 3, minMass = 0.3f;
+    float minDegrees = kMinWindowDegrees, minMass = kMinWindowMass;
     std::filesystem::path content = contentDir;
     std::pair<int, int> screen{0, 0};
     int first = 1, last = 0;  // every shipped level unless --levels says
@@ -197,7 +101,7 @@ int RunCheckLevels(const std::vector<std::string>& args, const std::filesystem::
             ++failures;
         }
         for (const LeverWindow& w : windows) {
-            const bool ok = w.shots > 0 && w.degrees >= minDegrees && w.massWidth >= minMass;
+            const bool ok = w.WideEnough(minDegrees, minMass);
             std::printf(
                 "level %2d lever %d: %-4s best %2d deg %5.2f mass, window %2d deg x "
                 "%4.2f mass, %4d winning shots\n",

@@ -9,16 +9,6 @@
 
 namespace leverleap {
 
-/// The winning shots from one lever: how wide the window is around its best shot.
-struct LeverWindow {
-    int lever = 0;
-    int shots = 0;  // winning (angle, charge) pairs in all
-    int bestAngle = 0;
-    float bestMass = 0;
-    int degrees = 0;      // consecutive angles around the best that win at its charge
-    float massWidth = 0;  // the span of consecutive winning charges at the best angle
-};
-
 /// The windows of every lever of the loaded level scene, the hero standing where he does
 /// on the first and in the middle of the safe part of each later one.
 std::vector<LeverWindow> MeasureLoadedLevel();

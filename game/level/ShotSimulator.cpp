@@ -2,14 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
 #include "game/hazards/BlockController.h"
+#include "game/hero/Player.h"
+#include "game/level/Game.h"
 
 namespace leverleap {
 
@@ -202,6 +207,122 @@ Vec2 SteppedFlightAt(Vec2 start, Vec2 velocity, float gravity, float step, float
 Vec2 LaunchVelocity(int angleDegrees, float mass, float k) {
     const float theta = static_cast<float>(angleDegrees) * 3.14159265f / 180.0f;
     return {k * mass * 1.5f * std::cos(theta), k * mass * 1.5f * std::sin(theta)};
+}
+
+std::vector<LeverShot> LeverShotsOfLoadedLevel() {
+    std::vector<LeverShot> shots;
+    Player* player = Player::instance.get();
+    Camera* camera = Camera::main();
+    if (!player || !camera) return shots;
+    const ShotWorld whole = ShotWorldFromScene(nullptr);
+    // The boards, by unit: the one each lever's hero stands on.
+    std::map<int, ShotObstacle> boards;
+    for (const ShotObstacle& o : whole.obstacles)
+        if ((o.tag == "Lever0" || o.tag == "Lever1") && o.unit >= 0) boards[o.unit] = o;
+    const float halfView = camera->orthographicSize * static_cast<float>(Screen::width) /
+                           static_cast<float>(Screen::height);
+    const float cameraX = camera->transform().position().x;
+    for (const auto& [unit, board] : boards) {
+        LeverShot shot;
+        shot.unit = unit;
+        // Where he stands, and where the view is, when this lever's shot is taken: the
+        // landing rules' safe span runs from 0.04 past the near edge to 0.2 short of the end.
+        shot.hero = player->transform().position().xy();
+        float viewShift = 0;
+        if (board.tag != "Lever0") {
+            shot.hero = {((board.min.x + 0.04f) + (board.max.x - 0.2f)) / 2, board.max.y};
+            viewShift = (board.min.x + halfView) - cameraX;
+        }
+        shot.world = whole;
+        shot.world.obstacles.clear();
+        for (ShotObstacle o : whole.obstacles) {
+            if (o.unit == unit) continue;
+            if (o.withCamera) {
+                o.min.x += viewShift;
+                o.max.x += viewShift;
+            }
+            shot.world.obstacles.push_back(o);
+        }
+        shot.half = (board.max.x - board.min.x) / 2;
+        shot.centreX = board.min.x + shot.half;
+        shots.push_back(std::move(shot));
+    }
+    return shots;
+}
+
+bool WinsFrom(const LeverShot& lever, const ShotOutcome& outcome) {
+    return outcome.verdict == ShotOutcome::Verdict::Won ||
+           (outcome.verdict == ShotOutcome::Verdict::Landed && outcome.unit > lever.unit);
+}
+
+namespace {
+
+struct Grid {
+    std::vector<int> angles;
+    std::vector<float> masses;
+    std::vector<std::vector<bool>> wins;  // [angle][mass]
+};
+
+LeverWindow Measure(const Grid& grid, int lever) {
+    LeverWindow window;
+    window.lever = lever;
+    // The best shot is the one with the most winning neighbours in both directions.
+    int bestScore = -1, bestA = -1, bestM = -1;
+    for (size_t a = 0; a < grid.angles.size(); ++a)
+        for (size_t m = 0; m < grid.masses.size(); ++m) {
+            if (!grid.wins[a][m]) continue;
+            ++window.shots;
+            size_t lo = a, hi = a;
+            while (lo > 0 && grid.wins[lo - 1][m]) --lo;
+            while (hi + 1 < grid.angles.size() && grid.wins[hi + 1][m]) ++hi;
+            size_t left = m, right = m;
+            while (left > 0 && grid.wins[a][left - 1]) --left;
+            while (right + 1 < grid.masses.size() && grid.wins[a][right + 1]) ++right;
+            const int score =
+                static_cast<int>(std::min(a - lo, hi - a) * 4 + std::min(m - left, right - m));
+            if (score > bestScore) {
+                bestScore = score;
+                bestA = static_cast<int>(a);
+                bestM = static_cast<int>(m);
+                window.degrees = static_cast<int>(hi - lo + 1);
+                window.massWidth = grid.masses[right] - grid.masses[left];
+            }
+        }
+    if (bestA >= 0) {
+        window.bestAngle = grid.angles[static_cast<size_t>(bestA)];
+        window.bestMass = grid.masses[static_cast<size_t>(bestM)];
+    }
+    return window;
+}
+
+}  // namespace
+
+std::vector<LeverWindow> MeasureLevelWindows(float a, float b) {
+    std::vector<LeverWindow> windows;
+    const Game* game = Game::instance.get();
+    const Player* player = Player::instance.get();
+    if (!game || !player) return windows;
+    Grid grid;
+    for (int angle = player->minAngle; angle <= player->maxAngle; ++angle)
+        grid.angles.push_back(angle);
+    grid.masses = ChargeMasses(game->minMass, game->maxMass, game->massPerFrame);
+    for (const LeverShot& lever : LeverShotsOfLoadedLevel()) {
+        const float k = Player::LaunchFactor(lever.centreX - lever.hero.x, lever.half, a, b);
+        grid.wins.assign(grid.angles.size(), std::vector<bool>(grid.masses.size(), false));
+        for (size_t i = 0; i < grid.angles.size(); ++i)
+            for (size_t m = 0; m < grid.masses.size(); ++m)
+                grid.wins[i][m] = WinsFrom(
+                    lever, SimulateShot(lever.world, lever.hero,
+                                        LaunchVelocity(grid.angles[i], grid.masses[m], k)));
+        windows.push_back(Measure(grid, lever.unit));
+    }
+    return windows;
+}
+
+int FirstLeverWithoutAWin(float a, float b) {
+    for (const LeverWindow& window : MeasureLevelWindows(a, b))
+        if (!window.WideEnough(kMinWindowDegrees, kMinWindowMass)) return window.lever;
+    return -1;
 }
 
 std::vector<float> ChargeMasses(float minMass, float maxMass, float perStep) {

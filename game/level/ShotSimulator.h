@@ -89,4 +89,45 @@ engine::Vec2 LaunchVelocity(int angleDegrees, float mass, float k = 1);
 /// to its highest: a release after n charge steps gives element n - 1.
 std::vector<float> ChargeMasses(float minMass = 5, float maxMass = 10, float perStep = 0.06f);
 
+/// One lever's shot as the loaded level offers it: the world without that lever's own unit
+/// (walls at the screen's edges where the view will be), where the hero stands (where he
+/// does on the first lever, in the middle of the safe part of each later one) and the
+/// board's half width and centre, for the launch factor.
+struct LeverShot {
+    int unit = 0;
+    ShotWorld world;
+    engine::Vec2 hero;
+    float half = 0;
+    float centreX = 0;
+};
+/// Every lever of the loaded level scene; empty without a hero or a camera.
+std::vector<LeverShot> LeverShotsOfLoadedLevel();
+/// Whether a shot from there lands on a lever further on, or on the finish.
+bool WinsFrom(const LeverShot& lever, const ShotOutcome& outcome);
+/// The winning shots from one lever: how wide the window is around its best shot.
+struct LeverWindow {
+    int lever = 0;
+    int shots = 0;  // winning (angle, charge) pairs in all
+    int bestAngle = 0;
+    float bestMass = 0;
+    int degrees = 0;      // consecutive angles around the best that win at its charge
+    float massWidth = 0;  // the span of consecutive winning charges at the best angle
+
+    bool WideEnough(float minDegrees, float minMass) const {
+        return shots > 0 && static_cast<float>(degrees) >= minDegrees && massWidth >= minMass;
+    }
+};
+/// A window narrower than this is a lever a player hits by luck: every shipped level is
+/// held to it (check-levels).
+constexpr float kMinWindowDegrees = 3;
+constexpr float kMinWindowMass = 0.3f;
+
+/// The windows of every lever of the loaded level under the launch coefficients a and b,
+/// every arrow angle and every charge of the bar tried.
+std::vector<LeverWindow> MeasureLevelWindows(float a, float b);
+/// The first lever of the loaded level (its unit) without a window as wide as the
+/// minimums under the launch coefficients a and b; -1 when every lever has one, or when
+/// there is no level to judge.
+int FirstLeverWithoutAWin(float a, float b);
+
 }  // namespace leverleap
