@@ -121,6 +121,7 @@ void Game::Start() {
             if (AudioManager* audio = AudioManager::instance.get()) audio->ShowEffectJumpImpact();
             isAllowInitWeight = true;
             HintMath();
+            RefuseALevelConfigWithoutAWin();
         },
         1.3f));
     StartRoutine(Helper::StartAction(
@@ -144,6 +145,11 @@ void Game::Start() {
     auto [configA, configB] = Player::LevelConfig();
     a = configA;
     b = configB;
+    if (RefusedLevelConfigs().count(
+            TuloRemoteConfig::GetConfig("level_config_player").StringValue())) {
+        a = 0;
+        b = 1;
+    }
     tutoHint = store.GetTutorialHint();
 }
 
@@ -217,6 +223,25 @@ void Game::InitWeight() {
             if (auto* w = weight->GetComponent<Weight>()) w->DoMoveUpHook();
         if (UIGameController* ui = LevelScreen()) ui->CloseTutorialMass();
     }
+}
+
+std::set<std::string>& Game::RefusedLevelConfigs() {
+    static std::set<std::string> refused;
+    return refused;
+}
+
+void Game::RefuseALevelConfigWithoutAWin() {
+    if (a == 0 && b == 1) return;  // the built-in value, which every level is checked with
+    const int lever = FirstLeverWithoutAWin(a, b);
+    if (lever < 0) return;
+    const std::string text = TuloRemoteConfig::GetConfig("level_config_player").StringValue();
+    Log::Warning("level_config_player \"" + text + "\" refused: lever " + std::to_string(lever) +
+                 " of level " + std::to_string(Store().GetWave()) +
+                 " has no winning shot a player can hit under it; the default 0,1 stays");
+    RefusedLevelConfigs().insert(text);
+    a = 0;
+    b = 1;
+    m_tutorialWindow.reset();
 }
 
 std::pair<float, float> Game::TutorialWindow() {

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "engine/core/Component.h"
@@ -101,6 +102,13 @@ public:
     /// the bar freezes at in it lands him on a lever ahead or the finish, else a window that
     /// freezes the bar on the winning charge with the most room on its board.
     std::pair<float, float> TutorialWindow();
+    /// Once the hero stands on his first lever: launch coefficients (other than the
+    /// built-in 0,1) under which a lever of this level has no window of winning shots as wide
+    /// as every shipped level's (FirstLeverWithoutAWin) are refused, with one warning naming
+    /// the key, and the default stays for this and every later level of the run.
+    void RefuseALevelConfigWithoutAWin();
+    /// The values of "level_config_player" refused so far in this run.
+    static std::set<std::string>& RefusedLevelConfigs();
 
     /// The revive button: asks for the revive video.
     void OnReviveClick();

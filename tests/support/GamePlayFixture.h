@@ -31,6 +31,7 @@ protected:
     void SetUp() override {
         GameDataController::ResetStatics();
         TuloRemoteConfig::isInit = false;
+        Game::RefusedLevelConfigs().clear();
         engine::Resources::SetRoot(LEVERLEAP_TEST_CONTENT_DIR);
         // Midday on a fixed date, run with the simulated time: no level test depends on the
         // machine's clock, nor crosses midnight and with it the daily quests' day.

@@ -143,7 +143,7 @@ TEST_F(GamePlayTest, WithNoLeverUnderHimTheLaunchFactorIsB) {
 // with: a fetch landing mid-level takes effect at the next level.
 TEST_F(GamePlayTest, AFetchedLevelConfigTakesEffectAtTheNextLevel) {
     engine::Services::SetRemoteConfig(std::make_unique<engine::LocalRemoteConfig>(
-        dir.Write("cfg.json", R"({"level_config_player": "0,2"})"), 5, 3600));
+        dir.Write("cfg.json", R"({"level_config_player": "0,1.1"})"), 5, 3600));
     PastTheTutorial();
     LoadLevel();
     Make("TuloRemoteConfig").AddComponent<TuloRemoteConfig>();  // as the home scene holds it
@@ -157,8 +157,46 @@ TEST_F(GamePlayTest, AFetchedLevelConfigTakesEffectAtTheNextLevel) {
     EXPECT_NEAR(launchSpeedWithNoLever(), 1.5f * 6 * 1, 1e-3f) << "changed mid-level";
     engine::SceneManager::LoadScene(kGamePlayScreen);
     StepSeconds(1.5);
-    EXPECT_EQ(game().b, 2);
-    EXPECT_NEAR(launchSpeedWithNoLever(), 1.5f * 6 * 2, 1e-3f);
+    EXPECT_FLOAT_EQ(game().b, 1.1f);
+    EXPECT_NEAR(launchSpeedWithNoLever(), 1.5f * 6 * 1.1f, 1e-3f);
+}
+
+// A fetched "level_config_player" under which a lever has no winning shot is refused once
+// the level shows it, with one warning naming the key: the default stays, for the rest of
+// the run too. One under which every lever can be won is kept.
+TEST_F(GamePlayTest, ALevelConfigUnderWhichALeverCannotBeWonIsRefused) {
+    const struct {
+        const char* value;
+        bool refused;
+        float a, b;
+    } cases[] = {{"1,1", true, 0, 1}, {"0,0.7", true, 0, 1}, {"0.2,0.6", false, 0.2f, 0.6f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        engine::Services::SetRemoteConfig(std::make_unique<engine::LocalRemoteConfig>(
+            dir.Write("cfg.json", std::string(R"({"level_config_player": ")") + c.value + R"("})"),
+            5, 3600));
+        TuloRemoteConfig::isInit = false;
+        PastTheTutorial(1);
+        LoadLevel();
+        Make("TuloRemoteConfig").AddComponent<TuloRemoteConfig>();
+        StepSeconds(0.5);  // fetched and activated
+        const auto warnings = [&] {
+            int n = 0;
+            for (const auto& line : log.lines())
+                if (line.level == engine::LogLevel::Warning &&
+                    line.text.find("level_config_player \"" + std::string(c.value) +
+                                   "\" refused") != std::string::npos)
+                    ++n;
+            return n;
+        };
+        for (int run = 0; run < 2; ++run) {
+            engine::SceneManager::LoadSceneNow(kGamePlayScreen);
+            StepSeconds(1.5);
+            EXPECT_FLOAT_EQ(game().a, c.a) << "run " << run;
+            EXPECT_FLOAT_EQ(game().b, c.b) << "run " << run;
+        }
+        EXPECT_EQ(warnings(), c.refused ? 1 : 0);
+    }
 }
 
 // The reading itself, whatever lets a value through to it: two finite numbers or "0,1"
