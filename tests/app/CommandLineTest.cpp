@@ -96,7 +96,7 @@ TEST_F(CommandLineTest, AnUnusableProfileIsPlayedFromMemoryWithOneErrorLine) {
     std::filesystem::create_directories(dir.path() / "profile" / "profile.db");  // not a file
     std::filesystem::create_directories(dir.path() / "profile" / "events.ndjson");
     auto run = RunLeverleap(Common() + "--frames 5 --dump-state '" + (dir / "out.json") + "'");
-    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.status, 3) << "the run's progress could not be saved\n" << run.err;
     EXPECT_NE(run.err.find("playing on without saving"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("playing on without an event log"), std::string::npos) << run.err;
     EXPECT_EQ(ReadJson(dir / "out.json")["store"]["IS_MINE20"], 1) << "the game ran on";
