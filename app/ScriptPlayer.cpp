@@ -1,5 +1,6 @@
 #include "app/ScriptPlayer.h"
 
+#include "app/Options.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Screen.h"
@@ -109,6 +110,12 @@ bool ScriptPlayer::Apply(const ScriptAction& a, std::string& why) {
             }
             return true;
         case Kind::ClockShift:
+            if (!ShiftWithinClockYears(engine::Clock::Now(), a.clockSeconds)) {
+                why = "the clock moved by " + std::to_string(a.clockSeconds) +
+                      " s would leave the years " + std::to_string(kFirstClockYear) + " to " +
+                      std::to_string(kLastClockYear);
+                return false;
+            }
             engine::Clock::Advance(a.clockSeconds);
             return true;
         case Kind::ClockSet:
