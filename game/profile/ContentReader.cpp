@@ -22,6 +22,16 @@ std::optional<nlohmann::json> ContentReader::Load(std::string_view resource) {
     return json;
 }
 
+size_t ContentReader::Bounded(const nlohmann::json& list, const std::string& name,
+                              size_t max) const {
+    if (list.size() <= max) return list.size();
+    engine::Log::Warning("content: " + m_resource + ": " + name + " has " +
+                         std::to_string(list.size()) + " entries, more than the " +
+                         std::to_string(max) + " the game reads; only the first " +
+                         std::to_string(max) + " are used");
+    return max;
+}
+
 void ContentReader::ReportProblem() const {
     if (!ok())
         engine::Log::Error("content: " + m_resource + ": " + m_problem + "; it is left empty");

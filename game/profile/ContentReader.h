@@ -37,6 +37,9 @@ public:
                                 const std::string& where);
     /// False (a problem) unless value is an object.
     bool IsObject(const nlohmann::json& value, const std::string& where);
+    /// How many entries of the array list are read: all, or the first `max` with one
+    /// warning naming the list and the bound (content past it would slow every start).
+    size_t Bounded(const nlohmann::json& list, const std::string& name, size_t max) const;
 
 private:
     const nlohmann::json* Field(const nlohmann::json& object, const char* name);
