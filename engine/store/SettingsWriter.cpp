@@ -47,9 +47,10 @@ std::unique_ptr<SettingsWriter> SettingsWriter::Open(const std::filesystem::path
         warnings.clear();
         status = SettingsFile::Open(file, opened, values, warnings, error);
     } else if (status == SettingsFile::Status::Ok && wasEmpty) {
-        warnings.push_back(file.string() +
-                           ": is empty (0 bytes, no log): it holds no progress; a fresh profile "
-                           "starts in it");
+        // What a kill leaves during a new profile's first moments, before SQLite wrote its
+        // header: nothing was lost, so not a warning.
+        Log::Info("settings: " + file.string() +
+                  ": is empty (0 bytes, no log); a fresh profile starts in it");
     }
     if (status != SettingsFile::Status::Ok) return nullptr;
     for (const std::string& w : warnings) Log::Warning("settings: " + w);
