@@ -67,6 +67,11 @@ TEST_F(CommandLineTest, WrongArgumentsAndBadFilesGetOneLineAndStatusTwo) {
         {"--frames x", "--frames 'x'"},
         {"--frames -3", "--frames '-3'"},
         {"--seconds 0", "--seconds '0'"},
+        // The frame count must not wrap: 42949673 s would run 4 frames.
+        {"--seconds 1e300", "at most 1000000"},
+        {"--seconds 21474837", "at most 1000000"},
+        {"--seconds 42949673", "at most 1000000"},
+        {"--clock 1969-12-31T23:59:59", "in the years 1970 to 9999"},
         {"--frames", "--frames needs a value"},
         {"--bogus", "unknown argument '--bogus'"},
         {"--clock 2026-13-01T00:00:00", "--clock"},
