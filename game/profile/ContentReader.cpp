@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
@@ -9,7 +10,20 @@ namespace leverleap {
 
 std::optional<nlohmann::json> ContentReader::Load(std::string_view resource) {
     std::string error;
-    auto json = engine::Resources::LoadJson(resource, &error);
+    auto text = engine::Resources::LoadText(resource, &error);
+    // Read whole before the lists are bounded: a file past this costs the start-up its
+    // parsing alone.
+    if (text && text->size() > kMaxBytes) {
+        engine::Log::Error("content: " + std::string(resource) + ": " +
+                           std::to_string(text->size()) + " bytes, more than the " +
+                           std::to_string(kMaxBytes) + " the game reads; it is left empty");
+        return std::nullopt;
+    }
+    std::optional<nlohmann::json> json;
+    if (text) {
+        json = engine::ParseJson(*text, &error);
+        if (!json) error = "resource \"" + std::string(resource) + "\": " + error;
+    }
     if (!json) {
         engine::Log::Error("content: " + error + "; it is left empty");
         return std::nullopt;

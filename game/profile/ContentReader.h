@@ -17,6 +17,9 @@ public:
     /// Loads the resource (e.g. "JSON/Achievement"); nullopt when it is missing or not
     /// JSON, with one error line in the log naming the file and what is wrong.
     static std::optional<nlohmann::json> Load(std::string_view resource);
+    /// The largest content file that is read: ten times the shipped ones, with room for
+    /// every list at its bound.
+    static constexpr size_t kMaxBytes = 1 << 20;
 
     explicit ContentReader(std::string resource) : m_resource(std::move(resource)) {}
     /// True while every field read so far had the right type.

@@ -12,8 +12,10 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/store/SettingsArray.h"
 #include "engine/store/SettingsStore.h"
+#include "game/rewards/DataAchievementNew.h"
 #include "game/rewards/DataDailyRewardNew.h"
 #include "reliability/ReliabilitySupport.h"
 #include "support/TempDir.h"
@@ -178,6 +180,55 @@ TEST(BadInput, ACalendarDayOfNoKnownKindOrAStartOutsideTheDaysIsRefused) {
         if (!log.lines().empty()) {
             EXPECT_EQ(log.lines()[0].level, c.says);
         }
+    }
+}
+
+// Lists longer than the game reads (a start would build every day and quest) are read up
+// to their bound, which the one warning states; a file too large to read is refused whole.
+TEST(BadInput, ContentListsAreReadUpToAStatedBound) {
+    auto list = [](size_t n, const std::string& item) {
+        std::string out = "[";
+        for (size_t i = 0; i < n; ++i) out += (i ? "," : "") + item;
+        return out + "]";
+    };
+    {
+        engine::Log::Capture log;
+        const auto calendar = DataDailyRewardNew::FromJson(
+            nlohmann::json::parse(R"({"lstEachDayReward": )" +
+                                  list(140000, R"({"dailyRewardDiamond": 5})") + "}"),
+            "JSON/DailyReward");
+        EXPECT_EQ(calendar.lstEachDayReward.size(), DataDailyRewardNew::kMaxDays);
+        EXPECT_TRUE(calendar.loaded);
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.lines()[0].level, engine::LogLevel::Warning);
+        EXPECT_EQ(log.lines()[0].text,
+                  "content: JSON/DailyReward: lstEachDayReward has 140000 entries, more than the "
+                  "400 the game reads; only the first 400 are used");
+    }
+    {
+        engine::Log::Capture log;
+        const auto quests = DataAchievementNew::FromJson(
+            nlohmann::json::parse(
+                R"({"lstAchievement": )" +
+                list(31, R"({"type": 1, "lstAchievementStep": )" + list(31, "{}") + "}") + "}"),
+            "JSON/Achievement");
+        EXPECT_EQ(quests.lstAchievement.size(), DataAchievementNew::kMaxQuests);
+        EXPECT_EQ(quests.lstAchievement[0].lstAchievementStep.size(),
+                  DataAchievementNew::kMaxSteps);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "more than the 30 the game reads"));
+    }
+    {
+        TempDir content;
+        content.Write(
+            "JSON/DailyReward.json",
+            R"({"lstEachDayReward": )" + list(140000, R"({"dailyRewardDiamond": 5})") + "}");
+        const std::filesystem::path previous = engine::Resources::root();
+        engine::Resources::SetRoot(content.path());
+        engine::Log::Capture log;
+        const auto calendar = DataDailyRewardNew::Load("JSON/DailyReward");
+        EXPECT_FALSE(calendar.loaded);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "more than the 1048576 the game reads"));
+        engine::Resources::SetRoot(previous);
     }
 }
 
