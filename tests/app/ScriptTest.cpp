@@ -178,6 +178,7 @@ TEST_F(ScriptPlayTest, AClockJumpOutsideTheYears1970To9999StopsTheRun) {
         EXPECT_FALSE(player.ApplyDue(0.01, error));
         EXPECT_THAT(error, ::testing::StartsWith("s.jsonl:1: the clock moved by "));
         EXPECT_THAT(error, ::testing::HasSubstr("would leave the years 1970 to 9999"));
+        EXPECT_LT(error.size(), 120u) << "one short line";
         EXPECT_EQ(engine::Clock::Now().ToIso(), "2026-12-23T10:00:00");
     }
     engine::Clock::SetNow(*engine::DateTime::Parse("2026-12-23T10:00:00"));
