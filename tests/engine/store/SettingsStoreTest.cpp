@@ -461,6 +461,35 @@ TEST_F(SettingsStoreTest, ADatabaseOfAnotherShapeIsSetAsideSayingWhich) {
     }
 }
 
+// A row this build cannot read is left in the file and said in a warning that tells what
+// comes of it: the game reads the key as unset, and its first save of the key replaces it.
+TEST_F(SettingsStoreTest, ARowOfTheWrongTypeIsReadAsUnsetUntilTheGameSavesTheKey) {
+    OpenProfile();
+    SettingsStore::SetInt("DIAMOND", 5);
+    SettingsStore::Close();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "INSERT INTO settings VALUES ('Level', 0, 'x')", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    log.Clear();
+    OpenProfile();
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             "stored setting 'Level' is not a 32-bit integer; the game reads it "
+                             "as unset, and its first save of 'Level' replaces it"));
+    EXPECT_FALSE(SettingsStore::HasKey("Level"));
+    EXPECT_EQ(SettingsStore::GetInt("DIAMOND"), 5);
+    SettingsStore::Close();
+    EXPECT_NE(Slurp(file()).find("Level"), std::string::npos) << "left in the file until then";
+    OpenProfile();
+    log.Clear();
+    SettingsStore::SetInt("Level", 3);
+    SettingsStore::Close();
+    EXPECT_EQ(OnDisk().at("Level").intValue, 3);
+}
+
 TEST_F(SettingsStoreTest, ADamagedProfileIsSetAsideAndAFreshOneStarts) {
     ExpectErrors();
     // A real profile with a few pages of data, to damage in place.
