@@ -45,6 +45,14 @@ TEST_F(CommandLineTest, AHeadlessRunDumpsItsStateAsJson) {
     EXPECT_EQ(state["frame"], 10);
     EXPECT_EQ(state["timeScale"], 1.0);
     EXPECT_TRUE(state["store"].is_object());
+    // Written once everything is committed: saved through the last frame, nothing failing.
+    EXPECT_EQ(state["saving"],
+              (nlohmann::json{{"persistent", true},
+                              {"savedThroughFrame", 10},
+                              {"syncedThroughFrame", state["saving"]["syncedThroughFrame"]},
+                              {"failing", false},
+                              {"unsaved", false}}));
+    EXPECT_LE(state["saving"]["syncedThroughFrame"], 10);
     ASSERT_TRUE(state["objects"].is_array());
     bool camera = false;
     for (auto& o : state["objects"]) {
