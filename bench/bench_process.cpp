@@ -86,7 +86,7 @@ void BM_StartToFirstHomeFrameInTheWindow(benchmark::State& state) {
 BENCHMARK(BM_StartToFirstHomeFrameInTheWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The shipped content with every list the progress store and the heroes screen read at its
-// bound (400 calendar days, 30 quests of 30 steps), or, with
+// bound (120 calendar days, 30 quests of 30 steps), or, with
 // `oversized`, a calendar of 140,000 days (a file too large to be read, refused in a line).
 void WriteContentAtItsBounds(const TempFolder& folder, bool oversized) {
     const auto content = folder.path / "content";

@@ -1,5 +1,6 @@
 #include "game/profile/ContentReader.h"
 
+#include <filesystem>
 #include <limits>
 
 #include "engine/core/Json.h"
@@ -10,15 +11,21 @@ namespace leverleap {
 
 std::optional<nlohmann::json> ContentReader::Load(std::string_view resource) {
     std::string error;
-    auto text = engine::Resources::LoadText(resource, &error);
     // Read whole before the lists are bounded: a file past this costs the start-up its
-    // parsing alone.
-    if (text && text->size() > kMaxBytes) {
-        engine::Log::Error("content: " + std::string(resource) + ": " +
-                           std::to_string(text->size()) + " bytes, more than the " +
-                           std::to_string(kMaxBytes) + " the game reads; it is left empty");
-        return std::nullopt;
-    }
+    // reading and parsing alone. Its size is looked at first (content is "NAME.json").
+    auto tooLarge = [&](uintmax_t size) {
+        if (size <= kMaxBytes) return false;
+        engine::Log::Error("content: " + std::string(resource) + ": " + std::to_string(size) +
+                           " bytes, more than the " + std::to_string(kMaxBytes) +
+                           " the game reads; it is left empty");
+        return true;
+    };
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(
+        engine::Resources::root() / (std::string(resource) + ".json"), ec);
+    if (!ec && tooLarge(size)) return std::nullopt;
+    auto text = engine::Resources::LoadText(resource, &error);
+    if (text && tooLarge(text->size())) return std::nullopt;
     std::optional<nlohmann::json> json;
     if (text) {
         json = engine::ParseJson(*text, &error);

@@ -203,7 +203,7 @@ TEST(BadInput, ContentListsAreReadUpToAStatedBound) {
         EXPECT_EQ(log.lines()[0].level, engine::LogLevel::Warning);
         EXPECT_EQ(log.lines()[0].text,
                   "content: JSON/DailyReward: lstEachDayReward has 140000 entries, more than the "
-                  "400 the game reads; only the first 400 are used");
+                  "120 the game reads; only the first 120 are used");
     }
     {
         engine::Log::Capture log;
