@@ -136,7 +136,7 @@ void MenuScreenController::OnApplicationPause(bool pause) {
     Log::Debug("die Sesion2" + std::to_string(die) + " revive Sesion2" + std::to_string(revive));
     counters.SetDieSession(0);
     counters.SetReviveSession(0);
-    if (store) store->SetOfflineRewardOldDay(Clock::Now());
+    if (store) store->RestartOfflineClock();
 }
 
 // --- background --------------------------------------------------------------------------
@@ -150,10 +150,12 @@ void MenuScreenController::LoadBackGround() {
     GameDataController* store = Store();
     const int bgId = store ? store->GetIdBg() : 1;
     const MainController* main = MainController::instance.get();
-    const int maxIdBg = main ? main->data.maxIdBg : DataLevel{}.maxIdBg;
+    const DataLevel limits = main ? main->data : DataLevel::Unread();
+    const int maxIdBg = limits.maxIdBg;
     // A diagnostic, not a failure: written as information so that real errors stand out.
     Log::Debug("bgId " + std::to_string(bgId) + "maxIdBg " + std::to_string(maxIdBg));
-    if (bgId >= maxIdBg) SettingsStore::SetInt("bgId", 0);
+    // Bounds the content did not give leave the stored counter as it is.
+    if (bgId >= maxIdBg && limits.fromContent) SettingsStore::SetInt("bgId", 0);
     int group = BackgroundGroup(bgId);
     // Levels won in one visit push the counter past the last picture: the last one stays.
     if (!spritesBG.empty()) group = std::min(group, static_cast<int>(spritesBG.size()) - 1);

@@ -97,10 +97,12 @@ LevelWorld BuildLevelWorld(Scene& scene, Transform& camera) {
         move.grass = grass;
     }
     std::string error;
-    if (auto data = DataLevel::Load(&error))
+    if (auto data = DataLevel::Load(&error)) {
         map.data = *data;
-    else
-        Log::Warning(error + "; playing level 1 only");
+    } else {
+        map.data = DataLevel::Unread();
+        Log::Warning(error + "; playing level 1 only, the stored level kept");
+    }
 
     // Ground: a fall onto it is fatal; its earth reaches below the bottom of any view.
     auto& ground = scene.CreateObject("Ground");

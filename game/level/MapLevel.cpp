@@ -25,7 +25,7 @@ void MapLevel::LoadWave() {
     }
     if (wave >= data.maxLevel) {
         wave = data.maxLevel;
-        store.SetWave(wave);
+        if (data.fromContent) store.SetWave(wave);  // the stored level outlives broken content
     }
     std::string error;
     auto level = LoadLevelDef(wave, &error);

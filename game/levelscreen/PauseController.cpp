@@ -23,7 +23,7 @@ namespace {
 
 void StampOfflineRewardTime() {
     if (GameDataController* store = GameDataController::dataController.get())
-        store->SetOfflineRewardOldDay(Clock::Now());
+        store->RestartOfflineClock();
 }
 
 }  // namespace

@@ -219,7 +219,7 @@ void UIGameController::OnMainMenuClick() {
     StopAllRoutines();
     LogEventFireBase::LogButtonClick("Home", "GameOver");
     SettingsStore::SetInt("rate", 1);
-    Store().SetOfflineRewardOldDay(Clock::Now());
+    Store().RestartOfflineClock();
     Store().SetIsRevived(false);
     SceneManager::LoadScene("MainScreen");
 }

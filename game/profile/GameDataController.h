@@ -186,6 +186,12 @@ public:
     void SetOfflineRewardReward(int value);
     engine::DateTime GetOfflineRewardOldDay();
     void SetOfflineRewardOldDay(const engine::DateTime& moment);
+    /// The latest wall-clock time the game has seen ("Latest Clock Seen"), now included:
+    /// a clock moved back reads as the moment it was moved back from.
+    engine::DateTime LatestClockSeen();
+    /// The offline clock counts again from now, or from the latest time seen when the clock
+    /// has been moved back: time once counted is never counted again.
+    void RestartOfflineClock();
     bool GetOfflineRewardIsClaimed();
     void SetOfflineRewardIsClaimed(bool value);
     engine::DateTime GetDayOffline();

@@ -104,7 +104,7 @@ void OfflineRewardController::OfflineRewardClaimButtonClick() {
     store->SetOfflineRewardReward(0);
     // The time away is paid: it counts again from now, in the same frame as the gems, so
     // that a claim on disk is never offered again after a crash.
-    store->SetOfflineRewardOldDay(Clock::Now());
+    store->RestartOfflineClock();
     OpenCalendarIfDue();
     if (offlineRewardPanel) offlineRewardPanel->SetActive(false);
     LogEventFireBase::LogOfflineReward(gems, store->offlineSeconds);
@@ -138,7 +138,7 @@ void OfflineRewardController::SuccessButtonVideoOfffline() {
     store->SetOfflineRewardGem(gems);
     UserProperties::SetOfflineRewardGem();
     store->SetOfflineRewardReward(0);
-    store->SetOfflineRewardOldDay(Clock::Now());  // paid: the time away counts from now
+    store->RestartOfflineClock();  // paid: the time away counts from now
     // The report carries the gems the player got, doubled, as the statistic does.
     LogEventFireBase::LogOfflineReward(gems, store->offlineSeconds);
     ShowPendingAmount();

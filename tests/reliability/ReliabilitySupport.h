@@ -135,10 +135,11 @@ inline const LayoutPlay& Play(int layout) {
 /// A script that plays `levels` shipped levels in a row from the layout `layout` (1 to 30)
 /// on, with the bot's presses that win each. After each win the game goes to the background and
 /// back (which waits until the profile is on disk), then dumps its state to
-/// checkpointPrefix + win number + ".json"; with no prefix, none of that. *seconds: the session's
-/// length in game time.
+/// checkpointPrefix + win number + ".json"; with no prefix, none of that, unless focusLoss
+/// asks for a loss of focus and its return after each win (which waits for the disk too).
+/// *seconds: the session's length in game time.
 inline std::string WinningScript(int layout, int levels, const std::string& checkpointPrefix,
-                                 double* seconds) {
+                                 double* seconds, bool focusLoss = false) {
     std::ostringstream script;
     script << std::fixed << std::setprecision(2);  // hundredths, however long the session
     double start = 0;
@@ -149,7 +150,12 @@ inline std::string WinningScript(int layout, int levels, const std::string& chec
         const detail::LayoutPlay& play = detail::Play(layout);
         for (const auto& [at, action] : play.actions) line(start + at, action);
         // Won by then; the next level loads 3.6 s after the win.
-        if (checkpointPrefix.empty()) {
+        if (checkpointPrefix.empty() && focusLoss) {
+            const double checkpoint = start + play.nextLoad - 1.6;
+            line(checkpoint, R"("app": "focus-lost")");
+            line(checkpoint + 0.02, R"("app": "focus-gained")");
+            start += play.nextLoad + 0.03;
+        } else if (checkpointPrefix.empty()) {
             start += play.nextLoad;
         } else {
             const double checkpoint = start + play.nextLoad - 1.6;
