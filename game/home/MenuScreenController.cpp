@@ -17,6 +17,7 @@
 #include "game/home/MainController.h"
 #include "game/language/LocalizedText.h"
 #include "game/profile/GameDataController.h"
+#include "game/home/RateBoxController.h"
 #include "game/services/DataPrefebLogEnvent.h"
 #include "game/services/LogEventFireBase.h"
 #include "game/services/TuloRemoteConfig.h"
@@ -327,7 +328,18 @@ void MenuScreenController::CloseSetting() {
 
 bool MenuScreenController::CloseTopPanelOnBack() {
     auto shown = [](const Ref<GameObject>& panel) { return panel && panel->activeSelf(); };
-    if (shown(panelScrollLanguage)) {
+    // The rate box stands over everything else the home screen opens: it goes first, as its
+    // later button (or, once rated, its thank-you's button) would close it.
+    if (shown(panelRatebox)) {
+        if (auto* rate = panelRatebox->GetComponent<RateBoxController>()) {
+            if (rate->thankPanel && rate->thankPanel->activeSelf())
+                rate->HidePopupClick();
+            else
+                rate->LaterClick();
+        } else {
+            SetShown(panelRatebox, false);
+        }
+    } else if (shown(panelScrollLanguage)) {
         CloseScrollLanguage();
     } else if (shown(panelSetting)) {
         CloseSetting();

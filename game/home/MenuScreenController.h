@@ -81,8 +81,8 @@ public:
     void ShowRanking();
     void CloseRanking();
     void ShowDiamond(int value);
-    /// The back key's share of the settings, its language list and the ranking: closes the
-    /// one on top; false when none is open.
+    /// The back key's share of the rate box, the settings, their language list and the
+    /// ranking: closes the one on top; false when none is open.
     bool CloseTopPanelOnBack();
     /// Shows the rate box when the player has just come home at a level its rule names.
     void ShowRateBox();

@@ -219,6 +219,32 @@ TEST_F(HomeTest, TheBackKeyClosesTheSettingsTheirLanguageListAndTheRankingOneAtA
     EXPECT_FALSE(Shown(home.exitPanel)) << "not opened over the ranking";
 }
 
+TEST_F(HomeTest, TheBackKeyClosesTheRateBoxNotOpeningTheExitPanelOverIt) {
+    SettingsStore::SetInt("Level", 3);
+    SettingsStore::SetInt("rate", 1);          // back from a level at a level the box is offered
+    GameDataController::isLoadOnStart = true;  // the same process: no start-up pop-ups
+    MenuScreenController& home = LoadHome();
+    StepSeconds(0.05);
+    ASSERT_TRUE(Shown(home.panelRatebox));
+    PressEscape();
+    EXPECT_FALSE(Shown(home.panelRatebox)) << "closed as its later button closes it";
+    EXPECT_FALSE(Shown(home.exitPanel)) << "the press that closes the box asks nothing more";
+    EXPECT_EQ(SettingsStore::GetInt("Rate Box Never Show"), 0) << "offered again later";
+    PressEscape();
+    EXPECT_TRUE(Shown(home.exitPanel)) << "with the box gone, back offers to leave";
+    PressEscape();
+
+    // Rated: the thank-you shows; back closes it with the box.
+    home.panelRatebox->SetActive(true);
+    Step();
+    Tap("Canvas/panelRatebox/Box/Stars/OnStar2Click");
+    Tap("Canvas/panelRatebox/Box/RateClick");
+    ASSERT_TRUE(Shown(Object("Canvas/panelRatebox/thankPanel")));
+    PressEscape();
+    EXPECT_FALSE(Shown(home.panelRatebox));
+    EXPECT_FALSE(Shown(home.exitPanel));
+}
+
 TEST_F(HomeTest, TheStartButtonClosesTheScreenAtOneAndAHalfSecondsAndLoadsTheLevelAtTwoAndAHalf) {
     engine::Resources::SetRoot(LEVERLEAP_TEST_CONTENT_DIR);  // the shipped levels
     MenuScreenController& home = LoadHome();
