@@ -106,10 +106,14 @@ void HeroesScreenController::OpenRandomButtonClick() {
         return;
     }
     if (gems < dataViewReward.gemRandom) {
-        if (store->GetCountViewButtonReward() < dataViewReward.maxViewRewardButtonOnDay)
+        if (store->GetCountViewButtonReward() < dataViewReward.maxViewRewardButtonOnDay) {
             ShowMessageNotEnoughGem();
-        else
+        } else {
+            // The day's gem videos are spent: the player is still told why the box stays
+            // shut, only not sent to a video.
             Log::Debug("You can not video");
+            if (Image* message = notEnoughMoney.get()) FadeOutMessage(*message);
+        }
         showBalance();
         return;
     }

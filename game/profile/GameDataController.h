@@ -83,7 +83,10 @@ public:
     void SetCharacterChoiced(int id);
     int GetCountViewAdsToBuyCharacter(int id);
     void SetCountViewAdsToBuyCharacter(int id, int value);
+    /// Gem videos watched from the heroes screen today: the first read on a later day finds
+    /// the count back at 0.
     int GetCountViewButtonReward();
+    /// Stores today's count.
     void SetCountViewButtonReward(int value);
     int GetCountCharacterBuy();
     void SetCountCharacterBuy(int value);

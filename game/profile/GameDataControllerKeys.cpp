@@ -82,10 +82,20 @@ void GameDataController::SetCountViewAdsToBuyCharacter(int id, int value) {
     SettingsStore::SetInt(Key("COUNT_VIEWADSCHARACTER", id), value);
 }
 int GameDataController::GetCountViewButtonReward() {
+    // The count belongs to the day its last video was watched on: a new day starts it again,
+    // so that "no more gem videos today" lasts only today. A count stored without its day
+    // (an older profile) is from some earlier day.
+    const std::string today = engine::Clock::Today().ToIso();
+    if (SettingsStore::GetString("COUNT_VIEWBUTTON_REWARD_DAY", "") != today &&
+        SettingsStore::GetInt("COUNT_VIEWBUTTON_REWARD") != 0) {
+        SettingsStore::SetInt("COUNT_VIEWBUTTON_REWARD", 0);
+        SettingsStore::SetString("COUNT_VIEWBUTTON_REWARD_DAY", today);
+    }
     return SettingsStore::GetInt("COUNT_VIEWBUTTON_REWARD");
 }
 void GameDataController::SetCountViewButtonReward(int value) {
     SettingsStore::SetInt("COUNT_VIEWBUTTON_REWARD", value);
+    SettingsStore::SetString("COUNT_VIEWBUTTON_REWARD_DAY", engine::Clock::Today().ToIso());
 }
 int GameDataController::GetCountCharacterBuy() {
     return SettingsStore::GetInt("COUNT_CHARACTERBUY");
@@ -311,7 +321,6 @@ void GameDataController::SetDailyQuestHeroValue(int num) {
     AddToQuestCounter(3, num);
     if (refreshDailyQuestPanel) refreshDailyQuestPanel();
 }
-
 engine::DateTime GameDataController::ReadDateTime(std::string_view key) {
     const engine::DateTime now = engine::Clock::Now();
     if (!SettingsStore::HasKey(key)) return now;
