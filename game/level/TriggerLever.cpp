@@ -241,6 +241,8 @@ void TriggerLever::LandOnLever(GameObject& part) {
     }
     part.tag = "Lever0";
     Log::Debug("live");
+    if (GameDataController* store = GameDataController::dataController.get())
+        store->SetDailyQuestLeverValue(1);  // the levers quest
     EventDispatcherExtension::PostEvent(*this, EventID::OnPlayerLandOnLever1);
 }
 

@@ -156,8 +156,9 @@ public:
     std::vector<int> GetDailyQuestMaxValue();
     std::vector<int> GetDailyQuestReward();
     std::vector<bool> GetDailyQuestLocked();
-    /// The login-days, levels, deaths and heroes counters: the value of the quest of that
-    /// type, 0 when no quest has it. The setters add num; with no quest they do nothing.
+    /// The login-days, levels, deaths, heroes, videos and levers counters (types 0 to 5): the
+    /// value of the quest of that type, 0 when no quest has it. The setters add num; with no
+    /// quest they do nothing.
     int GetDailyQuestLoginValue();
     void SetDailyQuestLoginValue(int num);
     int GetDailyQuestPointValue();
@@ -167,6 +168,13 @@ public:
     int GetDailyQuestHeroValue();
     /// Also refreshes the quest panel, when one is alive and built.
     void SetDailyQuestHeroValue(int num);
+    /// Rewarded videos watched to the end, whatever they were for; the setter also
+    /// refreshes the quest panel, as the heroes counter does.
+    int GetDailyQuestVideoValue();
+    void SetDailyQuestVideoValue(int num);
+    /// Safe landings on a lever.
+    int GetDailyQuestLeverValue();
+    void SetDailyQuestLeverValue(int num);
     engine::DateTime GetDailyQuestOldDay();
     void SetDailyQuestOldDay(const engine::DateTime& day);
 

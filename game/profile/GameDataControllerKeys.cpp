@@ -321,6 +321,21 @@ void GameDataController::SetDailyQuestHeroValue(int num) {
     AddToQuestCounter(3, num);
     if (refreshDailyQuestPanel) refreshDailyQuestPanel();
 }
+int GameDataController::GetDailyQuestVideoValue() {
+    return QuestCounter(4);
+}
+void GameDataController::SetDailyQuestVideoValue(int num) {
+    // Videos are watched on the home screen too (offline gems, heroes): an open list follows.
+    AddToQuestCounter(4, num);
+    if (refreshDailyQuestPanel) refreshDailyQuestPanel();
+}
+int GameDataController::GetDailyQuestLeverValue() {
+    return QuestCounter(5);
+}
+void GameDataController::SetDailyQuestLeverValue(int num) {
+    AddToQuestCounter(5, num);
+}
+
 engine::DateTime GameDataController::ReadDateTime(std::string_view key) {
     const engine::DateTime now = engine::Clock::Now();
     if (!SettingsStore::HasKey(key)) return now;
