@@ -44,12 +44,7 @@ const PackShop* HeroRecord(int id) {
 void BuildHomeShopAndRewards(Transform& canvas, MainHomeController& home,
                              MenuScreenController& screen) {
     MainController& main = MainController::CreateIfMissing(canvas.gameObject().scene());
-    RectTransform* gems = nullptr;
-    if (Text* balance = screen.diamondText.get())
-        if (Transform* counter = balance->transform().parent())
-            gems = counter->gameObject().GetComponent<RectTransform>();
 
-    if (GameObject* icon = GameObject::Find("Canvas/Gems/GemIcon")) BuildCoinFly(canvas, *icon);
     HeroesScreen heroes = BuildHeroesScreen(canvas, main.infoPack, main.dataViewReward);
     home.shopMainHomeController = heroes.shop;
     screen.panleShop = heroes.screen.panleShop;
@@ -65,9 +60,11 @@ void BuildHomeShopAndRewards(Transform& canvas, MainHomeController& home,
 
     GameObject* questButton = GameObject::Find("Canvas/QuestButtonClick");
     DailyQuestController& quests =
-        BuildDailyQuestPanel(canvas, gems, questButton ? &questButton->transform() : nullptr);
-    DailyRewardController& calendar = BuildDailyRewardPanel(canvas, gems);
-    OfflineRewardController& offline = BuildOfflineRewardPanel(canvas, gems);
+        BuildDailyQuestPanel(canvas, questButton ? &questButton->transform() : nullptr);
+    DailyRewardController& calendar = BuildDailyRewardPanel(canvas);
+    OfflineRewardController& offline = BuildOfflineRewardPanel(canvas);
+    // Over the heroes screen and the reward panels, whose claims send it to the balance.
+    if (GameObject* icon = GameObject::Find("Canvas/Gems/GemIcon")) BuildCoinFly(canvas, *icon);
     screen.dailyQuestPanel = quests.dailyQuestPanel;
     screen.dailyRewardPanel = calendar.dailyRewardPanel;
     screen.offlineRewardPanel = offline.offlineRewardPanel;

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/store/SettingsStore.h"
 #include "game/audio/AudioManager.h"
+#include "game/effects/CoinFly.h"
 #include "game/home/MainController.h"
 #include "game/home/MenuScreenController.h"
 #include "game/profile/CheckTimeAction.h"
@@ -99,7 +100,7 @@ void OfflineRewardController::OfflineRewardClaimButtonClick() {
     ShowPendingAmount();  // what the store holds at this moment
     const int gems = Credit(offlineRewardReward, diamondMultiple, 1);
     store->SetOfflineRewardIsClaimed(true);
-    if (playCoinFly) playCoinFly();
+    if (CoinFly* fly = CoinFly::instance.get()) fly->ClaimClick();
     store->AddGems(gems);
     store->SetOfflineRewardReward(0);
     // The time away is paid: it counts again from now, in the same frame as the gems, so
@@ -132,7 +133,7 @@ void OfflineRewardController::SuccessButtonVideoOfffline() {
     ShowPendingAmount();  // what the store holds at this moment
     const int gems = Credit(offlineRewardReward, diamondMultiple, 2);
     store->SetOfflineRewardIsClaimed(true);
-    if (playCoinFly) playCoinFly();
+    if (CoinFly* fly = CoinFly::instance.get()) fly->ClaimClick();
     OpenCalendarIfDue();
     store->AddGems(gems);
     store->SetOfflineRewardGem(gems);
