@@ -15,10 +15,11 @@
 #include "game/core/EventDispatcher.h"
 #include "game/core/Helper.h"
 #include "game/home/MainController.h"
+#include "game/home/RateBoxController.h"
 #include "game/language/LocalizedText.h"
 #include "game/profile/GameDataController.h"
-#include "game/home/RateBoxController.h"
 #include "game/services/DataPrefebLogEnvent.h"
+#include "game/services/FacebookManager.h"
 #include "game/services/LogEventFireBase.h"
 #include "game/services/TuloRemoteConfig.h"
 #include "game/services/UserProperties.h"
@@ -370,6 +371,8 @@ void MenuScreenController::ShowRanking() {
     LogEventFireBase::LogButtonClick("Ranking", kScreen);
     GameObject* panel = panelRanking.get();
     if (!panel) return;
+    // The ranking as the social network sees it now.
+    if (FacebookManager* social = facebookManager.get()) social->GetFriendsPlayingThisGame();
     panel->transform().SetLocalScale({0, 0, 1});
     panel->SetActive(true);
     // The panel's pop-up: it grows to full size in half a second.

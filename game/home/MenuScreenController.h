@@ -19,6 +19,8 @@
 
 namespace leverleap {
 
+class FacebookManager;
+
 class MenuScreenController : public engine::Component {
 public:
     /// The live home screen.
@@ -43,6 +45,8 @@ public:
     engine::Ref<engine::Image> posBG;
     /// One background picture per group of six backgrounds.
     std::vector<engine::Sprite> spritesBG;
+    /// The social network: the ranking asks it for the friends who play each time it opens.
+    engine::Ref<FacebookManager> facebookManager;
     /// The hero cards of the home shop strip, in order; the first and last are widened when
     /// the hero collection opens so that the strip's ends line up with its frame.
     engine::Ref<engine::Transform> shopStrip;

@@ -2,15 +2,20 @@
 // groups, the rate-box rule, Escape and the popup flag, the start button's timing,
 // backgrounding, and the click sounds.
 
+#include <memory>
+
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Application.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/services/SocialNetwork.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/home/ExitPanelController.h"
 #include "game/home/HomeFixture.h"
 #include "game/home/MainHomeController.h"
+#include "game/services/FacebookManager.h"
 
 namespace leverleap::testing {
 namespace {
@@ -369,6 +374,55 @@ TEST_F(HomeTest, APendingOfflineRewardOpensItsPanelFirstAndKeepsTheDailyPanelShu
         EXPECT_TRUE(home.isShowPopupPanel) << "the daily reward's call sets it in every case";
         EXPECT_EQ(SettingsStore::GetInt("Offline Reward Reward"), std::max(c.pending, 0));
     }
+}
+
+TEST_F(HomeTest, TheRankingShowsNoFriendsBesideTheLogInButtonUntilTheNetworkFindsSome) {
+    SettingsStore::SetFloat("claim_daily", 1);
+    SettingsStore::SetInt("Level", 4);
+    auto owned = std::make_unique<engine::LocalSocialNetwork>();
+    engine::LocalSocialNetwork& social = *owned;
+    engine::Services::SetSocial(std::move(owned));
+    MenuScreenController& home = LoadHome();
+    StepSeconds(0.05);
+
+    // Nobody on this machine: the player alone, and an honest "no friends yet".
+    Tap("ShowRanking");
+    StepSeconds(0.6);
+    const engine::Text* list =
+        Object("Canvas/panelRanking/Box/FriendsText").GetComponent<engine::Text>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->text, "1.  You  —  level 4");
+    ASSERT_TRUE(home.facebookManager);
+    const engine::Ref<engine::GameObject> none = home.facebookManager->noFriendsYet;
+    const engine::Ref<engine::GameObject> some = home.facebookManager->withFriends;
+    EXPECT_TRUE(Shown(none));
+    EXPECT_FALSE(Shown(some));
+    auto socialCalls = [this] {
+        std::vector<std::string> calls;
+        std::ifstream in(events.path() / "events.ndjson");
+        for (std::string line; std::getline(in, line);) {
+            auto json = nlohmann::json::parse(line, nullptr, false);
+            if (json.is_object() && json.value("sink", "") == "sdk" &&
+                json.value("service", "") == "social")
+                calls.push_back(json.value("call", ""));
+        }
+        return calls;
+    };
+    const size_t before = socialCalls().size();
+    Tap("Canvas/panelRanking/Box/noFriendsYet/FacebookLogin");
+    const std::vector<std::string> calls = socialCalls();
+    ASSERT_EQ(calls.size(), before + 2);
+    EXPECT_EQ(calls[before], "LogInWithReadPermissions");
+    EXPECT_EQ(calls[before + 1], "API") << "then the friends are asked again";
+    Tap("Canvas/panelRanking/Box/CloseRanking");
+
+    // Friends who play: ranked with the player, each time the ranking opens.
+    social.friendsAnswer = R"({"data": [{"name": "Ada", "score": 9}, {"name": "Bo", "score": 2}]})";
+    home.ShowRanking();
+    StepSeconds(0.6);
+    EXPECT_EQ(list->text, "1.  Ada  —  level 9\n2.  You  —  level 4\n3.  Bo  —  level 2");
+    EXPECT_FALSE(Shown(none));
+    EXPECT_TRUE(Shown(some));
 }
 
 TEST_F(HomeTest, OpeningTheHeroesWidensTheStripsEndCards) {
