@@ -213,12 +213,15 @@ void HeroesScreenController::MovePlayerRandom() {
     ItemShop* won = Card(rand);
     RectTransform* content = scrollContent.get();
     if (!won || !content || !posLight) return;
-    const float cardX = ConveyorController::WorldX(won->transform());
+    // The won hero stands 2 units right of his card's left edge, unless his card is a widened
+    // end card: then his own place counts.
+    const float heroX = won->iconPack ? ConveyorController::WorldX(won->iconPack->transform())
+                                      : ConveyorController::WorldX(won->transform()) + 2;
     const float lightX = ConveyorController::WorldX(posLight->transform());
     const std::string cheer = AnimationName(won->infoPack.nameAnim);
     if (ScrollRect* strip = scrollView.get()) strip->StopMovement();
     tween::Kill(content->transform());
-    const float by = (-(cardX - lightX) - 2) * ConveyorController::kUnitsPerWorldUnit;
+    const float by = -(heroX - lightX) * ConveyorController::kUnitsPerWorldUnit;
     Ref<SkeletonGraphic> figure = won->iconPack;
     tween::LocalMoveX(content->transform(), content->transform().localPosition().x + by, 1.5f)
         .OnComplete([figure, cheer] {

@@ -48,6 +48,12 @@ void BuildHomeShopAndRewards(Transform& canvas, MainHomeController& home,
     HeroesScreen heroes = BuildHeroesScreen(canvas, main.infoPack, main.dataViewReward);
     home.shopMainHomeController = heroes.shop;
     screen.panleShop = heroes.screen.panleShop;
+    // Opening the collection widens the strip's end cards: the row starts so that the widened
+    // first card, at its place, keeps its face where the strip's padding put it.
+    ShopMainHomeController& strip = heroes.shop;
+    screen.shopStrip = strip.contentCharacter;
+    strip.rowStart = strip.paddingLeft - MenuScreenController::kShopFirstPosition.x -
+                     (MenuScreenController::kShopEndWidth - strip.faceWidth);
     if (GameObject* button = GameObject::Find("Canvas/HeroesButtonlick")) {
         // The dot that tells of a hero who can be had or is new.
         auto& dot = Widget("imgNotiHeroes", button->transform(), {1, 1}, {-10, -10}, {26, 26});

@@ -35,8 +35,6 @@ constexpr const char* kScreen = "MainHome";
 constexpr float kTransitionDelay = 1.5f;
 constexpr float kLoadDelay = 2.5f;
 constexpr float kShopFitDelay = 0.02f;
-constexpr float kShopEndWidth = 750;
-constexpr Vec2 kShopFirstPosition{-454, 0};
 
 // These play sounds of their own, or none, when pressed.
 bool HasOwnSound(const std::string& name) {
@@ -234,12 +232,12 @@ void MenuScreenController::HeroesButtonlick() {
 void MenuScreenController::FitShopStripEnds(Transform& strip) {
     if (strip.childCount() == 0) return;
     if (auto* first = strip.GetChild(0)->gameObject().GetComponent<RectTransform>()) {
-        SetWidthWithCurrentAnchors(*first, kShopEndWidth);
-        first->SetAnchoredPosition(kShopFirstPosition);
+        SetWidthWithCurrentAnchors(*first, MenuScreenController::kShopEndWidth);
+        first->SetAnchoredPosition(MenuScreenController::kShopFirstPosition);
     }
     if (auto* last =
             strip.GetChild(strip.childCount() - 1)->gameObject().GetComponent<RectTransform>())
-        SetWidthWithCurrentAnchors(*last, kShopEndWidth);
+        SetWidthWithCurrentAnchors(*last, MenuScreenController::kShopEndWidth);
 }
 
 void MenuScreenController::QuestButtonClick() {

@@ -97,8 +97,11 @@ public:
 
     /// The background group of a background counter: 1-6 give 0, 7-12 give 1, and so on.
     static int BackgroundGroup(int bgId);
-    /// The hero cards' ends widened for the strip's frame.
+    /// The hero cards' ends widened for the strip's frame: the first and last cards this
+    /// wide, the first placed here.
     static void FitShopStripEnds(engine::Transform& strip);
+    static constexpr float kShopEndWidth = 750;
+    static constexpr engine::Vec2 kShopFirstPosition{-454, 0};
 
 private:
     /// Presses on buttons (other than the few with sounds of their own) click audibly.

@@ -11,7 +11,11 @@
 #include "engine/core/Time.h"
 #include "engine/services/SocialNetwork.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/heroes/ConveyorController.h"
+#include "game/heroes/ItemShop.h"
+#include "game/heroes/ShopMainHomeController.h"
 #include "game/home/ExitPanelController.h"
 #include "game/home/HomeFixture.h"
 #include "game/home/MainHomeController.h"
@@ -423,6 +427,44 @@ TEST_F(HomeTest, TheRankingShowsNoFriendsBesideTheLogInButtonUntilTheNetworkFind
     EXPECT_EQ(list->text, "1.  Ada  —  level 9\n2.  You  —  level 4\n3.  Bo  —  level 2");
     EXPECT_FALSE(Shown(none));
     EXPECT_TRUE(Shown(some));
+}
+
+TEST_F(HomeTest, InTheHomeSceneTheHeroesButtonWidensTheEndCardsAndEveryHeroStaysPut) {
+    SettingsStore::SetFloat("claim_daily", 1);
+    LoadHome();
+    StepSeconds(0.05);
+    ShopMainHomeController& strip = *MainHomeController::instance->shopMainHomeController;
+    ASSERT_EQ(strip.lstItemShop.size(), 3u);
+    auto heroX = [&](size_t i) {
+        return ConveyorController::WorldX(strip.lstItemShop[i]->iconPack->transform());
+    };
+    auto card = [&](size_t i) {
+        return strip.lstItemShop[i]->GetComponent<engine::RectTransform>();
+    };
+    const float before[] = {heroX(0), heroX(1), heroX(2)};
+    const float contentWidth = strip.scrollContent->size().x;
+
+    Tap("HeroesButtonlick");
+    StepSeconds(0.05);
+    EXPECT_FLOAT_EQ(card(0)->size().x, MenuScreenController::kShopEndWidth);
+    EXPECT_EQ(card(0)->anchoredPosition(), MenuScreenController::kShopFirstPosition);
+    EXPECT_FLOAT_EQ(card(1)->size().x, 380);
+    EXPECT_FLOAT_EQ(card(2)->size().x, MenuScreenController::kShopEndWidth);
+    for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(heroX(i), before[i], 0.01f) << "hero " << i + 1;
+    EXPECT_FLOAT_EQ(strip.scrollContent->size().x, contentWidth);
+
+    // The strip's ends still bring the first and the last hero under the light.
+    auto* scroll =
+        engine::GameObject::Find("Canvas/panleShop/scrollView")->GetComponent<engine::ScrollRect>();
+    auto* light = engine::GameObject::Find("Canvas/panleShop/posLight");
+    ASSERT_NE(light, nullptr);
+    for (float at : {0.0f, 1.0f}) {
+        scroll->SetHorizontalNormalizedPosition(at);
+        Step();
+        const size_t hero = at == 0 ? 0 : 2;
+        EXPECT_NEAR(heroX(hero), ConveyorController::WorldX(light->transform()), 0.05f)
+            << "hero " << hero + 1 << " at scroll " << at;
+    }
 }
 
 TEST_F(HomeTest, OpeningTheHeroesWidensTheStripsEndCards) {
