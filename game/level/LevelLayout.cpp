@@ -137,6 +137,25 @@ std::optional<LevelDef> ReadLevelDef(const nlohmann::json& json, std::string* er
     }
     if (!level.levers.front().first)
         return why = "the first lever must be marked \"first\": true", fail("");
+    // The hero's hop at the start lands on the first lever's pivot; anywhere else he falls.
+    const LeverDef& first = level.levers.front();
+    constexpr float kTolerance = 0.01f;
+    if (std::fabs(first.x - kFirstLeverX) > kTolerance)
+        return why = "\"x\" must be 0: the start hop lands there", fail("lever 0: ");
+    if (std::fabs(first.y - kFirstLeverY) > kTolerance)
+        return why = "\"y\" must be -1.5: the start hop lands there", fail("lever 0: ");
+    for (size_t i = 1; i < level.levers.size(); ++i) {
+        const LeverDef& lever = level.levers[i];
+        if (lever.first)
+            return why = "\"first\" is true, but only lever 0 is the first",
+                   fail("lever " + std::to_string(i) + ": ");
+        // A board reaching over the first one would take the hop or strike the hero on it;
+        // the gap between them must fit the hero (0.4 wide).
+        const bool apart = lever.x - lever.landWidth >= first.x + first.dieWidth + 0.4f ||
+                           lever.x + lever.dieWidth <= first.x - first.landWidth - 0.4f;
+        if (!apart)
+            return why = "\"x\" puts it over the first lever", fail("lever " + std::to_string(i) + ": ");
+    }
 
     if (!json.contains("finish") || !json.at("finish").is_object())
         return why = "\"finish\" is missing or not an object", fail("");
@@ -176,6 +195,20 @@ std::optional<LevelDef> ReadLevelDef(const nlohmann::json& json, std::string* er
                 !ReadNumber(item, "y", gem.y, -kFar, kFar, true, why))
                 return fail(where);
             level.gems.push_back(gem);
+        }
+    }
+    if (json.contains("rocks")) {
+        const nlohmann::json& rocks = json.at("rocks");
+        if (!rocks.is_array()) return why = "\"rocks\" is not a list", fail("");
+        for (size_t i = 0; i < rocks.size(); ++i) {
+            const nlohmann::json& item = rocks.at(i);
+            const std::string where = "rock " + std::to_string(i) + ": ";
+            if (!item.is_object()) return why = "not an object", fail(where);
+            RockDef rock;
+            if (!ReadNumber(item, "x", rock.x, -kFar, kFar, true, why) ||
+                !ReadNumber(item, "y", rock.y, -kFar, kFar, true, why))
+                return fail(where);
+            level.rocks.push_back(rock);
         }
     }
     return level;
