@@ -166,8 +166,7 @@ std::optional<BotShot> BotPilot::TimedShotNow(const Game& game, const Player& pl
     if (drop < 0) {
         // Not seen yet: the weight's fall from where it hangs.
         const Weight* weight = game.weight ? game.weight->GetComponent<Weight>() : nullptr;
-        drop = WeightDropSeconds(weight ? weight->distance - 0.25f : 2.15f) +
-               Time::fixedDeltaTime;
+        drop = WeightDropSeconds(weight ? weight->distance - 0.25f : 2.15f) + Time::fixedDeltaTime;
     }
     const float since = static_cast<float>(Time::time - m_timedAt);
     const TimedShot* best = nullptr;
@@ -206,8 +205,8 @@ void BotPilot::Charge() {
     Release();
     if (m_pressedAt >= 0 && !m_tutorialHold && m_heldSteps > 0) {
         // What the bar's steps take on this machine's frames, for the next timed shot.
-        const float seen = static_cast<float>(Time::time - m_pressedAt - 0.01) /
-                           static_cast<float>(m_heldSteps);
+        const float seen =
+            static_cast<float>(Time::time - m_pressedAt - 0.01) / static_cast<float>(m_heldSteps);
         if (seen > 0.02f && seen < 0.2f) m_stepSeconds = seen;
     }
     m_releasedAt = Time::time;
@@ -299,10 +298,9 @@ std::optional<BotShot> BotPilot::Plan(const Game& game, const Player& player) {
         // Only the shots with winning neighbours, when there are such.
         int deepest = 0;
         for (const TimedShot& shot : m_timed) deepest = std::max(deepest, shot.depth);
-        m_timed.erase(std::remove_if(m_timed.begin(), m_timed.end(),
-                                     [&](const TimedShot& shot) {
-                                         return shot.depth < std::min(deepest, 1);
-                                     }),
+        m_timed.erase(std::remove_if(
+                          m_timed.begin(), m_timed.end(),
+                          [&](const TimedShot& shot) { return shot.depth < std::min(deepest, 1); }),
                       m_timed.end());
         if (!m_timed.empty()) {
             m_timedWorld = world;

@@ -95,7 +95,9 @@ std::vector<LeverWindow> MeasureLevel(ToolRun& tool, int level, float minSeconds
 
 namespace {
 
-int Gcd(int a, int b) { return b ? Gcd(b, a % b) : a; }
+int Gcd(int a, int b) {
+    return b ? Gcd(b, a % b) : a;
+}
 
 // The launch moments to try, in physics steps: the common cycle of the moving blocks the
 // flights cross (their cycles in whole steps), at most a minute.
@@ -115,8 +117,7 @@ int CommonCycleSteps(const ShotWorld& world, const std::vector<bool>& crossed) {
 int LongestRun(const std::vector<bool>& bits) {
     const size_t n = bits.size();
     if (n == 0) return 0;
-    if (std::all_of(bits.begin(), bits.end(), [](bool b) { return b; }))
-        return static_cast<int>(n);
+    if (std::all_of(bits.begin(), bits.end(), [](bool b) { return b; })) return static_cast<int>(n);
     int best = 0, run = 0;
     for (size_t i = 0; i < 2 * n; ++i) {
         run = bits[i % n] ? run + 1 : 0;
@@ -191,7 +192,8 @@ std::vector<LeverWindow> MeasureLoadedLevel(float minSeconds) {
     grid.masses = ChargeMasses(game->minMass, game->maxMass, game->massPerFrame);
     const size_t angles = grid.angles.size(), masses = grid.masses.size();
 
-    for (const auto& [unit, board] : boards) {
+    for (const auto& [standing, board] : boards) {
+        const int unit = standing;  // a lambda cannot take a structured binding
         // Where he stands, and where the view is, when this lever's shot is taken.
         Vec2 hero = player->transform().position().xy();
         float viewShift = 0;
@@ -285,10 +287,9 @@ std::vector<LeverWindow> MeasureLoadedLevel(float minSeconds) {
                 if (na < 0 || nm < 0 || na >= static_cast<long>(angles) ||
                     nm >= static_cast<long>(masses))
                     return;
-                const ShotOutcome outcome =
-                    SimulateShot(world, hero, velocity(static_cast<size_t>(na),
-                                                       static_cast<size_t>(nm)),
-                                 6, moment);
+                const ShotOutcome outcome = SimulateShot(
+                    world, hero, velocity(static_cast<size_t>(na), static_cast<size_t>(nm)), 6,
+                    moment);
                 const std::string limit = Limit(world, outcome);
                 if (!limit.empty()) ++limits[limit];
             };
@@ -388,9 +389,9 @@ std::vector<std::string> CurveFaults(const std::vector<LevelCurvePoint>& curve) 
     };
     const auto degrees = [](const LevelCurvePoint& p) { return static_cast<double>(p.degrees); };
     const auto charge = [](const LevelCurvePoint& p) { return static_cast<double>(p.mass); };
-    for (auto [name, field] : {std::pair<const char*, double (*)(const LevelCurvePoint&)>{
-                                   "degrees", degrees},
-                               {"charge", charge}}) {
+    for (auto [name, field] :
+         {std::pair<const char*, double (*)(const LevelCurvePoint&)>{"degrees", degrees},
+          {"charge", charge}}) {
         const double early = mean(1, 10, field), late = mean(41, 50, field);
         if (early > 0 && late >= 0 && late > early / 2) {
             std::snprintf(line, sizeof line,
@@ -466,7 +467,8 @@ int RunCheckLevels(const std::vector<std::string>& args, const std::filesystem::
             if (curve && ok) continue;
             char timing[96] = "";
             if (w.period > 0)
-                std::snprintf(timing, sizeof timing, ", %s %4.2f s of a %4.2f s cycle (%2.0f%% wins)",
+                std::snprintf(timing, sizeof timing,
+                              ", %s %4.2f s of a %4.2f s cycle (%2.0f%% wins)",
                               w.timed ? "timed" : "untimed", w.seconds, w.period, w.share * 100);
             std::printf(
                 "level %2d lever %d: %-4s best %2d deg %5.2f mass, window %2d deg x "

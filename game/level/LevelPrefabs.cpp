@@ -305,8 +305,9 @@ GameObject& BuildRock(Transform* parent, const RockDef& def, const std::string& 
     }
     Detail(rock, "Rock", Sprite::Polygon("pick-up rock", outline), {0.55f, 0.52f, 0.5f, 1}, 6);
     Detail(rock, "Gem",
-           Sprite::Polygon("rock gem", {{0, -0.07f}, {0.07f, 0.01f}, {0.03f, 0.06f},
-                                        {-0.03f, 0.06f}, {-0.07f, 0.01f}}),
+           Sprite::Polygon(
+               "rock gem",
+               {{0, -0.07f}, {0.07f, 0.01f}, {0.03f, 0.06f}, {-0.03f, 0.06f}, {-0.07f, 0.01f}}),
            {0.25f, 0.8f, 1, 1}, 7, {0.02f, 0.02f, 0});
     return rock;
 }

@@ -83,8 +83,8 @@ void TakeMotion(const Transform& t, ShotObstacle& o) {
     o.travel = Vec2{unit.x, unit.y} * block->moveDistance;
     o.period = 2 / block->speed;
     const Vec3 gone = at - from;
-    const float out = std::clamp((gone.x * unit.x + gone.y * unit.y) / block->moveDistance, 0.0f,
-                                 1.0f);
+    const float out =
+        std::clamp((gone.x * unit.x + gone.y * unit.y) / block->moveDistance, 0.0f, 1.0f);
     const float leg = o.period / 2;
     o.phase = started && block->dir < 0 ? o.period - out * leg : out * leg;
 }

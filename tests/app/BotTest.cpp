@@ -86,7 +86,8 @@ protected:
 };
 
 TEST_F(MovingBlockModelTest, ItsBoxLaterIsWhereTheRealBlockGoes) {
-    for (Direction direction : {Direction::up, Direction::down, Direction::left, Direction::right}) {
+    for (Direction direction :
+         {Direction::up, Direction::down, Direction::left, Direction::right}) {
         BlockController& block = Block(direction, {0, 0});
         // Read before it starts, a little way out, and on its way back.
         for (float first : {0.0f, 0.6f, 2.7f}) {
@@ -103,10 +104,9 @@ TEST_F(MovingBlockModelTest, ItsBoxLaterIsWhereTheRealBlockGoes) {
                 later += wait;
                 const engine::Vec3 real = block.transform().position();
                 const Vec2 centre = (model.min + model.max) / 2 + model.OffsetAt(later);
-                const std::string where = "direction " +
-                                          std::to_string(static_cast<int>(direction)) + ", read at " +
-                                          std::to_string(first) + " s, " + std::to_string(later) +
-                                          " s later";
+                const std::string where =
+                    "direction " + std::to_string(static_cast<int>(direction)) + ", read at " +
+                    std::to_string(first) + " s, " + std::to_string(later) + " s later";
                 // A frame's step past each end it turns at is all it may be off by.
                 EXPECT_NEAR(centre.x, real.x, 0.05f) << where;
                 EXPECT_NEAR(centre.y, real.y, 0.05f) << where;
@@ -286,8 +286,8 @@ TEST_F(BotLevelTest, ModelVerdictsAgreeWithTheGamePastAMovingBlock) {
                 ++compared;
                 (predicted.cause == "box" ? struck : passed)++;
                 EXPECT_EQ(predicted.verdict, real)
-                    << angle << " deg, mass " << mass << ", " << wait
-                    << " cs later: model says " << predicted.cause << " at x " << predicted.hero.x;
+                    << angle << " deg, mass " << mass << ", " << wait << " cs later: model says "
+                    << predicted.cause << " at x " << predicted.hero.x;
             }
         }
     }

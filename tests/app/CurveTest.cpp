@@ -34,21 +34,25 @@ TEST(Curve, FaultsNameTheLevelThatBreaksTheClimb) {
     } cases[] = {
         {"a steady curve", 0, 0, 0, 0, nullptr},
         {"a quarter fewer degrees is allowed", 5, 15, 0.6f, 1.0f, nullptr},
-        {"a cliff in degrees", 5, 14, 0.6f, 1.0f, "level 5: 14 deg is less than 75% of level 4's 20"},
+        {"a cliff in degrees", 5, 14, 0.6f, 1.0f,
+         "level 5: 14 deg is less than 75% of level 4's 20"},
         {"a cliff in charge", 7, 20, 0.42f, 1.0f, "level 7: 0.42 of charge"},
         {"a cliff in time", 9, 20, 0.6f, 0.7f, "level 9: 0.70 s to time"},
         {"an easier last level is fine", 12, 40, 1.2f, 3.0f, nullptr},
     };
     for (const Case& c : cases) {
         std::vector<LevelCurvePoint> curve = Curve(12, 20, 0.6f, 1.0f);
-        if (c.level) curve[static_cast<size_t>(c.level - 1)] = {c.level, c.degrees, c.mass, c.seconds, "wood"};
+        if (c.level)
+            curve[static_cast<size_t>(c.level - 1)] = {c.level, c.degrees, c.mass, c.seconds,
+                                                       "wood"};
         const std::vector<std::string> faults = CurveFaults(curve);
         if (!c.fault) {
             EXPECT_TRUE(faults.empty()) << c.what << ": " << faults.front();
             continue;
         }
         ASSERT_EQ(faults.size(), 1u) << c.what;
-        EXPECT_NE(faults.front().find(c.fault), std::string::npos) << c.what << ": " << faults.front();
+        EXPECT_NE(faults.front().find(c.fault), std::string::npos)
+            << c.what << ": " << faults.front();
     }
 }
 
@@ -97,7 +101,8 @@ TEST(Curve, TheShippedLevelsClimbSmoothlyAndAskForTiming) {
     }
     // Levels where the narrowest timed stretch is less than half its block's cycle.
     const ProgramRun levers = RunLeverleap("check-levels");
-    const std::regex timed(R"(level +(\d+) lever \d+: ok .*, timed ([\d.]+) s of a ([\d.]+) s cycle)");
+    const std::regex timed(
+        R"(level +(\d+) lever \d+: ok .*, timed ([\d.]+) s of a ([\d.]+) s cycle)");
     std::set<int> tight;
     for (auto it = std::sregex_iterator(levers.out.begin(), levers.out.end(), timed);
          it != std::sregex_iterator(); ++it)

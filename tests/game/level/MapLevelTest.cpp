@@ -145,12 +145,26 @@ INSTANTIATE_TEST_SUITE_P(
         BadLayout{R"({"levers": [{"x": 0, "y": -1.5, "first": true},
                                  {"x": 5, "y": -1.5, "first": true}]})",
                   "lever 1: \"first\" is true"},
-        BadLayout{std::string(R"({"levers": [{"x": 0, "y": -1.5, "first": true}], "rocks": {})") +
+        BadLayout{
+            std::string(R"({"levers": [{"x": 0, "y": -1.5, "first": true}], "rocks": {})") + kTail,
+            "\"rocks\" is not a list"},
+        BadLayout{
+            std::string(R"({"levers": [{"x": 0, "y": -1.5, "first": true}], "rocks": [{"x": 2}])") +
+                kTail,
+            "rock 0: \"y\" is missing"},
+        // Nothing may stand in the hop from the start onto the first lever, nor move into it.
+        BadLayout{std::string(R"({"levers": [{"x": 0, "y": -1.5, "first": true}],
+                      "hazards": [{"kind": "stone", "x": -1.8, "y": -0.9}])") +
                       kTail,
-                  "\"rocks\" is not a list"},
-        BadLayout{std::string(R"({"levers": [{"x": 0, "y": -1.5, "first": true}], "rocks": [{"x": 2}])") +
+                  "hazard 0: \"x\", \"y\" put it in the way of the start hop"},
+        BadLayout{std::string(R"({"levers": [{"x": 0, "y": -1.5, "first": true}],
+                      "hazards": [{"kind": "box", "x": 2.5, "y": 0, "move":
+                                   {"direction": "left", "distance": 2.5}}])") +
                       kTail,
-                  "rock 0: \"y\" is missing"}));
+                  "hazard 0: \"x\", \"y\" put it in the way of the start hop"},
+        BadLayout{R"({"levers": [{"x": 0, "y": -1.5, "first": true}],
+                      "finish": {"x": 1.5, "y": -1.3}, "start": {"x": -3, "y": -1}})",
+                  "finish: \"x\" puts it over the first lever"}));
 
 TEST_F(GamePlayTest, AMalformedLayoutLogsOneErrorAndTheSceneRuns) {
     ExpectErrors();
