@@ -75,9 +75,10 @@ void BotPilot::BeforeFrame() {
         if (!m_sawGameOver) {
             m_sawGameOver = true;
             ++m_deaths;
-            if (m_planKey) m_failed.insert({m_planKey, {m_plan ? m_plan->angle : 0, 0}});
+            if (m_planKey) m_failed.insert({m_planKey, {m_lastAngle, 0}});
         }
         m_holding = m_tutorialHold = false;
+        m_timed.clear();  // the scene is played again from its start
         // Decline the revive and take the retry: the bot's attempts are honest ones.
         for (const char* button : {"OnResetClick", "NoThanksButtonClick"})
             if (GameObject* target = Visible(button)) {
@@ -168,6 +169,15 @@ std::optional<BotShot> BotPilot::TimedShotNow(const Game& game, const Player& pl
         const Weight* weight = game.weight ? game.weight->GetComponent<Weight>() : nullptr;
         drop = WeightDropSeconds(weight ? weight->distance - 0.25f : 2.15f) + Time::fixedDeltaTime;
     }
+    // The blocks turn a frame late at each end, so their cycle drifts from the model's while
+    // the bot waits: where they are is read again every frame.
+    const ShotWorld now = ShotWorldFromScene(m_timedStanding);
+    if (now.obstacles.size() == m_timedWorld.obstacles.size()) {
+        for (size_t i = 0; i < now.obstacles.size(); ++i)
+            if (m_timedWorld.obstacles[i].moving())
+                m_timedWorld.obstacles[i].phase = now.obstacles[i].phase;
+        m_timedAt = Time::time;
+    }
     const float since = static_cast<float>(Time::time - m_timedAt);
     const TimedShot* best = nullptr;
     for (const TimedShot& shot : m_timed) {
@@ -203,6 +213,7 @@ void BotPilot::Charge() {
         m_tutorialHold ? game->jump : m_plan && std::fabs(game->mass - m_plan->mass) < 1e-5f;
     if (!release) return;
     Release();
+    if (m_plan) m_lastAngle = m_plan->angle;
     if (m_pressedAt >= 0 && !m_tutorialHold && m_heldSteps > 0) {
         // What the bar's steps take on this machine's frames, for the next timed shot.
         const float seen =
@@ -304,6 +315,7 @@ std::optional<BotShot> BotPilot::Plan(const Game& game, const Player& player) {
                       m_timed.end());
         if (!m_timed.empty()) {
             m_timedWorld = world;
+            m_timedStanding = standing;
             m_timedAt = Time::time;
             return std::nullopt;
         }

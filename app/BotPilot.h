@@ -13,11 +13,12 @@
 #include <utility>
 
 #include "engine/core/Math.h"
-#include "game/gameplay/ShotSimulator.h"
+#include "game/level/ShotSimulator.h"
 
 namespace engine {
 class GameObject;
-}
+class Transform;
+}  // namespace engine
 
 namespace leverleap {
 
@@ -71,6 +72,7 @@ private:
     };
     std::vector<TimedShot> m_timed;
     ShotWorld m_timedWorld;
+    const engine::Transform* m_timedStanding = nullptr;
     double m_timedAt = 0;
     // What the bot has seen of its own hand: seconds per charge step while held, and from
     // the release to the launch.
@@ -93,6 +95,7 @@ private:
     // tried again from there.
     std::set<std::pair<long, std::pair<int, int>>> m_failed;
     long m_planKey = 0;
+    int m_lastAngle = 0;  // of the shot played last
 };
 
 }  // namespace leverleap
