@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/effects/GemInGame.h"
 #include "game/hazards/BlockController.h"
+#include "game/hazards/FallingRock.h"
 #include "game/level/InitLever.h"
 #include "game/level/Lever.h"
 #include "game/scenes/PrefabParts.h"
@@ -284,6 +285,33 @@ GameObject& BuildGem(Transform* parent, const GemDef& def, const std::string& na
     return gem;
 }
 
+GameObject& BuildRock(Transform* parent, const RockDef& def, const std::string& name) {
+    GameObject& rock = GameObject::Create(name, parent);
+    rock.tag = "rock";
+    rock.transform().SetLocalPosition({def.x, def.y, 0});
+    rock.AddComponent<InitLever>();
+    auto& trigger = rock.AddComponent<BoxCollider2D>();
+    trigger.SetSize({0.4f, 0.36f});
+    trigger.SetTrigger(true);
+    rock.AddComponent<FallingRock>();
+    // Looks: a small grey rock with a gem set in it, under a warm glow, so that it reads as
+    // something to take and not as a stone to avoid.
+    Detail(rock, "Glow", Sprite::Circle("rock glow", 0.6f), {1, 0.85f, 0.4f, 0.25f}, 5);
+    std::vector<Vec2> outline;
+    const float bumps[] = {1.0f, 0.8f, 0.95f, 0.85f, 1.0f, 0.78f, 0.92f, 0.88f};
+    for (int i = 0; i < 8; ++i) {
+        const float a = static_cast<float>(i) / 8 * 2 * Mathf::PI;
+        outline.push_back({std::cos(a) * 0.19f * bumps[i], std::sin(a) * 0.16f * bumps[i]});
+    }
+    Detail(rock, "Rock", Sprite::Polygon("pick-up rock", outline), {0.55f, 0.52f, 0.5f, 1}, 6);
+    Detail(rock, "Gem",
+           Sprite::Polygon(
+               "rock gem",
+               {{0, -0.07f}, {0.07f, 0.01f}, {0.03f, 0.06f}, {-0.03f, 0.06f}, {-0.07f, 0.01f}}),
+           {0.25f, 0.8f, 1, 1}, 7, {0.02f, 0.02f, 0});
+    return rock;
+}
+
 GameObject& BuildLevel(Transform* parent, const LevelDef& def, const std::string& name) {
     GameObject& layout = GameObject::Create(name, parent);
     for (size_t i = 0; i < def.levers.size(); ++i)
@@ -294,6 +322,8 @@ GameObject& BuildLevel(Transform* parent, const LevelDef& def, const std::string
         BuildHazard(&layout.transform(), def.hazards[i], "Hazard" + std::to_string(i));
     for (size_t i = 0; i < def.gems.size(); ++i)
         BuildGem(&layout.transform(), def.gems[i], "Gem" + std::to_string(i));
+    for (size_t i = 0; i < def.rocks.size(); ++i)
+        BuildRock(&layout.transform(), def.rocks[i], "Rock" + std::to_string(i));
     return layout;
 }
 
