@@ -116,6 +116,8 @@ TEST_P(LayoutReaderTest, RefusesWithOneLine) {
     EXPECT_EQ(error.find('\n'), std::string::npos);
 }
 
+constexpr const char* kTail = R"(, "finish": {"x": 9, "y": -1.3}, "start": {"x": -3, "y": -1}})";
+
 INSTANTIATE_TEST_SUITE_P(
     Refusals, LayoutReaderTest,
     ::testing::Values(
