@@ -1,10 +1,12 @@
 #include "game/levelscreen/UIGameController.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/tween/Tween.h"
@@ -138,10 +140,13 @@ Routine UIGameController::CountDownTime() {
     const float total = 3;
     float elapsed = 0;
     if (check) co_return;
+    // The ring empties with the game's time, not with frames: the offer lasts 3 s at any
+    // frame rate, and stands still while the game is paused or a video plays.
     do {
-        co_await WaitForSeconds(0.01f);
-        elapsed += 0.01f;
-        if (reviveLoadingImage) reviveLoadingImage->fillAmount = (total - elapsed) / total;
+        co_await NextFrame{};
+        elapsed += Time::deltaTime;
+        if (reviveLoadingImage)
+            reviveLoadingImage->fillAmount = std::max(0.0f, (total - elapsed) / total);
     } while (elapsed < total && !check);
     if (!check) skipRevive();
 }
