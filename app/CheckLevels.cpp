@@ -107,7 +107,11 @@ std::vector<LeverWindow> MeasureLoadedLevel() {
 
     const float halfView = camera->orthographicSize * static_cast<float>(Screen::width) /
                            static_cast<float>(Screen::height);
-    const float cameraX = camera->transform().position().x;
+    // The walls travel with the camera as the plain rule moves it (the lever's left edge at
+    // the view's left edge), wherever the framing has the camera look.
+    float cameraX = camera->transform().position().x;
+    if (const Transform* walls = camera->transform().Find("Walls"))
+        cameraX += walls->localPosition().x;
     Grid grid;
     for (int angle = player->minAngle; angle <= player->maxAngle; ++angle)
         grid.angles.push_back(angle);

@@ -124,7 +124,10 @@ void Player::AimAngle() {
     if (arrow) arrow->transform().SetLocalEulerAngles({0, 0, forceAngleFake});
     forceAngleFake += anglePerFrame * static_cast<float>(angleDir);
     forceAngle += static_cast<int>(forceAngleFake - static_cast<float>(forceAngle));
-    if (UIGameController* ui = UIGameController::instance.get()) ui->ShowAngle(forceAngle);
+    const Game* session = Game::instance.get();
+    if (UIGameController* ui = UIGameController::instance.get();
+        ui && !(session && session->launchAngleShown))
+        ui->ShowAngle(forceAngle);
     if (static_cast<float>(step) >= 1.0f / anglePerFrame &&
         (forceAngle >= maxAngle || forceAngle <= minAngle)) {
         step = 0;

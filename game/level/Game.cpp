@@ -24,11 +24,14 @@
 #include "game/hero/HowToDie.h"
 #include "game/hero/Player.h"
 #include "game/home/MainController.h"
+#include "game/level/GameController.h"
 #include "game/level/InitLever.h"
 #include "game/level/Weight.h"
 #include "game/levelscreen/PauseController.h"
 #include "game/levelscreen/UIGameController.h"
 #include "game/profile/GameDataController.h"
+#include "game/tutorial/DottedLine.h"
+#include "game/tutorial/TutorialHint.h"
 #include "game/services/DataPrefebLogEnvent.h"
 #include "game/services/LogEventFireBase.h"
 #include "game/services/TuloRemoteConfig.h"
@@ -37,7 +40,13 @@
 #include "game/tutorial/DottedLine.h"
 #include "game/tutorial/TutorialHint.h"
 #include "game/ui/AnimUI.h"
+#include "game/audio/AudioManager.h"
+#include "game/effects/ParticleController.h"
+#include "game/levelscreen/PauseController.h"
+#include "game/levelscreen/UIGameController.h"
+#include "game/world/AimFraming.h"
 #include "game/world/BackGroundMove.h"
+#include "game/level/MapLevel.h"
 
 namespace leverleap {
 
@@ -75,6 +84,33 @@ void SetPowerText(float value) {
 }
 
 }  // namespace
+
+std::optional<float> Game::FramedCameraX(float posLeverX, float heroX, float fallbackX) {
+    GameController* controller = GameController::instance.get();
+    MapLevel* map = controller ? controller->map.get() : nullptr;
+    Camera* camera = Camera::main();
+    if (!map || !map->level || !camera) return std::nullopt;
+    const LevelDef& level = *map->level;
+    for (size_t i = 0; i < level.levers.size(); ++i) {
+        const LeverDef& lever = level.levers[i];
+        if (std::fabs(lever.x - lever.landWidth / 2 - posLeverX) > 0.02f) continue;
+        const AimView view{static_cast<float>(Screen::width), static_cast<float>(Screen::height),
+                           camera->transform().position().y};
+        return FrameAim(AimFrom(level, i, heroX, view.WeightTopLimit()), view, fallbackX);
+    }
+    return std::nullopt;
+}
+
+void Game::KeepWallsAt(float ruleX, float cameraX) {
+    // The walls at the view's edges stay where the plain rule (the lever's left edge at the
+    // view's left edge) puts them, wherever the framing takes the camera: where a flight
+    // meets them is part of the level's design.
+    if (Camera* camera = Camera::main())
+        if (Transform* walls = camera->transform().Find("Walls")) {
+            const Vec3 at = walls->localPosition();
+            walls->SetLocalPosition({ruleX - cameraX, at.y, at.z});
+        }
+}
 
 void Game::Awake() {
     if (!instance) instance = this;
@@ -210,6 +246,10 @@ void Game::InitWeight() {
         massDir = 1;
         isAllowInitWeight = false;
         forceAngleOnDropWeight = player ? player->forceAngle : forceAngleOnDropWeight;
+        // The readout keeps the angle of the launch from the release until the next aim,
+        // while the hidden arrow swings on.
+        launchAngleShown = true;
+        if (UIGameController* ui = LevelScreen()) ui->ShowAngle(forceAngleOnDropWeight);
         if (arrow) arrow->SetActive(false);
         if (weight)
             if (auto* w = weight->GetComponent<Weight>()) w->DoMoveUpHook();
@@ -240,6 +280,7 @@ void Game::JumpOutLever0(const EventPayload&) {
 }
 
 void Game::LandOnLever1(const EventPayload&) {
+    launchAngleShown = false;
     HintMath();
     ButtonHintSucces();
     if (TutorialHint* tutorial = TutorialHint::instance.get()) tutorial->CheckTutorialHint();
@@ -293,8 +334,14 @@ void Game::CameraMove(float posLeverX, float posLeverBoundSizeX) {
     const float left = posLeverX - posLeverBoundSizeX / 2;
     if (std::fabs(left - player->transform().position().x) < 0.23f) disCamLeft += 0.1f;
     if (auto travel = CameraTravelTo(left))
-        if (BackGroundMove* move = BackGroundMove::instance.get())
-            move->CameraMove(travel->first, travel->second);
+        if (BackGroundMove* move = BackGroundMove::instance.get()) {
+            const float from = travel->first - travel->second;
+            const float to =
+                FramedCameraX(posLeverX, player->transform().position().x, travel->first)
+                    .value_or(travel->first);
+            KeepWallsAt(travel->first, to);
+            move->CameraMove(to, to - from);
+        }
     GameDataController& store = Store();
     if (store.GetIsRevived()) {
         store.SetIsRevived(false);
@@ -308,8 +355,14 @@ void Game::CameraMove(float posLeverX, float posLeverBoundSizeX) {
 void Game::CameraMoveInstantly(float posLeverX, float posLeverBoundSizeX) {
     const float left = posLeverX - posLeverBoundSizeX / 2;
     if (auto travel = CameraTravelTo(left))
-        if (BackGroundMove* move = BackGroundMove::instance.get())
-            move->CameraMoveInstantly(travel->first, travel->second);
+        if (BackGroundMove* move = BackGroundMove::instance.get()) {
+            const float from = travel->first - travel->second;
+            // He comes down on the lever's safe middle.
+            const float heroX = left + posLeverBoundSizeX / 2;
+            const float to = FramedCameraX(posLeverX, heroX, travel->first).value_or(travel->first);
+            KeepWallsAt(travel->first, to);
+            move->CameraMoveInstantly(to, to - from);
+        }
 }
 
 void Game::ResetRevive() {

@@ -67,6 +67,8 @@ public:
     float timeNow = 0;
     engine::Ref<engine::GameObject> reviveLever;
     bool check = false;
+    /// From a release to the next landing the angle readout shows the launch's angle.
+    bool launchAngleShown = false;
 
     void Awake() override;
     void Start() override;
@@ -115,6 +117,14 @@ private:
     /// disCamLeft), and by how much it moves; nothing without a camera.
     std::optional<std::pair<float, float>> CameraTravelTo(float left) const;
 
+public:
+    /// The camera's x that frames the aim from the lever whose landing part is centred at
+    /// posLeverX, the hero standing at heroX; nullopt when the layout is unknown.
+    static std::optional<float> FramedCameraX(float posLeverX, float heroX, float fallbackX);
+    /// Keeps the walls at the view's edges where a camera at ruleX would have them.
+    static void KeepWallsAt(float ruleX, float cameraX);
+
+private:
     /// Buttons that already carry the click sound.
     std::set<int> m_buttonsWithClickSound;
 };

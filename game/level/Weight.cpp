@@ -1,5 +1,7 @@
 #include "game/level/Weight.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -11,6 +13,13 @@
 
 namespace leverleap {
 
+float Weight::HangHeight(float y) const {
+    // Half the weight's height: its top is a quarter unit above its centre. It always falls
+    // at least a little way.
+    constexpr float kHalf = 0.25f, kLowest = 1.2f;
+    return std::max(kLowest, std::min(distance, topLimit - kHalf - y));
+}
+
 void Weight::ResetPosWeigh(engine::Vec2 pos) {
     gameObject().SetActive(true);
     if (hook) {
@@ -20,7 +29,7 @@ void Weight::ResetPosWeigh(engine::Vec2 pos) {
         hook->gameObject().SetActive(true);
     }
     transform().SetEulerAngles({0, 0, 0});
-    const engine::Vec2 hangAt{pos.x, pos.y + distance};
+    const engine::Vec2 hangAt{pos.x, pos.y + HangHeight(pos.y)};
     if (auto* body = GetComponent<engine::Rigidbody2D>()) {
         // The body kept its fall speed while hidden; a hanging weight is at rest.
         body->SetPosition(hangAt);

@@ -2,6 +2,8 @@
 // The weight and its hook: it hangs over the lever the hero stands on, falls at the release
 // and, striking the lever's weight end, has the hero launched.
 
+#include <limits>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -15,8 +17,13 @@ public:
     float distance = 2.4f;
     /// The hook drawn above the weight.
     engine::Ref<engine::Transform> hook;
+    /// The highest its top may hang (world y): over a high lever on a wide screen it hangs
+    /// lower, under the level screen's top controls. No limit unless the scene sets one.
+    float topLimit = std::numeric_limits<float>::infinity();
 
-    /// Hangs the weight, at rest, distance above pos, the hook back on it; both shown.
+    /// How high above an anchor at height y it hangs: distance, or less under topLimit.
+    float HangHeight(float y) const;
+    /// Hangs the weight, at rest, HangHeight above pos, the hook back on it; both shown.
     void ResetPosWeigh(engine::Vec2 pos);
     /// At the release: the hook lets go and flies up by 7 over 0.5 s.
     void DoMoveUpHook();

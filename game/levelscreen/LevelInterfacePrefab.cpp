@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/tween/Tween.h"
@@ -14,6 +15,9 @@
 #include "game/levelscreen/UIGameController.h"
 #include "game/scenes/PrefabParts.h"
 #include "game/ui/AnimUI.h"
+#include "game/levelscreen/LevelHudLayout.h"
+#include "game/levelscreen/PauseController.h"
+#include "game/levelscreen/UIGameController.h"
 #include "game/world/ObjectAutoScaler.h"
 
 namespace leverleap {
@@ -32,6 +36,9 @@ const Color kOrange{0.95f, 0.55f, 0.15f, 1};
 const Color kGreen{0.30f, 0.78f, 0.40f, 1};
 const Color kInk{0.10f, 0.10f, 0.12f, 1};
 const Color kGem{0.40f, 0.88f, 0.98f, 1};
+// Behind a panel the world is dimmed; the panel itself is opaque.
+const Color kDim{0.02f, 0.03f, 0.06f, 0.72f};
+const Color kCard{0.1f, 0.13f, 0.2f, 1};
 
 /// A picture that lets touches through to what lies under it.
 Image& Picture(RectTransform& rect, Sprite sprite, Color colour) {
@@ -48,6 +55,14 @@ RectTransform& Plate(const std::string& name, Transform& parent, Vec2 anchor, Ve
     auto& rect = Widget(name, parent, anchor, position, size);
     Picture(rect, Sprite::RoundedRectangle(name, size, size.y / 2), kPlate);
     return rect;
+}
+
+RectTransform& HudWidget(const std::string& name, Transform& parent, const hud::Placement& at) {
+    return Widget(name, parent, at.anchor, at.position, at.size);
+}
+
+RectTransform& HudPlate(const std::string& name, Transform& parent, const hud::Placement& at) {
+    return Plate(name, parent, at.anchor, at.position, at.size);
 }
 
 /// A rounded button with a centred label; the click goes to onClick.
@@ -99,6 +114,48 @@ private:
     float m_lastTime = 0;
 };
 
+// Shows one object exactly while another is shown; it sits on an object that stays awake.
+class ShownWith : public Component {
+public:
+    void Follow(GameObject& follower, GameObject& leader) {
+        m_follower = follower;
+        m_leader = leader;
+    }
+    void LateUpdate() override {
+        if (m_follower && m_leader && m_follower->activeSelf() != m_leader->activeSelf())
+            m_follower->SetActive(m_leader->activeSelf());
+    }
+
+private:
+    Ref<GameObject> m_follower, m_leader;
+};
+
+// The hold button reads as not ready (dimmed) until a press would charge: at the start of
+// an attempt, while the hero flies, while the tutorial holds the charge. A press made
+// meanwhile is kept and charges the moment it may.
+class HoldReady : public Component {
+public:
+    Ref<Game> game;
+    std::vector<Ref<Image>> images;
+    std::vector<Ref<Text>> labels;
+
+    void LateUpdate() override {
+        const Game* session = game.get();
+        const bool ready = session && session->isAllowInitWeight && !session->isTutorialWeigh;
+        const float alpha = ready ? 1.0f : 0.4f;
+        for (size_t i = 0; i < images.size() && i < m_imageAlpha.size(); ++i)
+            if (images[i]) images[i]->color.a = alpha * m_imageAlpha[i];
+        for (auto& label : labels)
+            if (label) label->color.a = alpha;
+    }
+    void Start() override {
+        for (auto& image : images) m_imageAlpha.push_back(image ? image->color.a : 1);
+    }
+
+private:
+    std::vector<float> m_imageAlpha;
+};
+
 // The clips. Their arguments are copied into the routine, which outlives the call.
 Routine FlyIn(Ref<RectTransform> caption) {
     if (!caption) co_return;
@@ -142,10 +199,9 @@ Animator& ClipAnimator(GameObject& holder, const std::string& trigger, const std
 void BuildHud(Transform& canvas, UIGameController& ui, Game& game, PauseController& pause) {
     {
         // The caption and its plate are one object: the game-over hides both.
-        ui.txtLevel = Caption(Plate("txtLevel", canvas, {0, 1}, {28, -24}, {230, 56}),
-                              Tr("level.label", {"1"}), 32);
+        ui.txtLevel = Caption(HudPlate("txtLevel", canvas, hud::kLevel), Tr("level.label", {"1"}), 32);
         // The counter is imgCoin: the game-over hides the icon and the count together.
-        auto& gems = Plate("imgCoin", canvas, {0, 1}, {28, -92}, {170, 56});
+        auto& gems = HudPlate("imgCoin", canvas, hud::kGems);
         Picture(Widget("Icon", gems.transform(), {0, 0.5f}, {14, 0}, {36, 34}), Gem("gem"), kGem);
         ui.imgCoin = gems.gameObject();
         auto& gemText =
@@ -154,13 +210,12 @@ void BuildHud(Transform& canvas, UIGameController& ui, Game& game, PauseControll
         ui.gemText = gemText;
     }
     {
-        Plate("ScorePlate", canvas, {0.5f, 1}, {0, -18}, {150, 92});
-        ui.scoreText =
-            Caption(Widget("scoreText", canvas, {0.5f, 1}, {0, -18}, {150, 92}), "0", 64);
+        HudPlate("ScorePlate", canvas, hud::kScore);
+        ui.scoreText = Caption(HudWidget("scoreText", canvas, hud::kScore), "0", 54);
     }
     {
         Ref<PauseController> paused = pause;
-        auto& rect = Widget("pauseButton", canvas, {1, 1}, {-28, -24}, {88, 88});
+        auto& rect = HudWidget("pauseButton", canvas, hud::kPause);
         auto& image = rect.gameObject().AddComponent<Image>();
         image.sprite = Sprite::RoundedRectangle("pause", {88, 88}, 26);
         image.color = kPlate;
@@ -175,7 +230,7 @@ void BuildHud(Transform& canvas, UIGameController& ui, Game& game, PauseControll
         ui.imgPause = rect.gameObject();
     }
     {
-        auto& rect = Widget("btnHint", canvas, {1, 1}, {-136, -24}, {88, 88});
+        auto& rect = HudWidget("btnHint", canvas, hud::kHint);
         auto& image = rect.gameObject().AddComponent<Image>();
         image.sprite = Sprite::RoundedRectangle("hint", {88, 88}, 26);
         image.color = kPlate;
@@ -187,43 +242,56 @@ void BuildHud(Transform& canvas, UIGameController& ui, Game& game, PauseControll
         ui.imgHint = rect.gameObject();
     }
     {
-        auto& plate = Plate("AnglePlate", canvas, {0, 0}, {28, 20}, {140, 100});
+        auto& plate = HudPlate("AnglePlate", canvas, hud::kAngle);
+        const Vec2 size = hud::kAngle.size;
         plate.gameObject().GetComponent<Image>()->sprite =
-            Sprite::RoundedRectangle("angle plate", {140, 100}, 26);
-        Caption(Widget("Label", plate.transform(), {0.5f, 1}, {0, -6}, {140, 30}),
-                Tr("level.angle"), 22)
-            .color = {1, 1, 1, 0.8f};
-        ui.txtAngle =
-            Caption(Widget("txtAngle", plate.transform(), {0.5f, 0}, {-6, 8}, {90, 60}), "45", 46);
-        Caption(Widget("Degrees", plate.transform(), {0.5f, 0}, {34, 26}, {24, 40}), "°", 32);
+            Sprite::RoundedRectangle("angle plate", size, 22);
+        auto& label = Caption(Widget("Label", plate.transform(), {0, 0.5f}, {12, 0}, {82, size.y}),
+                              Tr("level.angle"), 22);
+        label.color = {1, 1, 1, 0.8f};
+        label.alignment = TextAnchor::MiddleLeft;
+        auto& angle = Caption(
+            Widget("txtAngle", plate.transform(), {1, 0.5f}, {-30, 0}, {60, size.y}), "45", 38);
+        angle.alignment = TextAnchor::MiddleRight;
+        ui.txtAngle = angle;
+        Caption(Widget("Degrees", plate.transform(), {1, 0.5f}, {-10, 8}, {20, 30}), "°", 28);
     }
     {
-        auto& bar = Widget("PowerBar", canvas, {0.5f, 0}, {0, 48}, {420, 34});
-        Picture(bar, Sprite::RoundedRectangle("bar", {420, 34}, 17), kPlate);
-        auto& fillRect = Widget("Fill", bar.transform(), {0.5f, 0.5f}, {0, 0}, {410, 24});
+        const Vec2 size = hud::kPowerBar.size;
+        auto& bar = HudWidget("PowerBar", canvas, hud::kPowerBar);
+        Picture(bar, Sprite::RoundedRectangle("bar", size, size.y / 2),
+                {0.05f, 0.07f, 0.12f, 0.7f});
+        const Vec2 inner{size.x - 10, size.y - 10};
+        auto& fillRect = Widget("Fill", bar.transform(), {0.5f, 0.5f}, {0, 0}, inner);
         auto& fill =
-            Picture(fillRect, Sprite::RoundedRectangle("bar fill", {410, 24}, 12), kOrange);
+            Picture(fillRect, Sprite::RoundedRectangle("bar fill", inner, inner.y / 2), kOrange);
         fill.type = ImageType::Filled;
         fill.fillMethod = FillMethod::Horizontal;
         fill.fillAmount = 0;
         game.powerBar = fill;
-        // The charge reads at the bar's right end, in the same row.
-        ui.powerText =
-            Caption(Widget("powerText", canvas, {0.5f, 0}, {262, 43}, {90, 44}), "0", 34);
+        // The charge reads at the bar's right end, in the same low row.
+        const Vec2 at{size.x / 2 + 8 + 40, hud::kPowerBar.position.y};
+        auto& power = Caption(Widget("powerText", canvas, {0.5f, 0}, at, {80, size.y}), "0", 26);
+        power.alignment = TextAnchor::MiddleLeft;
+        ui.powerText = power;
     }
     {
         // Big and in the corner the right thumb already covers; its press charges.
-        // Low enough to stay under the next lever: on the widest phones the levers stand
-        // only about 140 units up.
-        auto& tap = Widget("TapButton", canvas, {1, 0}, {-28, 10}, {124, 124});
+        auto& tap = HudWidget("TapButton", canvas, hud::kHold);
+        const float ringSize = hud::kHold.size.x, faceSize = ringSize - 18;
         auto& ring = tap.gameObject().AddComponent<Image>();
-        ring.sprite = Sprite::Circle("hold ring", 124);
+        ring.sprite = Sprite::Circle("hold ring", ringSize);
         ring.color = {1, 1, 1, 0.35f};
-        Picture(Widget("Face", tap.transform(), {0.5f, 0.5f}, {0, 0}, {104, 104}),
-                Sprite::Circle("hold face", 104), kOrange);
-        Caption(Widget("Label", tap.transform(), {0.5f, 0.5f}, {0, 0}, {104, 40}), Tr("level.hold"),
-                28)
-            .color = kInk;
+        auto& face =
+            Picture(Widget("Face", tap.transform(), {0.5f, 0.5f}, {0, 0}, {faceSize, faceSize}),
+                    Sprite::Circle("hold face", faceSize), kOrange);
+        auto& label = Caption(
+            Widget("Label", tap.transform(), {0.5f, 0.5f}, {0, 0}, {faceSize, 40}), Tr("level.hold"), 26);
+        label.color = kInk;
+        auto& readiness = tap.gameObject().AddComponent<HoldReady>();
+        readiness.game = game;
+        readiness.images = {ring, face};
+        readiness.labels = {label};
         auto& button = tap.gameObject().AddComponent<Button>();
         Ref<Game> session = game;
         button.onPointerDown.AddListener([session] {
@@ -280,14 +348,17 @@ void BuildGameOver(Transform& canvas, UIGameController& ui, Game& game) {
     Ref<UIGameController> screen = ui;
     auto& panel = GameObject::Create("GameOverPanel", &canvas).AddComponent<RectTransform>();
     panel.Stretch();
-    panel.gameObject().AddComponent<Image>().color = {0, 0, 0, 0.5f};
+    // The world stays in sight, dimmed, behind an opaque card.
+    panel.gameObject().AddComponent<Image>().color = kDim;
     ui.GameOverPanel = panel.gameObject();
     {
         auto& revive =
             Widget("reviveButtonPanel", panel.transform(), {0.5f, 0.5f}, {0, 0}, {520, 560});
         ui.reviveButtonPanel = revive.gameObject();
-        Caption(Widget("Title", revive.transform(), {0.5f, 0.5f}, {0, 215}, {520, 60}),
-                Tr("level.continue"), 52);
+        Picture(Widget("Card", revive.transform(), {0.5f, 0.5f}, {0, 20}, {560, 600}),
+                Sprite::RoundedRectangle("revive card", {560, 600}, 40), kCard);
+        Caption(Widget("Title", revive.transform(), {0.5f, 0.5f}, {0, 215}, {520, 60}), Tr("level.continue"),
+                52);
         auto& glow = Widget("bigGlow", revive.transform(), {0.5f, 0.5f}, {0, 30}, {270, 270});
         Picture(glow, Sprite::Circle("glow", 270), {1, 0.85f, 0.3f, 0.35f});
         ui.bigGlow = glow.transform();
@@ -331,6 +402,9 @@ void BuildGameOver(Transform& canvas, UIGameController& ui, Game& game) {
         };
     }
     {
+        // Behind the retry: shown with its buttons.
+        auto& card = Widget("RetryCard", panel.transform(), {0.5f, 0.5f}, {0, 25}, {760, 560});
+        Picture(card, Sprite::RoundedRectangle("retry card", {760, 560}, 40), kCard);
         auto& title =
             Caption(Widget("animGameOver", panel.transform(), {0.5f, 0.5f}, {0, 200}, {800, 90}),
                     Tr("level.game_over"), 76);
@@ -364,6 +438,8 @@ void BuildGameOver(Transform& canvas, UIGameController& ui, Game& game) {
                         if (screen) screen->OnMainMenuClick();
                     });
         retry.gameObject().SetActive(false);
+        card.gameObject().SetActive(false);
+        panel.gameObject().AddComponent<ShownWith>().Follow(card.gameObject(), retry.gameObject());
     }
     panel.gameObject().SetActive(false);
 }
@@ -373,13 +449,12 @@ void BuildPausePanel(Transform& canvas, PauseController& pause) {
     Ref<PauseController> paused = pause;
     auto& panel = GameObject::Create("pausePanel", &canvas).AddComponent<RectTransform>();
     panel.Stretch();
-    panel.gameObject().AddComponent<Image>().color = {0, 0, 0, 0.55f};
+    panel.gameObject().AddComponent<Image>().color = kDim;
     auto& box = Widget("Box", panel.transform(), {0.5f, 0.5f}, {0, 0}, {520, 400});
-    Picture(box, Sprite::RoundedRectangle("pause box", {520, 400}, 40), {0.1f, 0.13f, 0.2f, 0.96f});
-    Caption(Widget("Title", box.transform(), {0.5f, 0.5f}, {0, 130}, {520, 80}), Tr("pause.title"),
-            60);
-    LabelButton("ResumeButtonClick", box.transform(), {0.5f, 0.5f}, {0, 10}, {340, 96},
-                Tr("pause.resume"), kGreen, [paused] {
+    Picture(box, Sprite::RoundedRectangle("pause box", {520, 400}, 40), kCard);
+    Caption(Widget("Title", box.transform(), {0.5f, 0.5f}, {0, 130}, {520, 80}), Tr("pause.title"), 60);
+    LabelButton("ResumeButtonClick", box.transform(), {0.5f, 0.5f}, {0, 10}, {340, 96}, Tr("pause.resume"),
+                kGreen, [paused] {
                     if (paused) paused->ResumeButtonClick();
                 });
     LabelButton("QuitButtonClick", box.transform(), {0.5f, 0.5f}, {0, -110}, {340, 96},
