@@ -28,6 +28,8 @@
 #include "game/services/TuloRemoteConfig.h"
 #include "game/tutorial/TutorialHint.h"
 #include "game/world/CameraZoom.h"
+#include "game/effects/ParticleController.h"
+#include "game/world/RagdollFraming.h"
 
 namespace leverleap {
 
@@ -191,8 +193,10 @@ void Player::PlayerDown() {
 
 void Player::applySetLighting() {
     if (diePlayer) diePlayer->RagDoll();
+    // Flung up by the bolt, as high as the view lets him be seen.
     if (ragdoll)
-        if (Rigidbody2D* root = ragdoll->RootRigidbody()) root->SetVelocity({2, 45});
+        if (Rigidbody2D* root = ragdoll->RootRigidbody())
+            root->SetVelocity(RagdollFraming::ThrowInView(root->position(), {2, 45}));
 }
 
 void Player::OnCollisionStay2D(Collision2D& collision) {
@@ -266,8 +270,10 @@ void Player::OnCollisionEnter2D(Collision2D& collision) {
             0.2f));
         if (particle) particle->PlayDieCar();
         if (diePlayer) diePlayer->RagDoll();
+        // Thrown by the car, as far as the view lets him be seen.
         if (ragdoll)
-            if (Rigidbody2D* root = ragdoll->RootRigidbody()) root->SetVelocity({25, 40});
+            if (Rigidbody2D* root = ragdoll->RootRigidbody())
+                root->SetVelocity(RagdollFraming::ThrowInView(root->position(), {25, 40}));
     }
     if (other.CompareTag("right") && !(leftFoot && leftFoot->check)) {
         if (AudioManager* audio = Audio()) {

@@ -21,6 +21,7 @@
 #include "game/core/Helper.h"
 #include "game/effects/ParticleController.h"
 #include "game/hero/AnimationController.h"
+#include "game/hero/DiePlayer.h"
 #include "game/hero/HowToDie.h"
 #include "game/hero/Player.h"
 #include "game/home/MainController.h"
@@ -183,6 +184,20 @@ void Game::Start() {
 void Game::Update() {
     timeDropWeight += Time::deltaTime;
     if (isAllowInitWeight) InitWeight();
+
+    // A death is a show, never a wait: once it has run kSkipAfter, a tap anywhere but on a
+    // button brings the game-over panel.
+    if (AttemptIsOver()) {
+        m_overFor += Time::deltaTime;
+        // Nothing is aimed any more.
+        if (arrow && arrow->activeSelf()) arrow->SetActive(false);
+        if (Input::GetMouseButtonDown(0)) {
+            GameObject* pressed = EventSystem::currentSelected.get();
+            const bool onButton =
+                pressed && pressed->name != "TapButton" && pressed->GetComponent<Button>();
+            if (!onButton) SkipFinisher();
+        }
+    }
 
     // Every button but the hold button clicks audibly; it is given the sound once.
     if (Input::GetMouseButtonDown(0))
@@ -437,15 +452,7 @@ void Game::CheckPlayerDie(const EventPayload&) {
     if (Transform* first = player->transform().GetChild(0)) first->gameObject().SetActive(false);
     store.SetDailyQuestDieValue(1);
     isAllowInitWeight = false;
-    StartRoutine(Helper::StartAction(
-        [this] {
-            if (UIGameController* ui = UIGameController::instance.get())
-                ui->CheckReviveButtonOnGameOver(score);
-            if (ParticleController* effects = player ? player->particle.get() : nullptr)
-                effects->PauseParticle();
-            if (howToDie && howToDie->stone) howToDie->stone->SetActive(false);
-        },
-        1.2f));
+    StartRoutine(Helper::StartAction([this] { ShowGameOver(); }, 1.2f));
     if (GameObject* lever = reviveLever.get()) {
         int idLevel = 0;
         if (Transform* unit = lever->transform().parent())
@@ -463,6 +470,37 @@ void Game::CheckPlayerDie(const EventPayload&) {
             counters->SetDieCountInLevel(counters->GetDieCountInLevel() + 1);
         }
     }
+}
+
+void Game::ShowGameOver() {
+    // Once per death: when a tap skipped the finisher, the delayed call finds it done.
+    if (m_gameOverShown) return;
+    m_gameOverShown = true;
+    if (UIGameController* ui = UIGameController::instance.get())
+        ui->CheckReviveButtonOnGameOver(score);
+    if (ParticleController* effects = player ? player->particle.get() : nullptr)
+        effects->PauseParticle();
+    if (howToDie && howToDie->stone) howToDie->stone->SetActive(false);
+}
+
+bool Game::AttemptIsOver() const {
+    return player && (player->stopCamera || player->check || player->isDie);
+}
+
+bool Game::SkipFinisher() {
+    if (!AttemptIsOver() || m_gameOverShown || m_overFor < kSkipAfter || Time::timeScale <= 0)
+        return false;
+    // The rest of the staging is not played: the blows, sounds and camera moves still
+    // pending would come behind the panel.
+    if (player) {
+        player->StopAllRoutines();
+        if (auto* die = player->gameObject().GetComponent<DiePlayer>()) die->StopAllRoutines();
+    }
+    if (AnimationController* anim = Anim()) anim->StopAllRoutines();
+    // The death as the finisher would have posted it, then at once what follows it.
+    if (player && !player->isDie) EventDispatcherExtension::PostEvent(*this, EventID::OnPlayerDie);
+    ShowGameOver();
+    return true;
 }
 
 void Game::OnReviveClick() {

@@ -108,6 +108,19 @@ public:
     /// declined 0.1 s later.
     void ActionClose();
 
+    /// What follows a death 1.2 s later: the game-over interface (the revive offer or the
+    /// retry), the hero's effects ended, the finisher's stone hidden. Once per death.
+    void ShowGameOver();
+    /// The blow that ends the attempt has come (the hero is a ragdoll, down, or dead).
+    bool AttemptIsOver() const;
+    /// How long a death runs before a tap may skip the rest of it.
+    static constexpr float kSkipAfter = 1.0f;
+    /// A tap once the death has run kSkipAfter: the rest of the finisher is not played, the
+    /// death is posted when it was not yet, and the game-over interface comes at once, the
+    /// same events in the same order as when the finisher plays out. False when too early
+    /// or when the interface is already up.
+    bool SkipFinisher();
+
     void JumpOutLever0(const EventPayload& payload);
     void LandOnLever1(const EventPayload& payload);
     void CheckPlayerDie(const EventPayload& payload);
@@ -125,6 +138,9 @@ public:
     static void KeepWallsAt(float ruleX, float cameraX);
 
 private:
+    bool m_gameOverShown = false;
+    /// Scaled seconds since the blow that ended the attempt.
+    float m_overFor = 0;
     /// Buttons that already carry the click sound.
     std::set<int> m_buttonsWithClickSound;
 };

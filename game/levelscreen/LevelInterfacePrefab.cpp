@@ -1,15 +1,18 @@
 #include "game/levelscreen/LevelInterfacePrefab.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/language/LocalizedText.h"
+#include "game/hero/Player.h"
 #include "game/level/Game.h"
 #include "game/levelscreen/PauseController.h"
 #include "game/levelscreen/UIGameController.h"
@@ -130,30 +133,56 @@ private:
     Ref<GameObject> m_follower, m_leader;
 };
 
-// The hold button reads as not ready (dimmed) until a press would charge: at the start of
-// an attempt, while the hero flies, while the tutorial holds the charge. A press made
-// meanwhile is kept and charges the moment it may.
-class HoldReady : public Component {
+// The aiming controls as the moment wants them. The hold button reads as not ready (dimmed)
+// until a press would charge: at the start of an attempt, while the hero flies, while the
+// tutorial holds the charge; a press made meanwhile is kept and charges the moment it may.
+// From the blow that ends an attempt until the next one, the hold button, the power bar and
+// the angle fade out: nothing there looks live behind the death.
+class AimControlsLook : public Component {
 public:
     Ref<Game> game;
-    std::vector<Ref<Image>> images;
-    std::vector<Ref<Text>> labels;
+    /// The hold button, then the other aiming controls.
+    Ref<GameObject> hold;
+    std::vector<Ref<GameObject>> others;
 
+    void Start() override {
+        Collect(hold.get(), true);
+        for (auto& other : others) Collect(other.get(), false);
+    }
     void LateUpdate() override {
         const Game* session = game.get();
+        const Player* hero = Player::instance.get();
+        const bool over = hero && (hero->stopCamera || hero->isDie || hero->check);
+        const float target = over ? 0.0f : 1.0f;
+        // A quarter of a second to fade.
+        const float step = Time::unscaledDeltaTime / 0.25f;
+        m_shown =
+            m_shown < target ? std::min(target, m_shown + step) : std::max(target, m_shown - step);
         const bool ready = session && session->isAllowInitWeight && !session->isTutorialWeigh;
-        const float alpha = ready ? 1.0f : 0.4f;
-        for (size_t i = 0; i < images.size() && i < m_imageAlpha.size(); ++i)
-            if (images[i]) images[i]->color.a = alpha * m_imageAlpha[i];
-        for (auto& label : labels)
-            if (label) label->color.a = alpha;
-    }
-    void Start() override {
-        for (auto& image : images) m_imageAlpha.push_back(image ? image->color.a : 1);
+        for (Part& part : m_parts) {
+            const float alpha = part.base * m_shown * (part.hold && !ready ? 0.4f : 1.0f);
+            if (part.image) part.image->color.a = alpha;
+            if (part.text) part.text->color.a = alpha;
+        }
     }
 
 private:
-    std::vector<float> m_imageAlpha;
+    struct Part {
+        Ref<Image> image;
+        Ref<Text> text;
+        float base = 1;
+        bool hold = false;
+    };
+    void Collect(GameObject* root, bool isHold) {
+        if (!root) return;
+        if (auto* image = root->GetComponent<Image>())
+            m_parts.push_back({image, nullptr, image->color.a, isHold});
+        if (auto* text = root->GetComponent<Text>())
+            m_parts.push_back({nullptr, text, text->color.a, isHold});
+        for (Transform* child : root->transform().children()) Collect(&child->gameObject(), isHold);
+    }
+    std::vector<Part> m_parts;
+    float m_shown = 1;
 };
 
 // The clips. Their arguments are copied into the routine, which outlives the call.
@@ -282,16 +311,15 @@ void BuildHud(Transform& canvas, UIGameController& ui, Game& game, PauseControll
         auto& ring = tap.gameObject().AddComponent<Image>();
         ring.sprite = Sprite::Circle("hold ring", ringSize);
         ring.color = {1, 1, 1, 0.35f};
-        auto& face =
-            Picture(Widget("Face", tap.transform(), {0.5f, 0.5f}, {0, 0}, {faceSize, faceSize}),
-                    Sprite::Circle("hold face", faceSize), kOrange);
-        auto& label = Caption(
-            Widget("Label", tap.transform(), {0.5f, 0.5f}, {0, 0}, {faceSize, 40}), Tr("level.hold"), 26);
-        label.color = kInk;
-        auto& readiness = tap.gameObject().AddComponent<HoldReady>();
-        readiness.game = game;
-        readiness.images = {ring, face};
-        readiness.labels = {label};
+        Picture(Widget("Face", tap.transform(), {0.5f, 0.5f}, {0, 0}, {faceSize, faceSize}),
+                Sprite::Circle("hold face", faceSize), kOrange);
+        Caption(Widget("Label", tap.transform(), {0.5f, 0.5f}, {0, 0}, {faceSize, 40}), Tr("level.hold"), 26)
+            .color = kInk;
+        auto& look = canvas.gameObject().AddComponent<AimControlsLook>();
+        look.game = game;
+        look.hold = tap.gameObject();
+        for (const char* other : {"PowerBar", "powerText", "AnglePlate"})
+            if (Transform* found = canvas.Find(other)) look.others.push_back(found->gameObject());
         auto& button = tap.gameObject().AddComponent<Button>();
         Ref<Game> session = game;
         button.onPointerDown.AddListener([session] {

@@ -39,11 +39,20 @@ FramingBox Hazard(const HazardDef& h) {
         box = {{h.x - h.width / 2, h.y - h.height / 2}, {h.x + h.width / 2, h.y + h.height / 2}};
     // A moving hazard counts as all it sweeps.
     switch (h.direction) {
-        case Direction::up: box.max.y += h.distance; break;
-        case Direction::down: box.min.y -= h.distance; break;
-        case Direction::left: box.min.x -= h.distance; break;
-        case Direction::right: box.max.x += h.distance; break;
-        case Direction::stay: break;
+        case Direction::up:
+            box.max.y += h.distance;
+            break;
+        case Direction::down:
+            box.min.y -= h.distance;
+            break;
+        case Direction::left:
+            box.min.x -= h.distance;
+            break;
+        case Direction::right:
+            box.max.x += h.distance;
+            break;
+        case Direction::stay:
+            break;
     }
     return box;
 }
@@ -116,9 +125,7 @@ AimScene AimFrom(const LevelDef& level, size_t index, float heroX, float weightT
         aim.target = {{f.x - f.width / 2, f.y - f.thickness}, {f.x + f.width / 2, f.y}};
     }
     const float from = aim.heroLever.min.x, to = aim.target.max.x;
-    auto between = [from, to](const FramingBox& box) {
-        return box.max.x > from && box.min.x < to;
-    };
+    auto between = [from, to](const FramingBox& box) { return box.max.x > from && box.min.x < to; };
     for (size_t i = 0; i < level.hazards.size(); ++i)
         if (FramingBox box = Hazard(level.hazards[i]); between(box))
             aim.onPath.push_back({"hazard " + std::to_string(i + 1), box});
@@ -137,8 +144,8 @@ std::vector<AimScene> AimScenes(const LevelDef& level, float weightTopLimit) {
         const float left = lever.x - lever.landWidth;
         // The start hop leaves him in the middle of the first board; later he stands in
         // the middle of the part of a board that is safe to land on.
-        const float heroX = i == 0 ? lever.x - lever.landWidth / 2
-                                   : ((left + 0.04f) + (lever.x - 0.2f)) / 2;
+        const float heroX =
+            i == 0 ? lever.x - lever.landWidth / 2 : ((left + 0.04f) + (lever.x - 0.2f)) / 2;
         aims.push_back(AimFrom(level, i, heroX, weightTopLimit));
     }
     return aims;

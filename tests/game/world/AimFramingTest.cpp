@@ -60,7 +60,8 @@ TEST_P(AimFramingTest, TheControlsStandWhereTheFramingKeepsThingsFromThem) {
     const engine::Vec2 canvas = hud::CanvasSize(static_cast<float>(engine::Screen::width),
                                                 static_cast<float>(engine::Screen::height));
     for (const hud::Control& control : hud::kAimControls) {
-        auto* rect = Object(std::string("Canvas/") + control.name).GetComponent<engine::RectTransform>();
+        auto* rect =
+            Object(std::string("Canvas/") + control.name).GetComponent<engine::RectTransform>();
         ASSERT_NE(rect, nullptr) << control.name;
         const engine::Rect built = rect->canvasRect(), planned = control.placement.On(canvas);
         EXPECT_NEAR(built.xMin(), planned.xMin(), 0.5f) << control.name;
