@@ -84,8 +84,14 @@ protected:
 };
 
 TEST_F(DeathShowTest, OnSpikesTheHeroStaysInViewFromTheBlowToThePanel) {
-    // Level 2's spikes lie on the ground between the first two levers.
-    DropAt(2.6f, -1.2f);
+    // Level 2's spikes lie on the ground between the first two levers; the view's left
+    // edge is put a unit left of them, and he comes down on them from high up: the blow
+    // throws his ragdoll left, off that edge unless the camera keeps him in view.
+    engine::Transform& view = engine::Camera::main()->transform();
+    const engine::Vec3 at = view.position();
+    view.SetPosition({2.6f + 5.44f - 1.0f, at.y, at.z});
+    player().rb->SetPosition({2.6f, 1.5f});
+    player().rb->SetVelocity({0, -4});
     int frames = 0, seen = 0;
     while (!GameOverShown() && frames < 1200) {
         StepSeconds(0.25);
