@@ -28,7 +28,6 @@
 #include "game/services/TuloRemoteConfig.h"
 #include "game/tutorial/TutorialHint.h"
 #include "game/world/CameraZoom.h"
-#include "game/effects/ParticleController.h"
 #include "game/world/RagdollFraming.h"
 
 namespace leverleap {

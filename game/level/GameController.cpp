@@ -13,7 +13,6 @@
 #include "game/level/Weight.h"
 #include "game/profile/GameDataController.h"
 #include "game/world/AimFraming.h"
-#include "game/level/MapLevel.h"
 
 namespace leverleap {
 

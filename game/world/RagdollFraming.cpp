@@ -5,11 +5,11 @@
 
 #include "engine/anim/SkeletonRagdoll2D.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "game/hero/Player.h"
 #include "game/world/BackGroundMove.h"
-#include "engine/physics/Physics2D.h"
 
 namespace leverleap {
 
@@ -38,7 +38,8 @@ Vec2 RagdollFraming::ThrowInView(Vec2 from, Vec2 velocity) {
     if (velocity.y > 0) velocity.y = std::min(velocity.y, std::sqrt(2 * g * rise));
     // Across: within the view's side over the time to fall back to where he was.
     const float airborne = std::max(0.3f, 2 * std::max(velocity.y, 0.0f) / g);
-    const float room = velocity.x >= 0 ? c.x + halfW - 0.8f - from.x : from.x - (c.x - halfW + 0.8f);
+    const float room =
+        velocity.x >= 0 ? c.x + halfW - 0.8f - from.x : from.x - (c.x - halfW + 0.8f);
     const float most = std::max(0.5f, room) / airborne;
     if (std::fabs(velocity.x) > most) velocity.x = velocity.x >= 0 ? most : -most;
     return velocity;

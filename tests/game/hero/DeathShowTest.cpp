@@ -36,8 +36,7 @@ protected:
         const engine::Camera& camera = *engine::Camera::main();
         const engine::Vec3 c = camera.transform().position();
         const float halfH = camera.orthographicSize, halfW = halfH * camera.aspect();
-        return at.x > c.x - halfW && at.x < c.x + halfW && at.y > c.y - halfH &&
-               at.y < c.y + halfH;
+        return at.x > c.x - halfW && at.x < c.x + halfW && at.y > c.y - halfH && at.y < c.y + halfH;
     }
     static bool GameOverShown() {
         engine::GameObject* panel = engine::GameObject::Find("Canvas/GameOverPanel");
@@ -70,7 +69,8 @@ protected:
             if (line < from) continue;
             auto json = nlohmann::json::parse(text->substr(start, end - start), nullptr, false);
             if (!json.is_object()) continue;
-            names.push_back(json.value("sink", "") + ":" + json.value("event", json.value("call", "")));
+            names.push_back(json.value("sink", "") + ":" +
+                            json.value("event", json.value("call", "")));
         }
         return names;
     }

@@ -9,10 +9,10 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
-#include "game/levelscreen/LevelHudLayout.h"
-#include "game/world/AimFraming.h"
 #include "game/level/DataLevel.h"
 #include "game/level/LevelLayout.h"
+#include "game/levelscreen/LevelHudLayout.h"
+#include "game/world/AimFraming.h"
 #include "support/GamePlayFixture.h"
 
 namespace leverleap::testing {
