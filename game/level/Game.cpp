@@ -27,12 +27,12 @@
 #include "game/home/MainController.h"
 #include "game/level/GameController.h"
 #include "game/level/InitLever.h"
+#include "game/level/MapLevel.h"
 #include "game/level/Weight.h"
+#include "game/levelscreen/LevelScreenTexts.h"
 #include "game/levelscreen/PauseController.h"
 #include "game/levelscreen/UIGameController.h"
 #include "game/profile/GameDataController.h"
-#include "game/tutorial/DottedLine.h"
-#include "game/tutorial/TutorialHint.h"
 #include "game/services/DataPrefebLogEnvent.h"
 #include "game/services/LogEventFireBase.h"
 #include "game/services/TuloRemoteConfig.h"
@@ -41,13 +41,8 @@
 #include "game/tutorial/DottedLine.h"
 #include "game/tutorial/TutorialHint.h"
 #include "game/ui/AnimUI.h"
-#include "game/audio/AudioManager.h"
-#include "game/effects/ParticleController.h"
-#include "game/levelscreen/PauseController.h"
-#include "game/levelscreen/UIGameController.h"
 #include "game/world/AimFraming.h"
 #include "game/world/BackGroundMove.h"
-#include "game/level/MapLevel.h"
 
 namespace leverleap {
 
@@ -302,8 +297,17 @@ void Game::LandOnLever1(const EventPayload&) {
     GameDataController& store = Store();
     if (player && player->arrow) player->arrow->SetActive(true);
     if (posWeight) posWeight->gameObject().SetActive(true);
-    if (!store.GetIsRevived()) score += 1;
-    if (UIGameController* ui = UIGameController::instance.get()) ui->ShowScore(score);
+    const bool scored = !store.GetIsRevived();
+    if (scored) score += 1;
+    if (UIGameController* ui = UIGameController::instance.get()) {
+        ui->ShowScore(score);
+        // The landing's own cue: a chime and the point rising over him.
+        if (scored && player) {
+            if (AudioManager* audio = AudioManager::instance.get()) audio->ShowEffectLanded();
+            ui->PopUp(player->transform().position() + Vec3{0, 1.6f, 0}, texts::kLanded,
+                      {1, 0.92f, 0.45f, 1});
+        }
+    }
     if (player) {
         player->runWeigh = false;
         player->stopArrow = false;

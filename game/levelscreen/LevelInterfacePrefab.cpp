@@ -14,13 +14,12 @@
 #include "game/language/LocalizedText.h"
 #include "game/hero/Player.h"
 #include "game/level/Game.h"
+#include "game/levelscreen/LevelHudLayout.h"
+#include "game/levelscreen/LevelScreenTexts.h"
 #include "game/levelscreen/PauseController.h"
 #include "game/levelscreen/UIGameController.h"
 #include "game/scenes/PrefabParts.h"
 #include "game/ui/AnimUI.h"
-#include "game/levelscreen/LevelHudLayout.h"
-#include "game/levelscreen/PauseController.h"
-#include "game/levelscreen/UIGameController.h"
 #include "game/world/ObjectAutoScaler.h"
 
 namespace leverleap {
@@ -331,6 +330,34 @@ void BuildHud(Transform& canvas, UIGameController& ui, Game& game, PauseControll
     }
 }
 
+// Over the level, under every panel: the pop-ups ("+10" where a gem was taken, "+1" over
+// a landing) and the win banner with the level's number and the gems taken in it.
+void BuildLevelFeedback(Transform& canvas, UIGameController& ui) {
+    auto& holder = GameObject::Create("PopUps", &canvas).AddComponent<RectTransform>();
+    holder.Stretch();
+    auto& popUp =
+        Caption(Widget("PopUpTemplate", holder.transform(), {0, 0}, {0, 0}, {200, 60}), "+10", 38);
+    popUp.gameObject().SetActive(false);
+    ui.popUpTemplate = popUp;
+
+    auto& banner = Widget("levelComplete", canvas, {0.5f, 0.5f}, {0, 120}, {560, 200});
+    Picture(banner, Sprite::RoundedRectangle("level complete", {560, 200}, 40),
+            {0.1f, 0.13f, 0.2f, 0.94f});
+    auto& title = Caption(Widget("Title", banner.transform(), {0.5f, 1}, {0, -18}, {540, 70}),
+                          texts::kLevelComplete, 54);
+    title.color = {1, 0.85f, 0.3f, 1};
+    ui.levelCompleteNumber = Caption(
+        Widget("Level", banner.transform(), {0.5f, 0}, {-110, 28}, {220, 60}), "Level 1", 36);
+    auto& gems = Widget("Gems", banner.transform(), {0.5f, 0}, {120, 28}, {200, 60});
+    Picture(Widget("Icon", gems.transform(), {0, 0.5f}, {10, 0}, {36, 34}), Gem("gem"), kGem);
+    auto& count =
+        Caption(Widget("Count", gems.transform(), {1, 0.5f}, {-10, 0}, {140, 60}), "+0", 36);
+    count.alignment = TextAnchor::MiddleLeft;
+    ui.levelCompleteGems = count;
+    ui.levelComplete = banner.gameObject();
+    banner.gameObject().SetActive(false);
+}
+
 // The two tutorial captions, at the top right under the pause button, clear of the
 // weight: each panel types the text its hidden twin holds.
 void BuildTutorialCaptions(Transform& canvas, UIGameController& ui) {
@@ -529,6 +556,7 @@ void BuildLevelInterface(Transform& canvas, UIGameController& ui, Game& game) {
     auto& pause = root.AddComponent<PauseController>();
     auto& anim = root.AddComponent<AnimUI>();
     BuildHud(canvas, ui, game, pause);
+    BuildLevelFeedback(canvas, ui);
     BuildTutorialCaptions(canvas, ui);
     BuildGameOver(canvas, ui, game);
     BuildPausePanel(canvas, pause);
