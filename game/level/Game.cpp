@@ -39,6 +39,7 @@
 #include "game/services/UserProperties.h"
 #include "game/services/VideoRewards.h"
 #include "game/tutorial/DottedLine.h"
+#include "game/tutorial/LastShotPath.h"
 #include "game/tutorial/TutorialHint.h"
 #include "game/ui/AnimUI.h"
 #include "game/world/AimFraming.h"
@@ -279,6 +280,8 @@ std::pair<float, float> Game::TutorialMassWindow(float target, float minMass, fl
 
 void Game::JumpOutLever0(const EventPayload&) {
     if (posWeight) posWeight->gameObject().SetActive(false);
+    if (LastShotPath* path = LastShotPath::instance.get())
+        path->Launched(player && player->leverOnPlayer ? player->leverOnPlayer->position().x : 0);
     if (player && (jump || Store().GetNewPlayer() == 1)) player->JumpPlayer(forceAngleOnDropWeight);
     if (DottedLine* line = DottedLine::Instance.get()) line->Clear();
     if (AnimationController* anim = Anim()) anim->IsWeightCollision(true);
@@ -291,6 +294,7 @@ void Game::JumpOutLever0(const EventPayload&) {
 
 void Game::LandOnLever1(const EventPayload&) {
     launchAngleShown = false;
+    if (LastShotPath* path = LastShotPath::instance.get()) path->Landed();
     HintMath();
     ButtonHintSucces();
     if (TutorialHint* tutorial = TutorialHint::instance.get()) tutorial->CheckTutorialHint();

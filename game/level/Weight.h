@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -29,6 +30,10 @@ public:
     void DoMoveUpHook();
 
     void OnTriggerEnter2D(engine::Collider2D& other) override;
+
+private:
+    /// Leaves the weight's image where it struck the lever's end, riding it as it tips.
+    void LeaveRestingOn(engine::GameObject& part);
 };
 
 }  // namespace leverleap

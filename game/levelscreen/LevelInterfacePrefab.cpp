@@ -14,6 +14,7 @@
 #include "game/language/LocalizedText.h"
 #include "game/hero/Player.h"
 #include "game/level/Game.h"
+#include "game/level/TriggerLever.h"
 #include "game/levelscreen/LevelHudLayout.h"
 #include "game/levelscreen/LevelScreenTexts.h"
 #include "game/levelscreen/PauseController.h"
@@ -151,7 +152,9 @@ public:
     void LateUpdate() override {
         const Game* session = game.get();
         const Player* hero = Player::instance.get();
-        const bool over = hero && (hero->stopCamera || hero->isDie || hero->check);
+        // Over: a blow ended the attempt, or the finish was reached.
+        const bool over = hero && (hero->stopCamera || hero->isDie || hero->check ||
+                                   (hero->leftFoot && hero->leftFoot->check));
         const float target = over ? 0.0f : 1.0f;
         // A quarter of a second to fade.
         const float step = Time::unscaledDeltaTime / 0.25f;
@@ -343,8 +346,8 @@ void BuildLevelFeedback(Transform& canvas, UIGameController& ui) {
     auto& banner = Widget("levelComplete", canvas, {0.5f, 0.5f}, {0, 120}, {560, 200});
     Picture(banner, Sprite::RoundedRectangle("level complete", {560, 200}, 40),
             {0.1f, 0.13f, 0.2f, 0.94f});
-    auto& title = Caption(Widget("Title", banner.transform(), {0.5f, 1}, {0, -18}, {540, 70}),
-                          texts::kLevelComplete, 54);
+    auto& title = Caption(Widget("Title", banner.transform(), {0.5f, 1}, {0, -22}, {560, 70}),
+                          texts::kLevelComplete, 48);
     title.color = {1, 0.85f, 0.3f, 1};
     ui.levelCompleteNumber = Caption(
         Widget("Level", banner.transform(), {0.5f, 0}, {-110, 28}, {220, 60}), "Level 1", 36);

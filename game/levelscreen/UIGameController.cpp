@@ -85,7 +85,7 @@ void UIGameController::ShowScore(int score) {
 
 void UIGameController::GemTaken(Vec3 where, int payout) {
     gemsTaken += payout;
-    PopUp(where, texts::kGemsPlus + std::to_string(payout), {0.55f, 0.95f, 1, 1});
+    PopUp(where, texts::kGemsPlus + std::to_string(payout), {1, 1, 0.75f, 1});
 }
 
 void UIGameController::PopUp(Vec3 where, const std::string& caption, Color colour) {
@@ -107,7 +107,7 @@ void UIGameController::PopUp(Vec3 where, const std::string& caption, Color colou
     tween::LocalMoveY(copy.transform(), copy.transform().localPosition().y + 70, 0.9f)
         .SetEase(tween::Ease::OutQuad);
     Ref<GameObject> self = copy;
-    tween::Fade(text, text.color, 0, 0.9f).OnComplete([self] {
+    tween::Fade(text, text.color, 0, 0.5f).SetDelay(0.45f).OnComplete([self] {
         if (self) Destroy(*self);
     });
 }
