@@ -33,7 +33,7 @@ inline constexpr Placement kScore{{0, 1}, {270, -18}, {110, 80}};
 inline constexpr Placement kPause{{1, 1}, {-28, -24}, {88, 88}};
 inline constexpr Placement kHint{{1, 1}, {-136, -24}, {88, 88}};
 // Under the lowest lever boards on the widest phones.
-inline constexpr Placement kAngle{{0, 0}, {20, 8}, {172, 60}};
+inline constexpr Placement kAngle{{0, 0}, {20, 8}, {200, 60}};
 // Along the very bottom, under the ground's top on every screen: the hazards standing on
 // the ground between two levers stay in sight above it.
 inline constexpr Placement kPowerBar{{0.5f, 0}, {0, 4}, {420, 30}};

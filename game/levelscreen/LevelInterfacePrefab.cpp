@@ -11,8 +11,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/language/LocalizedText.h"
 #include "game/hero/Player.h"
+#include "game/language/LocalizedText.h"
 #include "game/level/Game.h"
 #include "game/level/TriggerLever.h"
 #include "game/levelscreen/LevelHudLayout.h"
@@ -230,7 +230,8 @@ Animator& ClipAnimator(GameObject& holder, const std::string& trigger, const std
 void BuildHud(Transform& canvas, UIGameController& ui, Game& game, PauseController& pause) {
     {
         // The caption and its plate are one object: the game-over hides both.
-        ui.txtLevel = Caption(HudPlate("txtLevel", canvas, hud::kLevel), Tr("level.label", {"1"}), 32);
+        ui.txtLevel =
+            Caption(HudPlate("txtLevel", canvas, hud::kLevel), Tr("level.label", {"1"}), 32);
         // The counter is imgCoin: the game-over hides the icon and the count together.
         auto& gems = HudPlate("imgCoin", canvas, hud::kGems);
         Picture(Widget("Icon", gems.transform(), {0, 0.5f}, {14, 0}, {36, 34}), Gem("gem"), kGem);
@@ -277,7 +278,7 @@ void BuildHud(Transform& canvas, UIGameController& ui, Game& game, PauseControll
         const Vec2 size = hud::kAngle.size;
         plate.gameObject().GetComponent<Image>()->sprite =
             Sprite::RoundedRectangle("angle plate", size, 22);
-        auto& label = Caption(Widget("Label", plate.transform(), {0, 0.5f}, {12, 0}, {82, size.y}),
+        auto& label = Caption(Widget("Label", plate.transform(), {0, 0.5f}, {10, 0}, {108, size.y}),
                               Tr("level.angle"), 22);
         label.color = {1, 1, 1, 0.8f};
         label.alignment = TextAnchor::MiddleLeft;
@@ -285,7 +286,7 @@ void BuildHud(Transform& canvas, UIGameController& ui, Game& game, PauseControll
             Widget("txtAngle", plate.transform(), {1, 0.5f}, {-30, 0}, {60, size.y}), "45", 38);
         angle.alignment = TextAnchor::MiddleRight;
         ui.txtAngle = angle;
-        Caption(Widget("Degrees", plate.transform(), {1, 0.5f}, {-10, 8}, {20, 30}), "°", 28);
+        Caption(Widget("Degrees", plate.transform(), {1, 0.5f}, {-8, 8}, {22, 36}), "°", 28);
     }
     {
         const Vec2 size = hud::kPowerBar.size;
@@ -302,7 +303,7 @@ void BuildHud(Transform& canvas, UIGameController& ui, Game& game, PauseControll
         game.powerBar = fill;
         // The charge reads at the bar's right end, in the same low row.
         const Vec2 at{size.x / 2 + 8 + 40, hud::kPowerBar.position.y};
-        auto& power = Caption(Widget("powerText", canvas, {0.5f, 0}, at, {80, size.y}), "0", 26);
+        auto& power = Caption(Widget("powerText", canvas, {0.5f, 0}, at, {80, size.y}), "0", 22);
         power.alignment = TextAnchor::MiddleLeft;
         ui.powerText = power;
     }
@@ -315,7 +316,8 @@ void BuildHud(Transform& canvas, UIGameController& ui, Game& game, PauseControll
         ring.color = {1, 1, 1, 0.35f};
         Picture(Widget("Face", tap.transform(), {0.5f, 0.5f}, {0, 0}, {faceSize, faceSize}),
                 Sprite::Circle("hold face", faceSize), kOrange);
-        Caption(Widget("Label", tap.transform(), {0.5f, 0.5f}, {0, 0}, {faceSize, 40}), Tr("level.hold"), 26)
+        Caption(Widget("Label", tap.transform(), {0.5f, 0.5f}, {0, 0}, {ringSize, 40}),
+                Tr("level.hold"), 26)
             .color = kInk;
         auto& look = canvas.gameObject().AddComponent<AimControlsLook>();
         look.game = game;
@@ -415,8 +417,8 @@ void BuildGameOver(Transform& canvas, UIGameController& ui, Game& game) {
         ui.reviveButtonPanel = revive.gameObject();
         Picture(Widget("Card", revive.transform(), {0.5f, 0.5f}, {0, 20}, {560, 600}),
                 Sprite::RoundedRectangle("revive card", {560, 600}, 40), kCard);
-        Caption(Widget("Title", revive.transform(), {0.5f, 0.5f}, {0, 215}, {520, 60}), Tr("level.continue"),
-                52);
+        Caption(Widget("Title", revive.transform(), {0.5f, 0.5f}, {0, 215}, {520, 60}),
+                Tr("level.continue"), 52);
         auto& glow = Widget("bigGlow", revive.transform(), {0.5f, 0.5f}, {0, 30}, {270, 270});
         Picture(glow, Sprite::Circle("glow", 270), {1, 0.85f, 0.3f, 0.35f});
         ui.bigGlow = glow.transform();
@@ -510,9 +512,10 @@ void BuildPausePanel(Transform& canvas, PauseController& pause) {
     panel.gameObject().AddComponent<Image>().color = kDim;
     auto& box = Widget("Box", panel.transform(), {0.5f, 0.5f}, {0, 0}, {520, 400});
     Picture(box, Sprite::RoundedRectangle("pause box", {520, 400}, 40), kCard);
-    Caption(Widget("Title", box.transform(), {0.5f, 0.5f}, {0, 130}, {520, 80}), Tr("pause.title"), 60);
-    LabelButton("ResumeButtonClick", box.transform(), {0.5f, 0.5f}, {0, 10}, {340, 96}, Tr("pause.resume"),
-                kGreen, [paused] {
+    Caption(Widget("Title", box.transform(), {0.5f, 0.5f}, {0, 130}, {520, 80}), Tr("pause.title"),
+            60);
+    LabelButton("ResumeButtonClick", box.transform(), {0.5f, 0.5f}, {0, 10}, {340, 96},
+                Tr("pause.resume"), kGreen, [paused] {
                     if (paused) paused->ResumeButtonClick();
                 });
     LabelButton("QuitButtonClick", box.transform(), {0.5f, 0.5f}, {0, -110}, {340, 96},

@@ -102,7 +102,7 @@ TutorialHint& BuildTutorial(Transform& canvas) {
         hint.imgDontTouch = Hand("imgDontTouch", panel.transform(), {0.4f, 0.9f, 0.5f, 1}, true);
         hint.imgDontTouch->gameObject().SetActive(false);
         // Beside the angle readout in the bottom-left corner: the angle it shows is right.
-        hint.txtAngel = Caption(Widget("txtAngel", panel.transform(), {0, 0}, {204, 18}, {200, 40}),
+        hint.txtAngel = Caption(Widget("txtAngel", panel.transform(), {0, 0}, {230, 18}, {190, 40}),
                                 Tr("tutorial.good_angle"), 28);
         hint.txtAngel->alignment = TextAnchor::MiddleLeft;
         hint.txtAngel->color = kAccent;
