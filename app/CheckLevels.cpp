@@ -184,7 +184,11 @@ std::vector<LeverWindow> MeasureLoadedLevel(float minSeconds) {
 
     const float halfView = camera->orthographicSize * static_cast<float>(Screen::width) /
                            static_cast<float>(Screen::height);
-    const float cameraX = camera->transform().position().x;
+    // The walls travel with the camera as the plain rule moves it (the lever's left edge at
+    // the view's left edge), wherever the framing has the camera look.
+    float cameraX = camera->transform().position().x;
+    if (const Transform* walls = camera->transform().Find("Walls"))
+        cameraX += walls->localPosition().x;
     const float step = Time::fixedDeltaTime;
     Grid grid;
     for (int angle = player->minAngle; angle <= player->maxAngle; ++angle)

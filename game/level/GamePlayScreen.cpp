@@ -21,6 +21,7 @@
 #include "game/levelscreen/UIGameController.h"
 #include "game/profile/GameDataController.h"
 #include "game/services/DataPrefebLogEnvent.h"
+#include "game/tutorial/LastShotPath.h"
 #include "game/tutorial/TutorialHint.h"
 #include "game/tutorial/TutorialPrefab.h"
 #include "game/ui/AnimUI.h"
@@ -48,6 +49,7 @@ void BuildGamePlayScreen(Scene& scene) {
     if (level > world.map.data.maxLevel) level = world.map.data.maxLevel;
     GameObject& weight = BuildWeight(scene, level);
     BuildDottedLine(scene);
+    scene.CreateObject("LastShotPath").AddComponent<LastShotPath>();
     HowToDie& howToDie = BuildFinisherProps(scene, world.map.transform());
     player.howToDie = howToDie;
     if (auto* anim = player.GetComponent<AnimationController>())

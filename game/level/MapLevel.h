@@ -2,6 +2,7 @@
 // Places the layout of the stored wave under the map parent and numbers its units, and
 // dresses the background for the stored background counter.
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -10,6 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/level/DataLevel.h"
+#include "game/level/LevelLayout.h"
 
 namespace leverleap {
 
@@ -38,6 +40,8 @@ public:
     int id = 0;
     /// The limits: the number of layouts and the bound of "bgId".
     DataLevel data;
+    /// The layout LoadWave placed; empty when none could be read.
+    std::optional<LevelDef> level;
 
     /// Places layout "Level/Level" + wave (clamped to maxLevel, the clamp stored) and
     /// stamps every direct child with its index and the wave. A layout that cannot be read

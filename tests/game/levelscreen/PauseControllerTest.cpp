@@ -48,6 +48,30 @@ TEST_F(PauseTest, ThePauseButtonFreezesPlayAndResumeLetsItGoOn) {
     EXPECT_EQ(Analytics("button_click"), 2) << "pause and resume";
 }
 
+TEST_F(PauseTest, TheBackKeyPausesALevelAndOnThePausePanelResumesIt) {
+    Play();
+    auto back = [this] {
+        Key(engine::KeyCode::Escape, true);
+        Step();
+        Key(engine::KeyCode::Escape, false);
+        Step();
+    };
+    back();
+    EXPECT_EQ(engine::Time::timeScale, 0.0f);
+    EXPECT_TRUE(Shown("Canvas/pausePanel"));
+    back();
+    EXPECT_EQ(engine::Time::timeScale, 1.0f);
+    EXPECT_FALSE(Shown("Canvas/pausePanel"));
+    EXPECT_TRUE(Shown("Canvas/pauseButton"));
+    EXPECT_EQ(Analytics("button_click"), 2) << "a pause and a resume, as by the buttons";
+
+    // At game over the key leaves the panels as they are.
+    DieWithTheReviveOffer();
+    back();
+    EXPECT_EQ(engine::Time::timeScale, 1.0f);
+    EXPECT_FALSE(Shown("Canvas/pausePanel"));
+}
+
 TEST_F(PauseTest, PausingFreezesTheReviveCountdownAndResumingContinuesIt) {
     Play();
     DieWithTheReviveOffer();
