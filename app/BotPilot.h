@@ -2,7 +2,9 @@
 // The bot's hand: each frame it looks at the level as a player would (the arrow, the bar,
 // the panels) and presses or lets go of the hold button through the ordinary input queue.
 // Its shots come from the flight model: every arrow angle and charge is tried there, and
-// the one landing farthest from a fatal edge is played.
+// the one landing farthest from a fatal edge is played. Where every good shot crosses a
+// moving block's travel, it times the shot: it presses only when a release after the hold
+// launches the hero in the middle of a moment the block leaves his flight clear.
 
 #include <functional>
 #include <optional>
@@ -11,10 +13,12 @@
 #include <utility>
 
 #include "engine/core/Math.h"
+#include "game/level/ShotSimulator.h"
 
 namespace engine {
 class GameObject;
-}
+class Transform;
+}  // namespace engine
 
 namespace leverleap {
 
@@ -52,6 +56,30 @@ private:
     void Aim();
     void Charge();
     std::optional<BotShot> Plan(const Game& game, const Player& player);
+    /// For a timed lever: the shot at the arrow's angle now that a press now would launch
+    /// clear of the moving blocks, with room either side; nothing when this is not the moment.
+    std::optional<BotShot> TimedShotNow(const Game& game, const Player& player);
+    void WatchLaunch(const Game& game);
+
+    // A timed lever's plan: the flights that win past the standing obstacles, the world they
+    // were traced in and when.
+    struct TimedShot {
+        int angle = 0;
+        size_t massIndex = 0;
+        int depth = 0;
+        float margin = 0;
+        ShotPath path;
+    };
+    std::vector<TimedShot> m_timed;
+    ShotWorld m_timedWorld;
+    const engine::Transform* m_timedStanding = nullptr;
+    double m_timedAt = 0;
+    // What the bot has seen of its own hand: seconds per charge step while held, and from
+    // the release to the launch.
+    float m_stepSeconds = 0.05f;
+    float m_dropSeconds = -1;
+    double m_pressedAt = -1, m_releasedAt = -1;
+    size_t m_heldSteps = 0;
 
     bool m_holding = false;
     bool m_releaseClick = false;  // a click's release, on the next frame
@@ -67,6 +95,7 @@ private:
     // tried again from there.
     std::set<std::pair<long, std::pair<int, int>>> m_failed;
     long m_planKey = 0;
+    int m_lastAngle = 0;  // of the shot played last
 };
 
 }  // namespace leverleap

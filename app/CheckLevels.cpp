@@ -9,6 +9,7 @@
 #include "app/Options.h"
 #include "app/ToolRun.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "game/hero/Player.h"
@@ -33,7 +34,7 @@ bool ParseNumber(const std::string& text, float& out) {
 }
 
 // Loads the level and measures it once the hero stands on the first lever after his hop.
-std::vector<LeverWindow> MeasureLevel(ToolRun& tool, int level) {
+std::vector<LeverWindow> MeasureLevel(ToolRun& tool, int level, float minSeconds) {
     tool.LoadLevel(level);
     for (int frame = 0; frame < 300; ++frame) {
         tool.Step();
@@ -43,18 +44,94 @@ std::vector<LeverWindow> MeasureLevel(ToolRun& tool, int level) {
             (!player->rb || player->rb->velocity().magnitude() < 0.01f))
             break;
     }
-    return MeasureLoadedLevel();
+    return MeasureLoadedLevel(minSeconds);
 }
 
 }  // namespace
 
-std::vector<LeverWindow> MeasureLoadedLevel() {
+std::vector<LeverWindow> MeasureLoadedLevel(float minSeconds) {
     const Game* game = Game::instance.get();
-    return game ? MeasureLevelWindows(game->a, game->b) : std::vector<LeverWindow>{};
+    return game ? MeasureLevelWindows(game->a, game->b, minSeconds) : std::vector<LeverWindow>{};
+}
+
+LevelCurvePoint CurvePoint(int level, const std::vector<LeverWindow>& windows) {
+    LevelCurvePoint point;
+    point.level = level;
+    bool first = true;
+    for (const LeverWindow& w : windows) {
+        if (first || w.degrees < point.degrees) {
+            point.degrees = w.degrees;
+            point.limit = w.limit;
+        }
+        point.mass = first ? w.massWidth : std::min(point.mass, w.massWidth);
+        if (w.timed && (point.seconds == 0 || w.seconds < point.seconds)) point.seconds = w.seconds;
+        first = false;
+    }
+    return point;
+}
+
+std::vector<std::string> CurveFaults(const std::vector<LevelCurvePoint>& curve) {
+    std::vector<std::string> faults;
+    char line[160];
+    // Windows are measured in whole degrees and charge steps, so a quarter is a quarter
+    // rounded to the grid.
+    constexpr float kStep = 1e-4f;
+    const LevelCurvePoint* lastTimed = nullptr;
+    for (size_t i = 0; i < curve.size(); ++i) {
+        const LevelCurvePoint& now = curve[i];
+        if (i > 0) {
+            const LevelCurvePoint& before = curve[i - 1];
+            if (static_cast<float>(now.degrees) < 0.75f * static_cast<float>(before.degrees)) {
+                std::snprintf(line, sizeof line,
+                              "level %d: %d deg is less than 75%% of level %d's %d deg", now.level,
+                              now.degrees, before.level, before.degrees);
+                faults.push_back(line);
+            }
+            if (now.mass < 0.75f * before.mass - kStep) {
+                std::snprintf(line, sizeof line,
+                              "level %d: %.2f of charge is less than 75%% of level %d's %.2f",
+                              now.level, now.mass, before.level, before.mass);
+                faults.push_back(line);
+            }
+        }
+        if (now.seconds > 0) {
+            if (lastTimed && now.seconds < 0.75f * lastTimed->seconds - kStep) {
+                std::snprintf(line, sizeof line,
+                              "level %d: %.2f s to time is less than 75%% of level %d's %.2f s",
+                              now.level, now.seconds, lastTimed->level, lastTimed->seconds);
+                faults.push_back(line);
+            }
+            lastTimed = &now;
+        }
+    }
+    // The last ten levels against the first ten, when both are there.
+    auto mean = [&](int from, int to, auto field) {
+        double sum = 0;
+        int n = 0;
+        for (const LevelCurvePoint& p : curve)
+            if (p.level >= from && p.level <= to) sum += field(p), ++n;
+        return n == to - from + 1 ? sum / n : -1.0;
+    };
+    const auto degrees = [](const LevelCurvePoint& p) { return static_cast<double>(p.degrees); };
+    const auto charge = [](const LevelCurvePoint& p) { return static_cast<double>(p.mass); };
+    for (auto [name, field] :
+         {std::pair<const char*, double (*)(const LevelCurvePoint&)>{"degrees", degrees},
+          {"charge", charge}}) {
+        const double early = mean(1, 10, field), late = mean(41, 50, field);
+        if (early > 0 && late >= 0 && late > early / 2) {
+            std::snprintf(line, sizeof line,
+                          "levels 41-50: a mean window of %.2f %s is more than half of levels "
+                          "1-10's %.2f",
+                          late, name, early);
+            faults.push_back(line);
+        }
+    }
+    return faults;
 }
 
 int RunCheckLevels(const std::vector<std::string>& args, const std::filesystem::path& contentDir) {
-    float minDegrees = kMinWindowDegrees, minMass = kMinWindowMass;
+    float minDegrees = kMinWindowDegrees, minMass = kMinWindowMass, minSeconds = kMinWindowSeconds;
+    bool curve = false;
     std::filesystem::path content = contentDir;
     std::pair<int, int> screen{0, 0};
     int first = 1, last = 0;  // every shipped level unless --levels says
@@ -75,10 +152,16 @@ int RunCheckLevels(const std::vector<std::string>& args, const std::filesystem::
         } else if (args[i] == "--min-mass" && hasValue) {
             if (!ParseNumber(args[++i], minMass))
                 return Fail("--min-mass '" + args[i] + "' is not a number");
+        } else if (args[i] == "--min-seconds" && hasValue) {
+            if (!ParseNumber(args[++i], minSeconds))
+                return Fail("--min-seconds '" + args[i] + "' is not a number");
+        } else if (args[i] == "--curve") {
+            curve = true;
         } else {
             return Fail("unknown argument '" + args[i] +
                         "'; usage: leverleap check-levels [--levels A-B] [--content DIR] "
-                        "[--screen-size WxH] [--min-degrees D] [--min-mass M]");
+                        "[--screen-size WxH] [--min-degrees D] [--min-mass M] [--min-seconds S] "
+                        "[--curve]");
         }
     }
     std::error_code ec;
@@ -94,25 +177,49 @@ int RunCheckLevels(const std::vector<std::string>& args, const std::filesystem::
     if (!last) last = data->maxLevel;
     if (last > data->maxLevel)
         return Fail("--levels goes past the last level, " + std::to_string(data->maxLevel));
+    std::vector<LevelCurvePoint> points;
     for (int level = first; level <= last; ++level) {
-        const std::vector<LeverWindow> windows = MeasureLevel(tool, level);
+        const std::vector<LeverWindow> windows = MeasureLevel(tool, level, minSeconds);
         if (windows.empty()) {
             std::printf("level %d: FAIL no lever to measure\n", level);
             ++failures;
+            continue;
         }
         for (const LeverWindow& w : windows) {
             const bool ok = w.WideEnough(minDegrees, minMass);
+            if (!ok) ++failures;
+            if (curve && ok) continue;
+            char timing[96] = "";
+            if (w.period > 0)
+                std::snprintf(timing, sizeof timing,
+                              ", %s %4.2f s of a %4.2f s cycle (%2.0f%% wins)",
+                              w.timed ? "timed" : "untimed", w.seconds, w.period, w.share * 100);
             std::printf(
                 "level %2d lever %d: %-4s best %2d deg %5.2f mass, window %2d deg x "
-                "%4.2f mass, %4d winning shots\n",
+                "%4.2f mass, %4d winning shots%s, set by %s\n",
                 level, w.lever, ok ? "ok" : "FAIL", w.bestAngle, w.bestMass, w.degrees, w.massWidth,
-                w.shots);
-            if (!ok) ++failures;
+                w.shots, timing, w.limit.empty() ? "-" : w.limit.c_str());
         }
+        points.push_back(CurvePoint(level, windows));
+        if (curve) {
+            const LevelCurvePoint& p = points.back();
+            char seconds[16] = "   -  ";
+            if (p.seconds > 0) std::snprintf(seconds, sizeof seconds, "%4.2f s", p.seconds);
+            std::printf("level %2d: %2d deg  %4.2f charge  %s  set by %s\n", level, p.degrees,
+                        p.mass, seconds, p.limit.c_str());
+        }
+    }
+    if (curve) {
+        const std::vector<std::string> faults = CurveFaults(points);
+        for (const std::string& fault : faults) std::printf("curve: %s\n", fault.c_str());
+        if (faults.empty()) std::printf("curve: holds\n");
+        failures += static_cast<int>(faults.size());
     }
     std::fflush(stdout);
     if (failures)
-        std::fprintf(stderr, "leverleap check-levels: %d lever(s) without a wide enough window\n",
+        std::fprintf(stderr,
+                     "leverleap check-levels: %d lever(s) without a wide enough window or "
+                     "break(s) in the curve\n",
                      failures);
     return failures ? 1 : 0;
 }

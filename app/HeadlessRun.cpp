@@ -15,6 +15,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Window.h"
+#include "engine/store/SettingsStore.h"
 
 namespace leverleap {
 
@@ -60,7 +61,10 @@ int RunHeadless(const RunSettings& run) {
     std::string serviceError;
     if (!OpenRunServices(run, serviceError)) return Fail(serviceError);
     struct Closer {
-        ~Closer() { CloseRunServices(); }
+        bool open = true;
+        ~Closer() {
+            if (open) CloseRunServices();
+        }
     } closeServices;
 
     // A screenshot shows what the window would: the window's scene unless --scene says.
@@ -86,8 +90,19 @@ int RunHeadless(const RunSettings& run) {
                              std::to_string(script.pendingCount()) + " actions not run");
 
     if (!o.dumpStateFile.empty()) {
+        // Everything committed first, so that the dump's "saving" says how the run ends.
+        engine::SettingsStore::Flush();
         std::string error;
         if (!StateDump::Write(o.dumpStateFile, error)) return Fail(error);
+    }
+    closeServices.open = false;
+    if (!CloseRunServices()) {
+        // The store's own lines said why; the status lets a script tell.
+        std::fprintf(stderr,
+                     "leverleap: the run's progress is not all saved in the profile "
+                     "(exit status %d)\n",
+                     kUnsavedStatus);
+        return kUnsavedStatus;
     }
     return 0;
 }

@@ -47,6 +47,21 @@ std::optional<std::pair<int, int>> ParseScreenSize(const std::string& text) {
     return std::pair{*w, *h};
 }
 
+bool InClockYears(const engine::DateTime& t) {
+    return t.year >= kFirstClockYear && t.year <= kLastClockYear;
+}
+
+std::optional<engine::DateTime> ShiftWithinClockYears(const engine::DateTime& now, double seconds) {
+    if (!std::isfinite(seconds)) return std::nullopt;
+    const engine::DateTime first{kFirstClockYear, 1, 1, 0, 0, 0, 0};
+    const engine::DateTime last{kLastClockYear, 12, 31, 23, 59, 59, 999};
+    // In whole seconds both ways, so that nothing huge is ever added to a date.
+    if (seconds < static_cast<double>(engine::SecondsBetween(now, first)) ||
+        seconds > static_cast<double>(engine::SecondsBetween(now, last)))
+        return std::nullopt;
+    return now.AddSeconds(seconds);
+}
+
 std::string SceneList(const std::vector<std::string>& scenes) {
     std::string list;
     for (size_t i = 0; i < scenes.size(); ++i) {
@@ -124,8 +139,11 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, UsageE
         {"--seconds",
          [&](const std::string& v, std::string& why) {
              auto s = ParseNumber<double>(v);
-             if (!s || !std::isfinite(*s) || *s <= 0)
-                 return why = "a number of seconds above 0", false;
+             if (!s || !std::isfinite(*s) || *s <= 0 || *s > kMaxRunSeconds)
+                 return why = "a number of seconds above 0 and at most " +
+                              std::to_string(static_cast<int64_t>(kMaxRunSeconds)) +
+                              " (11 days and a half)",
+                        false;
              o.seconds = s;
              return true;
          }},
@@ -168,7 +186,11 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, UsageE
         {"--clock",
          [&](const std::string& v, std::string& why) {
              o.clock = engine::DateTime::Parse(v);
-             if (!o.clock) return why = "a local date-time such as 2026-12-23T10:00:00", false;
+             if (!o.clock || !InClockYears(*o.clock))
+                 return why = "a local date-time such as 2026-12-23T10:00:00, in the years " +
+                              std::to_string(kFirstClockYear) + " to " +
+                              std::to_string(kLastClockYear),
+                        false;
              return true;
          }},
         {"--profile", [&](const std::string& v, std::string&) { return o.profileDir = v, true; }},

@@ -58,4 +58,16 @@ std::string UsageText(const std::vector<std::string>& scenes);
 /// The scenes as a list for a line of text: "A, B or C".
 std::string SceneList(const std::vector<std::string>& scenes);
 
+/// The longest --seconds: 100 million frames, which the frame counter holds with room.
+inline constexpr double kMaxRunSeconds = 1'000'000;
+
+/// The years a run's clock may show (--clock, a script's "clock"): the stored dates of a
+/// profile are read back in these years only.
+inline constexpr int kFirstClockYear = 1970;
+inline constexpr int kLastClockYear = 9999;
+/// True when t is within them.
+bool InClockYears(const engine::DateTime& t);
+/// The moment `seconds` after now, or nullopt when it would leave those years.
+std::optional<engine::DateTime> ShiftWithinClockYears(const engine::DateTime& now, double seconds);
+
 }  // namespace leverleap

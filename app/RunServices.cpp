@@ -48,6 +48,7 @@ bool OpenRunServices(const RunSettings& run, std::string& error) {
         engine::Log::Info("profile: " + (run.profileDir / "profile.db").string());
     }
     StateDump::storeProvider = [] { return engine::SettingsStore::ToJson(); };
+    StateDump::savingProvider = [] { return engine::SettingsStore::SavingJson(); };
     engine::Application::persistentDataPath = run.profileDir.string();
 
     // An --events file the run cannot write is a wrong argument; the profile's own log
@@ -84,12 +85,14 @@ bool OpenRunServices(const RunSettings& run, std::string& error) {
     return true;
 }
 
-void CloseRunServices() {
+bool CloseRunServices() {
     StateDump::storeProvider = nullptr;
+    StateDump::savingProvider = nullptr;
     StateDump::remoteConfigProvider = nullptr;
     StateDump::gameProvider = nullptr;
-    engine::SettingsStore::Close();  // waits until everything stored is on disk
+    const bool saved = engine::SettingsStore::Close();  // waits until everything is on disk
     engine::EventLog::Close();
+    return saved;
 }
 
 }  // namespace leverleap

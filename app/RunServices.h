@@ -9,7 +9,8 @@ namespace leverleap {
 /// Called once the engine is fresh and the content root is set, before the first scene
 /// loads. False (with error set, one line) when the run cannot go on.
 bool OpenRunServices(const RunSettings& run, std::string& error);
-/// Called after the last frame, before the scenes are torn down.
-void CloseRunServices();
+/// Called after the last frame, before the scenes are torn down. False when changes to the
+/// player's profile could not be saved (SettingsStore::Close).
+bool CloseRunServices();
 
 }  // namespace leverleap

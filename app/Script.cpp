@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "app/Options.h"
 #include "engine/core/Json.h"
 
 namespace leverleap {
@@ -140,6 +141,9 @@ ScriptAction ReadAction(const Json& json) {
             a.kind = ScriptAction::Kind::ClockShift;
             a.clockSeconds = *shift;
         } else if (auto when = engine::DateTime::Parse(value)) {
+            if (!InClockYears(*when))
+                throw "\"clock\" \"" + value + "\" is outside the years " +
+                    std::to_string(kFirstClockYear) + " to " + std::to_string(kLastClockYear);
             a.kind = ScriptAction::Kind::ClockSet;
             a.clockTime = *when;
         } else {

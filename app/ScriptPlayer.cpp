@@ -1,5 +1,8 @@
 #include "app/ScriptPlayer.h"
 
+#include <cstdio>
+
+#include "app/Options.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Screen.h"
@@ -109,6 +112,13 @@ bool ScriptPlayer::Apply(const ScriptAction& a, std::string& why) {
             }
             return true;
         case Kind::ClockShift:
+            if (!ShiftWithinClockYears(engine::Clock::Now(), a.clockSeconds)) {
+                char seconds[32];
+                std::snprintf(seconds, sizeof seconds, "%+g", a.clockSeconds);
+                why = std::string("the clock moved by ") + seconds + " s would leave the years " +
+                      std::to_string(kFirstClockYear) + " to " + std::to_string(kLastClockYear);
+                return false;
+            }
             engine::Clock::Advance(a.clockSeconds);
             return true;
         case Kind::ClockSet:

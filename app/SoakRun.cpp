@@ -9,6 +9,7 @@
 
 #include "app/BotPilot.h"
 #include "app/ToolRun.h"
+#include "game/level/DataLevel.h"
 #include "game/profile/GameDataController.h"
 
 namespace leverleap {
@@ -34,7 +35,7 @@ constexpr double kMaxGrowth = 0.10;
 }  // namespace
 
 int RunSoak(const std::vector<std::string>& args, const std::filesystem::path& contentDir) {
-    int first = 1, last = 30, attempts = 2000;
+    int first = 1, last = 0, attempts = 2000;  // every shipped level unless --levels says
     for (size_t i = 0; i < args.size(); ++i) {
         const bool hasValue = i + 1 < args.size();
         if (args[i] == "--levels" && hasValue) {
@@ -53,6 +54,12 @@ int RunSoak(const std::vector<std::string>& args, const std::filesystem::path& c
     }
     ToolRun tool(contentDir, "");
     if (!tool.ok()) return Fail(tool.error());
+    if (!last) {
+        std::string error;
+        const auto data = DataLevel::Load(&error);
+        if (!data) return Fail(error);
+        last = data->maxLevel;
+    }
 
     BotPilot pilot;
     pilot.missEvery = 6;

@@ -24,6 +24,7 @@ nlohmann::ordered_json StateDump::Build() {
         {"store", storeProvider ? nlohmann::ordered_json(storeProvider())
                                 : nlohmann::ordered_json::object()},
     };
+    if (savingProvider) dump["saving"] = nlohmann::ordered_json(savingProvider());
     if (remoteConfigProvider) dump["remoteConfig"] = nlohmann::ordered_json(remoteConfigProvider());
     if (gameProvider)
         if (auto game = gameProvider()) dump["game"] = nlohmann::ordered_json(*game);

@@ -10,6 +10,8 @@
 #include <fstream>
 
 #include "ChildProcess.h"
+#include "game/rewards/DataAchievementNew.h"
+#include "game/rewards/DataDailyRewardNew.h"
 
 namespace {
 
@@ -82,6 +84,59 @@ void BM_StartToFirstHomeFrameInTheWindow(benchmark::State& state) {
     Measure(state, args, kOffscreenWindow);
 }
 BENCHMARK(BM_StartToFirstHomeFrameInTheWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The shipped content with every list the progress store and the heroes screen read at its
+// bound (120 calendar days, 30 quests of 30 steps), or, with
+// `oversized`, a calendar of 140,000 days (a file too large to be read, refused in a line).
+void WriteContentAtItsBounds(const TempFolder& folder, bool oversized) {
+    const auto content = folder.path / "content";
+    std::filesystem::copy(LEVERLEAP_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+    auto list = [](int n, const std::string& item) {
+        std::string out = "[";
+        for (int i = 0; i < n; ++i) out += (i ? "," : "") + item;
+        return out + "]";
+    };
+    std::ofstream(content / "JSON/DailyReward.json")
+        << R"({"dailyRewardCurrentDay": 0, "lstEachDayReward": )"
+        << list(
+               oversized ? 140000 : static_cast<int>(leverleap::DataDailyRewardNew::kMaxDays),
+               R"({"day": 1, "dailyRewardType": 0, "dailyRewardDiamond": 20, "dailyRewardHero": 0})")
+        << "}";
+    if (oversized) return;
+    const std::string step = R"({"dailyQuestMaxValue": 5, "dailyQuestReward": 10})";
+    std::ofstream(content / "JSON/Achievement.json")
+        << R"({"lstAchievement": )"
+        << list(static_cast<int>(leverleap::DataAchievementNew::kMaxQuests),
+                R"({"type": 1, "dailyQuestTitle": "Pass {0:level;levels}", )"
+                R"("dailyQuestValue": 0, "dailyQuestCurrent": 0, "isLocked": false, )"
+                R"("lstAchievementStep": )" +
+                    list(static_cast<int>(leverleap::DataAchievementNew::kMaxSteps), step) + "}")
+        << "}";
+}
+
+void StartWithContent(benchmark::State& state, bool oversized) {
+    TempFolder profile;
+    WriteContentAtItsBounds(profile, oversized);
+    auto args = WithProfile({"--headless", "--scene", "MainScreen", "--frames", "1", "--content",
+                             (profile.path / "content").string()},
+                            profile);
+    RunGame(args);
+    Measure(state, args, {});
+}
+
+void BM_StartToFirstHomeFrameHeadlessContentAtItsBounds(benchmark::State& state) {
+    StartWithContent(state, false);
+}
+BENCHMARK(BM_StartToFirstHomeFrameHeadlessContentAtItsBounds)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_StartToFirstHomeFrameHeadlessCalendarOf140000Days(benchmark::State& state) {
+    StartWithContent(state, true);
+}
+BENCHMARK(BM_StartToFirstHomeFrameHeadlessCalendarOf140000Days)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // A level attempt: the hero charges for a second, flies and lands or falls; the run goes on
 // to 10 s so that the level's reload is in it too.

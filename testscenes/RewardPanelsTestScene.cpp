@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "game/effects/CoinFlyPrefab.h"
 #include "game/home/MainController.h"
 #include "game/profile/GameDataController.h"
 #include "game/rewards/DailyQuestController.h"
@@ -88,9 +89,11 @@ void BuildRewardPanelsTestScene(Scene& scene) {
                                        {0.97f, 0.6f, 0.17f, 1});
 
     // The panels, over the buttons.
-    DailyQuestController& quests = BuildDailyQuestPanel(canvas, &counter, &questButton.transform());
-    DailyRewardController& calendar = BuildDailyRewardPanel(canvas, &counter);
-    OfflineRewardController& offline = BuildOfflineRewardPanel(canvas, &counter);
+    DailyQuestController& quests = BuildDailyQuestPanel(canvas, &questButton.transform());
+    DailyRewardController& calendar = BuildDailyRewardPanel(canvas);
+    OfflineRewardController& offline = BuildOfflineRewardPanel(canvas);
+    // The claims' gem burst, over the panels, into the counter's gem.
+    if (GameObject* gem = GameObject::Find("Canvas/GemCounter/Gem")) BuildCoinFly(canvas, *gem);
 
     // What the home screen does with them: the offline reward opens when gems are pending
     // and has the floor until it is taken; the calendar opens while today's reward is due.

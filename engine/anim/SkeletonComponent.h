@@ -29,6 +29,8 @@ public:
     std::string initialSkinName;
     /// Playback speed of the tracks; 1 unless set.
     float timeScale = 1;
+    /// Where a figure in the world is drawn among the sprites: higher orders over lower.
+    int sortingOrder = 0;
 
     Skeleton& skeleton() { return *m_skeleton; }
     const Skeleton& skeleton() const { return *m_skeleton; }

@@ -69,7 +69,7 @@ void SceneRenderer::DrawWorld(Renderer& renderer) {
                 else if (auto* l = dynamic_cast<const LineRenderer*>(c.get()))
                     items.push_back({l->sortingOrder, nullptr, l, nullptr});
                 else if (auto* f = dynamic_cast<const SkeletonAnimation*>(c.get()))
-                    items.push_back({0, nullptr, nullptr, f});
+                    items.push_back({f->sortingOrder, nullptr, nullptr, f});
                 else if (auto* p = dynamic_cast<ParticleSystem*>(c.get()))
                     items.push_back({p->sortingOrder, nullptr, nullptr, nullptr, p});
             }

@@ -162,8 +162,20 @@ void LocalRemoteConfig::Finish(const Fetched& result,
 
 bool LocalRemoteConfig::ActivateFetched() {
     if (!m_hasFetched) return false;
+    std::map<std::string, ConfigDefault> accepted = Accepted(m_fetched);
+    bool changed = accepted != m_active;
+    m_active = std::move(accepted);
+    return changed;
+}
+
+void LocalRemoteConfig::RestoreActivated(const std::map<std::string, ConfigDefault>& values) {
+    m_active = Accepted(values);
+}
+
+std::map<std::string, ConfigDefault> LocalRemoteConfig::Accepted(
+    const std::map<std::string, ConfigDefault>& values) const {
     std::map<std::string, ConfigDefault> accepted;
-    for (const auto& [key, value] : m_fetched) {
+    for (const auto& [key, value] : values) {
         ConfigDefault v = value;
         auto def = m_defaults.find(key);
         if (def != m_defaults.end() && std::holds_alternative<int64_t>(def->second)) {
@@ -187,9 +199,7 @@ bool LocalRemoteConfig::ActivateFetched() {
         }
         accepted[key] = std::move(v);
     }
-    bool changed = accepted != m_active;
-    m_active = std::move(accepted);
-    return changed;
+    return accepted;
 }
 
 ConfigValue LocalRemoteConfig::GetValue(const std::string& key) const {

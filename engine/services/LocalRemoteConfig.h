@@ -30,6 +30,8 @@ public:
     void FetchAsync(double cacheExpirationSeconds,
                     std::function<void(const FetchTask&)> onComplete) override;
     bool ActivateFetched() override;
+    std::map<std::string, ConfigDefault> ActivatedValues() const override { return m_active; }
+    void RestoreActivated(const std::map<std::string, ConfigDefault>& values) override;
     ConfigValue GetValue(const std::string& key) const override;
     ConfigInfo Info() const override;
 
@@ -60,6 +62,10 @@ private:
     void Deliver(std::shared_ptr<Pending> pending,
                  std::function<void(const FetchTask&)> onComplete);
     bool Throttled(double now);
+    /// The values the game can use, each in the kind of its default; the others are left out
+    /// with a warning each.
+    std::map<std::string, ConfigDefault> Accepted(
+        const std::map<std::string, ConfigDefault>& values) const;
 
     std::string m_serverFile;
     int m_throttleLimit;

@@ -63,6 +63,11 @@ public:
                             std::function<void(const FetchTask&)> onComplete) = 0;
     /// Makes the last fetched values current. False when there was nothing new.
     virtual bool ActivateFetched() = 0;
+    /// The server's values in force now (those a fetch activated), key by key.
+    virtual std::map<std::string, ConfigDefault> ActivatedValues() const = 0;
+    /// Makes values activated in an earlier run current again, checked as fetched values
+    /// are; a later activation replaces them.
+    virtual void RestoreActivated(const std::map<std::string, ConfigDefault>& values) = 0;
     virtual ConfigValue GetValue(const std::string& key) const = 0;
     virtual ConfigInfo Info() const = 0;
     /// A check a key's server value must pass to be activated, besides matching the kind of

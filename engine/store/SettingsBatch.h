@@ -1,6 +1,7 @@
 #pragma once
 // The changes of one or more frames, in the form the writer commits them: all or nothing.
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -14,6 +15,11 @@ struct SettingsBatch {
     bool clearAll = false;
     /// Key to its new value; nullopt deletes the key.
     std::map<std::string, std::optional<SettingValue>, std::less<>> changes;
+    /// The last frame whose changes the batch holds.
+    int64_t frame = 0;
+    /// Once committed, the batch (and all before it) is to be synced to the disk: the game is
+    /// going to the background, where the system may end it or the device lose power.
+    bool durable = false;
 
     bool empty() const { return !clearAll && changes.empty(); }
     /// Folds a later batch into this one, as if both had been applied in order.

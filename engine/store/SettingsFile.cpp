@@ -85,9 +85,74 @@ int LoadRows(sqlite3* db, SettingsMap& values, std::vector<std::string>& warning
         if (auto value = ReadRow(select.stmt, why))
             values.insert_or_assign(std::move(key), std::move(*value));
         else
-            warnings.push_back("stored setting '" + key + "' " + why + "; it is left as it is");
+            warnings.push_back("stored setting '" + key + "' " + why +
+                               "; the game reads it as unset, and its first save of '" + key +
+                               "' replaces it");
     }
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// The one table a profile holds, as SQLite keeps its definition.
+constexpr const char* kTableSql =
+    "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) "
+    "WITHOUT ROWID";
+
+std::string Text(sqlite3_stmt* stmt, int column) {
+    const unsigned char* text = sqlite3_column_text(stmt, column);
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+enum class Schema { Ours, Fresh, Other };
+
+// Whether the database is a profile: its settings table exactly as this game makes it, and
+// nothing that acts on it (a trigger, an index). Other tables are let be. Fresh: a database
+// with nothing in it yet (a new or 0-byte file). Other: why not, in `why`. The result of the
+// read is in rc.
+Schema CheckSchema(sqlite3* db, int& rc, std::string& why) {
+    Statement list;
+    rc = sqlite3_prepare_v2(db, "SELECT type, name, tbl_name, sql FROM sqlite_schema", -1,
+                            &list.stmt, nullptr);
+    if (rc != SQLITE_OK) return Schema::Other;
+    bool table = false;
+    std::vector<std::string> others;
+    while ((rc = sqlite3_step(list.stmt)) == SQLITE_ROW) {
+        const std::string type = Text(list.stmt, 0), name = Text(list.stmt, 1),
+                          on = Text(list.stmt, 2), sql = Text(list.stmt, 3);
+        if (type == "table" && name == "settings") {
+            if (sql != kTableSql) {
+                why = "has a settings table of another shape (" + sql + ")";
+                rc = SQLITE_OK;
+                return Schema::Other;
+            }
+            table = true;
+        } else if (type == "trigger" || (type == "index" && on == "settings")) {
+            why = "has a " + type + " '" + name + "' that is not a profile's";
+            rc = SQLITE_OK;
+            return Schema::Other;
+        } else if (type == "table" || type == "view") {
+            others.push_back(name);
+        }
+    }
+    if (rc != SQLITE_DONE) return Schema::Other;
+    rc = SQLITE_OK;
+    if (table) return Schema::Ours;
+    if (!others.empty()) {
+        why = "is another program's database (it holds '" + others.front() + "'";
+        if (others.size() > 1) why += " and " + std::to_string(others.size() - 1) + " more";
+        why += ", no settings)";
+        return Schema::Other;
+    }
+    // No table at all: a new database has no pages yet, or its first alone (a start that
+    // could only write the log's mode); one whose settings were dropped keeps their pages,
+    // free but not yet overwritten.
+    Statement pages;
+    rc = sqlite3_prepare_v2(db, "PRAGMA page_count", -1, &pages.stmt, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(pages.stmt);
+    if (rc != SQLITE_ROW) return Schema::Other;
+    rc = SQLITE_OK;
+    if (sqlite3_column_int64(pages.stmt, 0) <= 1) return Schema::Fresh;
+    why = "holds no settings table (it was dropped)";
+    return Schema::Other;
 }
 
 // "file:/path?immutable=1", the path's URI-special bytes escaped.
@@ -123,6 +188,18 @@ SettingsFile::Status SettingsFile::Open(const std::filesystem::path& file,
     sqlite3_extended_result_codes(raw, 1);
     sqlite3_busy_timeout(raw, 5000);
 
+    // Before anything is written, not even the log's mode: a database that is not a
+    // profile is set aside as it was found.
+    {
+        std::string why;
+        const Schema schema = CheckSchema(raw, rc, why);
+        if (rc != SQLITE_OK) return fail(rc, "cannot be read");
+        if (schema == Schema::Other) {
+            error = file.string() + ": is not a leverleap profile: it " + why;
+            return Status::Damaged;
+        }
+    }
+
     // WAL: a commit appends to the log, so a kill mid-write leaves the last whole
     // transaction in place. NORMAL syncs only at checkpoints; a killed process still loses
     // nothing it committed, since the log is in the system's cache.
@@ -155,9 +232,8 @@ SettingsFile::Status SettingsFile::Open(const std::filesystem::path& file,
     SettingsMap loaded;
     rc = LoadRows(raw, loaded, warnings);
     if (rc != SQLITE_OK) {
-        // A settings table of another shape is someone else's database.
-        error = file.string() + ": is not a leverleap profile: " + Describe(raw, rc);
-        return (rc & 0xff) == SQLITE_ERROR || MeansDamaged(rc) ? Status::Damaged : Status::Failed;
+        error = file.string() + ": cannot be read: " + Describe(raw, rc);
+        return MeansDamaged(rc) ? Status::Damaged : Status::Failed;
     }
     // SQLite opens some files for reading only, without a word, once it has read them: one
     // whose file cannot be written, or whose header says a newer format. Every save would
@@ -213,6 +289,7 @@ SettingsFile::~SettingsFile() {
 bool SettingsFile::Exec(const char* sql, std::string& error) {
     int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) return true;
+    m_lastCode = rc;
     error = std::string(sql) + ": " + Describe(m_db, rc);
     return false;
 }
@@ -234,12 +311,36 @@ bool SettingsFile::Prepare(std::string& error) {
 }
 
 bool SettingsFile::Write(const SettingsBatch& batch, std::string& error) {
+    if (WriteOnce(batch, error)) return true;
+    // A log that has filled the disk (or a file-size limit) refuses a batch that fits the
+    // database: the log is copied in and cut to nothing, and the batch goes again at once.
+    const int primary = m_lastCode & 0xff;
+    if (primary != SQLITE_FULL && primary != SQLITE_IOERR) return false;
+    int rc = sqlite3_wal_checkpoint_v2(m_db, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (rc != SQLITE_OK) return false;
+    std::string again;
+    if (!WriteOnce(batch, again)) return false;
+    error.clear();
+    return true;
+}
+
+bool SettingsFile::Sync(std::string& error) {
+    // A checkpoint syncs the log before it copies it in, and the database after.
+    int rc = sqlite3_wal_checkpoint_v2(m_db, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (rc == SQLITE_OK) return true;
+    error = Describe(m_db, rc);
+    return false;
+}
+
+bool SettingsFile::WriteOnce(const SettingsBatch& batch, std::string& error) {
+    m_lastCode = SQLITE_OK;
     if (!Exec("BEGIN IMMEDIATE", error)) return false;
     auto run = [&](sqlite3_stmt* stmt) {
         int rc = sqlite3_step(stmt);
         sqlite3_reset(stmt);
         sqlite3_clear_bindings(stmt);
         if (rc == SQLITE_DONE) return true;
+        m_lastCode = rc;
         error = std::string(sqlite3_sql(stmt)) + ": " + Describe(m_db, rc);
         return false;
     };
@@ -266,8 +367,10 @@ bool SettingsFile::Write(const SettingsBatch& batch, std::string& error) {
         if (Exec("COMMIT", commitError)) return true;
         error = commitError;
     }
+    const int code = m_lastCode;
     std::string ignored;
     Exec("ROLLBACK", ignored);
+    m_lastCode = code;
     return false;
 }
 

@@ -34,17 +34,24 @@ public:
     SettingsFile& operator=(const SettingsFile&) = delete;
 
     /// Applies the batch as one transaction: all of it or, on failure (error set), none.
+    /// When the disk refuses it, the write-ahead log is checkpointed and truncated and the
+    /// batch tried once more.
     bool Write(const SettingsBatch& batch, std::string& error);
+    /// Makes every committed transaction durable (a commit reaches the system at once, the
+    /// disk only at a checkpoint): a checkpoint, which syncs the log and the database.
+    bool Sync(std::string& error);
 
 private:
     explicit SettingsFile(sqlite3* db) : m_db(db) {}
     bool Prepare(std::string& error);
     bool Exec(const char* sql, std::string& error);
+    bool WriteOnce(const SettingsBatch& batch, std::string& error);
 
     sqlite3* m_db;
     sqlite3_stmt* m_upsert = nullptr;
     sqlite3_stmt* m_delete = nullptr;
     sqlite3_stmt* m_clear = nullptr;
+    int m_lastCode = 0;  // the SQLite result of the last failed step of a write
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/store/ArrayCodec.h"
 #include "engine/store/SettingsBatch.h"
 #include "engine/store/SettingsFile.h"
@@ -16,6 +17,8 @@ struct StoreState {
     SettingsMap values;
     SettingsBatch frame;  // changes since the last EndFrame
     std::unique_ptr<SettingsWriter> writer;
+    bool unsaved = false;         // a profile was to be kept and could not be opened for writing
+    bool changedUnsaved = false;  // ... and the game has changed something since
 };
 
 StoreState& State() {
@@ -39,11 +42,13 @@ bool SettingsStore::Open(const std::filesystem::path& file, std::string& error, 
     auto writer = SettingsWriter::Open(file, loaded, error, &held);
     if (inUse) *inUse = held;
     if (!writer) {
+        s.unsaved = !held;
         // A profile that can be read but not written (a read-only folder, a full disk) is
         // still the player's: its progress is played from memory rather than a fresh one.
+        // (Never a FIFO or anything else that may block.)
         std::error_code ec;
         std::string ignored;
-        if (!held && std::filesystem::exists(file, ec) &&
+        if (!held && std::filesystem::is_regular_file(file, ec) &&
             SettingsFile::ReadAll(file, loaded, ignored)) {
             s.values = std::move(loaded);
             error += "; its saved progress was read and is played from memory";
@@ -55,18 +60,32 @@ bool SettingsStore::Open(const std::filesystem::path& file, std::string& error, 
     return true;
 }
 
-void SettingsStore::Close() {
+bool SettingsStore::Close() {
     StoreState& s = State();
+    bool saved = !(s.unsaved && (s.changedUnsaved || !s.frame.empty()));
     if (s.writer) {
+        s.frame.frame = Time::frameCount;
         s.writer->Submit(std::exchange(s.frame, {}));
-        s.writer.reset();  // commits what is queued, reports its errors
+        saved = s.writer->Finish();  // commits what is queued, reports its errors
+        s.writer.reset();
     }
     s.values.clear();
     s.frame = {};
+    s.unsaved = s.changedUnsaved = false;
+    return saved;
 }
 
 void SettingsStore::Reset() {
     Close();
+}
+
+nlohmann::json SettingsStore::SavingJson() {
+    const Saving state = saving();
+    return {{"persistent", state.persistent},
+            {"savedThroughFrame", state.savedThroughFrame},
+            {"syncedThroughFrame", state.syncedThroughFrame},
+            {"failing", state.failing},
+            {"unsaved", state.unsaved}};
 }
 
 bool SettingsStore::isPersistent() {
@@ -139,19 +158,44 @@ const SettingsMap& SettingsStore::values() {
 void SettingsStore::EndFrame() {
     StoreState& s = State();
     if (!s.writer) {
+        if (!s.frame.empty() && s.unsaved) s.changedUnsaved = true;
         s.frame = {};  // in memory alone: nothing to send anywhere
         return;
     }
     ReportWriterErrors();
+    s.frame.frame = Time::frameCount;
     if (!s.frame.empty()) s.writer->Submit(std::exchange(s.frame, {}));
 }
 
 void SettingsStore::Flush() {
-    EndFrame();
-    if (auto& writer = State().writer) {
-        writer->Drain();
-        ReportWriterErrors();
+    StoreState& s = State();
+    if (!s.writer) return EndFrame();
+    ReportWriterErrors();
+    s.frame.frame = Time::frameCount;
+    s.frame.durable = true;  // synced to the disk after its commit, without the frame waiting
+    s.writer->Submit(std::exchange(s.frame, {}));
+    s.writer->Drain();
+    ReportWriterErrors();
+}
+
+SettingsStore::Saving SettingsStore::saving() {
+    StoreState& s = State();
+    Saving out;
+    if (!s.writer) {
+        out.failing = s.unsaved;
+        out.unsaved = s.unsaved && (s.changedUnsaved || !s.frame.empty());
+        return out;
     }
+    const SettingsWriter::Progress p = s.writer->progress();
+    out.persistent = true;
+    out.failing = p.failing;
+    out.syncedThroughFrame = p.syncedThrough;
+    // Nothing on its way: every change up to this frame's start is on disk (later frames
+    // that changed nothing are saved too).
+    const bool current = !p.pending && s.frame.empty();
+    out.savedThroughFrame = current ? Time::frameCount : p.savedThrough;
+    out.unsaved = !current;
+    return out;
 }
 
 nlohmann::json SettingsStore::ToJson() {

@@ -29,8 +29,10 @@ public:
     /// inUse, when given, tells the two failures apart: set when another process holds it.
     static bool Open(const std::filesystem::path& file, std::string& error, bool* inUse = nullptr);
     /// Commits everything, waits for the disk, closes the database; the store is then empty
-    /// and in memory.
-    static void Close();
+    /// and in memory. False when changes the game made did not reach the profile: its last
+    /// save failed, or the profile could not be opened for writing (see Open) and something
+    /// changed since.
+    static bool Close();
     /// Close, without the wait being needed: the state of a fresh process (tests, new runs).
     static void Reset();
     /// True while a profile database is open.
@@ -57,8 +59,22 @@ public:
 
     /// End of frame: hands this frame's changes to the writer. Never waits on the disk.
     static void EndFrame();
-    /// EndFrame, then waits until everything is on disk: on pause, focus loss and quit.
+    /// EndFrame, then waits until everything is committed (a killed process keeps it): on
+    /// pause, focus loss and quit. The writer then syncs it to the disk (a system crash or a
+    /// power loss keeps it too) without the frame waiting.
     static void Flush();
+
+    /// Where the saving stands.
+    struct Saving {
+        bool persistent = false;         // a profile database is open for writing
+        int64_t savedThroughFrame = 0;   // every change up to the end of this frame is saved
+        int64_t syncedThroughFrame = 0;  // ... and synced to the disk at a trip to the background
+        bool failing = false;            // the last save failed, or the profile could not be opened
+        bool unsaved = false;            // changes are on their way, or (failing) would be lost now
+    };
+    static Saving saving();
+    /// saving() as the "saving" of a state dump.
+    static nlohmann::json SavingJson();
 
     /// Every key with its value, arrays and vectors decoded: the "store" of a state dump.
     static nlohmann::json ToJson();

@@ -37,6 +37,9 @@ public:
                                                 bool* inUse = nullptr);
     /// Commits everything queued, then closes the database and releases the profile.
     ~SettingsWriter();
+    /// What the destructor does, saying whether everything submitted reached the profile.
+    /// The writer takes no batch after it.
+    bool Finish();
     SettingsWriter(const SettingsWriter&) = delete;
     SettingsWriter& operator=(const SettingsWriter&) = delete;
 
@@ -48,11 +51,21 @@ public:
     /// log belongs to the main thread.
     std::vector<std::string> TakeErrors();
 
+    struct Progress {
+        int64_t savedThrough = 0;   // the last frame of the last committed batch
+        int64_t syncedThrough = 0;  // ... of the last batch synced to the disk
+        bool failing = false;       // the last commit failed; its batch waits for a retry
+        bool pending = false;       // a batch is queued, being committed or kept to retry
+    };
+    Progress progress();
+
     /// How often a writer that has committed lately looks for new batches, and how long
     /// it goes on looking with none before it sleeps until woken. The look is short: a
     /// batch waiting for it is a batch a kill can still take (a win just logged).
     static constexpr std::chrono::milliseconds kLookEvery{1};
     static constexpr std::chrono::milliseconds kStayUpFor{100};
+    /// How often a batch the disk refused is tried again when no new one comes.
+    static constexpr std::chrono::milliseconds kRetryEvery{2000};
 
 private:
     SettingsWriter(std::unique_ptr<ProfileLock> lock, std::unique_ptr<SettingsFile> file);
@@ -69,7 +82,11 @@ private:
     bool m_busy = false;
     bool m_failing = false;  // the last write failed; its error was reported
     bool m_stopping = false;
-    bool m_asleep = true;  // waiting untimed: a new batch must wake the writer
+    bool m_asleep = true;        // waiting untimed: a new batch must wake the writer
+    bool m_lostAtClose = false;  // the last try at closing failed
+    bool m_syncFailing = false;
+    int64_t m_savedThrough = 0;
+    int64_t m_syncedThrough = 0;
     std::thread m_thread;
 };
 

@@ -71,6 +71,9 @@ void AudioManager::ShowEffectJump() {
 void AudioManager::ShowEffectJumpImpact() {
     PlayRandom(audioImpactJump, BankClips<AudioPlayer>(), 3);
 }
+void AudioManager::ShowEffectLanded() {
+    PlayOn(audioUI, BankClips<AudioUIEffect>(), 8);
+}
 void AudioManager::ShowEffectDieGrass() {
     PlayOn(audioSourceEffectFail, BankClips<AudioFailPlayer>(), 0);
 }

@@ -39,6 +39,8 @@ public:
     void ShowEffectJump();
     /// One of three landings, at random.
     void ShowEffectJumpImpact();
+    /// A safe landing's bright chime, unlike any thud of a blow.
+    void ShowEffectLanded();
     void ShowEffectDieGrass();
     void ShowEffectDieWood();
     void ShowEffectButton();

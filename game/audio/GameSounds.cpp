@@ -43,6 +43,7 @@ void RegisterGameSounds() {
         {"fail", notes({67, 63, 60}, 0.16f, 0.4f, 0.35f, 0.3f)},
         {"complete", notes({72, 76, 79, 84}, 0.09f, 0.4f, 0.4f, 0.35f)},
         {"fanfare", notes({60, 64, 67, 72, 0, 67, 72}, 0.12f, 0.45f, 0.6f, 0.4f)},
+        {"landed", notes({79, 86}, 0.06f, 0.35f, 0.2f, 0.4f)},
         {"open_box", notes({67, 71, 74, 79, 83}, 0.06f, 0.4f, 0.4f, 0.4f)},
         // Launches: springy rising voices, each its own range.
         {"jump", voice(300, 700, 0.18f, 0.4f, 16, 0.02f, 0.25f)},

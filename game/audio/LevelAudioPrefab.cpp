@@ -46,7 +46,8 @@ AudioManager& BuildLevelAudio(Scene& scene) {
     banks.AddComponent<AudioPlayer>().audioClip = Clips({"land", "land1", "land2"});
     banks.AddComponent<AudioFailPlayer>().audioClip = Clips({"grass", "fall", "wood"});
     banks.AddComponent<AudioUIEffect>().audioClip =
-        Clips({"click", "play", "claim_soft", "fail", "complete", "hover", "transition", "claim"});
+        Clips({"click", "play", "claim_soft", "fail", "complete", "hover", "transition", "claim",
+               "landed"});
     auto& complete = banks.AddComponent<AudioComplete>();
     complete.clip = Clips({"fanfare"});
     auto& effectGame = banks.AddComponent<AudioEffectGame>();

@@ -63,7 +63,10 @@ void GemInGame::OnTriggerEnter2D(Collider2D& other) {
     store.AddGems(payout);
     store.SetInGameGem(payout);
     UserProperties::SetInGameGem();
-    if (UIGameController* ui = UIGameController::instance.get()) ui->ShowGems();
+    if (UIGameController* ui = UIGameController::instance.get()) {
+        ui->ShowGems();
+        ui->GemTaken(transform().position(), payout);
+    }
 }
 
 }  // namespace leverleap

@@ -143,6 +143,8 @@ Player& BuildHero(Scene& scene, MapLevel& map, int heroId) {
     hero.transform().SetPosition({kHeroStartX, kHeroStartY, 0});
     // Dressed as the chosen hero from the start, so that the animator knows his skin.
     auto& skeleton = hero.AddComponent<SkeletonAnimation>("hero", "Char" + std::to_string(heroId));
+    // Over the levers and the grass: lying on the ground he is still seen.
+    skeleton.sortingOrder = 4;
     skeleton.SetAnimation(0, "idle", true);
     auto& animator = hero.AddComponent<Animator>(HeroAnimatorController());
     auto& body = hero.AddComponent<Rigidbody2D>();

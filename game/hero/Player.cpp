@@ -29,6 +29,7 @@
 #include "game/services/TuloRemoteConfig.h"
 #include "game/tutorial/TutorialHint.h"
 #include "game/world/CameraZoom.h"
+#include "game/world/RagdollFraming.h"
 
 namespace leverleap {
 
@@ -128,7 +129,10 @@ void Player::AimAngle() {
     if (arrow) arrow->transform().SetLocalEulerAngles({0, 0, forceAngleFake});
     forceAngleFake += anglePerFrame * static_cast<float>(angleDir);
     forceAngle += static_cast<int>(forceAngleFake - static_cast<float>(forceAngle));
-    if (UIGameController* ui = UIGameController::instance.get()) ui->ShowAngle(forceAngle);
+    const Game* session = Game::instance.get();
+    if (UIGameController* ui = UIGameController::instance.get();
+        ui && !(session && session->launchAngleShown))
+        ui->ShowAngle(forceAngle);
     if (static_cast<float>(step) >= 1.0f / anglePerFrame &&
         (forceAngle >= maxAngle || forceAngle <= minAngle)) {
         step = 0;
@@ -194,8 +198,10 @@ void Player::PlayerDown() {
 
 void Player::applySetLighting() {
     if (diePlayer) diePlayer->RagDoll();
+    // Flung up by the bolt, as high as the view lets him be seen.
     if (ragdoll)
-        if (Rigidbody2D* root = ragdoll->RootRigidbody()) root->SetVelocity({2, 45});
+        if (Rigidbody2D* root = ragdoll->RootRigidbody())
+            root->SetVelocity(RagdollFraming::ThrowInView(root->position(), {2, 45}));
     if (particle) AttachToBone(particle->ariLighting.get(), boneHead.get(), 1);
 }
 
@@ -270,8 +276,10 @@ void Player::OnCollisionEnter2D(Collision2D& collision) {
             0.2f));
         if (particle) particle->PlayDieCar();
         if (diePlayer) diePlayer->RagDoll();
+        // Thrown by the car, as far as the view lets him be seen.
         if (ragdoll)
-            if (Rigidbody2D* root = ragdoll->RootRigidbody()) root->SetVelocity({25, 40});
+            if (Rigidbody2D* root = ragdoll->RootRigidbody())
+                root->SetVelocity(RagdollFraming::ThrowInView(root->position(), {25, 40}));
     }
     if (other.CompareTag("right") && !(leftFoot && leftFoot->check)) {
         if (AudioManager* audio = Audio()) {

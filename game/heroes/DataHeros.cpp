@@ -39,7 +39,8 @@ DataHeros DataHeros::FromJson(const nlohmann::json& json, std::string_view resou
         reader.IsObject(json["dataShop"], "dataShop"))
         shop = &json["dataShop"];
     const nlohmann::json* list = shop ? reader.Array(*shop, "lstPackShop", "dataShop") : nullptr;
-    for (size_t i = 0; list && i < list->size(); ++i) {
+    const size_t count = list ? reader.Bounded(*list, "dataShop.lstPackShop", kMaxHeroes) : 0;
+    for (size_t i = 0; i < count; ++i) {
         const std::string where = "lstPackShop[" + std::to_string(i) + "]";
         const nlohmann::json& item = (*list)[i];
         if (!reader.IsObject(item, where)) break;
@@ -51,7 +52,8 @@ DataHeros DataHeros::FromJson(const nlohmann::json& json, std::string_view resou
         reader.Read(item, "price", where, pack.price);
         ReadEnum(reader, item, "nameAnim", where, 6, pack.nameAnim, enumProblem);
         if (const nlohmann::json* grants = reader.Array(item, "lstReturn", where)) {
-            for (size_t g = 0; g < grants->size(); ++g) {
+            const size_t grantCount = reader.Bounded(*grants, where + ".lstReturn", kMaxGrants);
+            for (size_t g = 0; g < grantCount; ++g) {
                 const std::string at = where + ".lstReturn[" + std::to_string(g) + "]";
                 if (!reader.IsObject((*grants)[g], at)) break;
                 ItemBuy grant;

@@ -17,6 +17,10 @@ struct DataInShop {
 struct DataHeros {
     DataInShop dataShop;
 
+    /// The most heroes, and grants of one hero, that are read.
+    static constexpr size_t kMaxHeroes = 200;
+    static constexpr size_t kMaxGrants = 20;
+
     /// The record of {"dataShop": {"lstPackShop": [...]}}. A malformed document (a field of
     /// the wrong type, an enumeration value out of its range) gives an empty table and one
     /// error line naming resource; an id that is not its position + 1 gives a warning.

@@ -104,10 +104,27 @@ ItemShop* BuildHeroCard(const std::string& templateName, Transform& parent) {
     card.Place({0, 0.5f}, {0, 0}, kCardSize);
     card.pivot = {0, 0.5f};
     auto& item = card.gameObject().AddComponent<ItemShopCharacter>();
+    // The strip's end cards may be widened (the home screen does, to carry the strip's ends):
+    // what a card shows stays one card wide, on its inner side, the first card's at its right
+    // end, the others' at their left.
+    const float side = templateName == "ElementFrist" ? 1.0f : 0.0f;
+    auto onFace = [side](RectTransform& rect) {
+        const float was = rect.anchorMin.x;
+        rect.anchorMin.x = rect.anchorMax.x = side;
+        const Vec2 at = rect.anchoredPosition();
+        rect.SetAnchoredPosition({at.x + (was - side) * kCardSize.x, at.y});
+    };
     {
-        // Child 0: the hero, standing on the belt.
+        // Child 0: the card's face, with the hero standing on the belt at its pivot; the
+        // frame is drawn first, under everything on the card.
         auto& figureRect =
-            Widget("iconPack", card.transform(), {0, 0}, {kFigureX, kFeetY}, {10, 10});
+            Widget("iconPack", card.transform(), {0, 0}, {kFigureX, kFeetY}, kCardSize);
+        figureRect.pivot = {kFigureX / kCardSize.x, kFeetY / kCardSize.y};
+        onFace(figureRect);
+        auto& frame = figureRect.gameObject().AddComponent<Image>();
+        frame.sprite = Sprite::RoundedRectangle("card", kCardSize, 28);
+        // A light card, so that every hero's skin, the darkest too, stands out on it.
+        frame.color = {0.86f, 0.9f, 0.97f, 0.92f};
         auto& figure = figureRect.gameObject().AddComponent<SkeletonGraphic>("hero", "Char20");
         figure.scale = 150;
         figure.SetAnimation(0, "idle3", true);
@@ -115,13 +132,17 @@ ItemShop* BuildHeroCard(const std::string& templateName, Transform& parent) {
     }
     // Child 1: the name, under the row of chips (the new mark, the starter or calendar chip)
     // and above the hero's head.
-    item.namePack =
-        Caption(Widget("namePack", card.transform(), {0.5f, 1}, {0, -40}, {340, 40}), "", 30);
-    item.namePack->color = kInk;
+    {
+        auto& name = Widget("namePack", card.transform(), {0.5f, 1}, {0, -40}, {340, 40});
+        onFace(name);
+        item.namePack = Caption(name, "", 30);
+        item.namePack->color = kInk;
+    }
     {
         // Child 2: the controls, on the face of the buy button: gem price, video progress,
         // set button, new mark, in-use mark.
         auto& controls = Widget("Controls", card.transform(), {0.5f, 0}, {10, 12}, {300, 72});
+        onFace(controls);
         item.imgBtnBuy = Fill(controls, {0.5f, 0.5f, 0.55f, 1}, 24);
         Transform& c = controls.transform();
 
@@ -173,12 +194,14 @@ ItemShop* BuildHeroCard(const std::string& templateName, Transform& parent) {
     {
         // Child 3: the badge of the starter heroes; child 4: the daily reward group.
         auto& badge = Widget("btnStarter", card.transform(), {1, 1}, {-14, -8}, {190, 28});
+        onFace(badge);
         Fill(badge, {0.62f, 0.62f, 0.66f, 1}, 12);
         Caption(Stretched("Label", badge.transform()), Tr("card.starter"), 22).color = kInk;
         item.btnStarter = badge.gameObject().AddComponent<Button>();
         badge.gameObject().SetActive(false);
 
         auto& daily = Widget("infoDaily", card.transform(), {1, 1}, {-14, -8}, {190, 28});
+        onFace(daily);
         item.infoDaily = daily.gameObject();
         auto& open = Stretched("ButtonDailyShop", daily.transform());
         Fill(open, {0.98f, 0.62f, 0.18f, 1}, 12);
@@ -191,11 +214,6 @@ ItemShop* BuildHeroCard(const std::string& templateName, Transform& parent) {
         });
         daily.gameObject().SetActive(false);
     }
-    // The card's frame goes under everything on it.
-    auto& frame = card.gameObject().AddComponent<Image>();
-    frame.sprite = Sprite::RoundedRectangle("card", kCardSize, 28);
-    // A light card, so that every hero's skin, the darkest too, stands out on it.
-    frame.color = {0.86f, 0.9f, 0.97f, 0.92f};
     return &item;
 }
 
@@ -213,6 +231,7 @@ ShopMainHomeController& BuildHomeShopStrip(Transform& parent, Transform& content
     shop.paddingLeft = viewportWidth / 2 - kFigureX;
     shop.paddingRight = viewportWidth / 2 - (kCardSize.x - kFigureX);
     shop.spacing = 20;
+    shop.faceWidth = kCardSize.x;
     return shop;
 }
 
@@ -287,6 +306,9 @@ HeroesScreen BuildHeroesScreen(Transform& canvas, const DataHeros& heroes,
     strip.content = content;
     screen.scrollView = strip;
     screen.scrollContent = content;
+    // The cards' row inside the content: its start may lie in from the content's left edge,
+    // so that a first card widened to the left keeps its face where it was.
+    auto& row = Widget("row", content.transform(), {0, 0.5f}, {0, 0}, {0, kStripHeight});
     for (float x : {-600.0f, 600.0f}) {
         auto& gear = Widget("Gear", p, {0.5f, 0.5f}, {x, kBeltY}, {90, 90});
         auto& image = gear.gameObject().AddComponent<Image>();
@@ -309,7 +331,7 @@ HeroesScreen BuildHeroesScreen(Transform& canvas, const DataHeros& heroes,
     auto& conveyor =
         GameObject::Create("ConveyorController", &p).AddComponent<ConveyorController>();
     conveyor.shopScrollRect = strip;
-    conveyor.content = content.transform();
+    conveyor.content = row.transform();
     conveyor.scollView = content;
     conveyor.posLighting = light.transform();
     conveyor.lighting = *cone;
@@ -428,7 +450,8 @@ HeroesScreen BuildHeroesScreen(Transform& canvas, const DataHeros& heroes,
     }
 
     ShopMainHomeController& shop =
-        BuildHomeShopStrip(canvas, content.transform(), stripRect.size().x, heroes, limits);
+        BuildHomeShopStrip(canvas, row.transform(), stripRect.size().x, heroes, limits);
+    shop.scrollContent = content;
     screen.shopMainHomeController = shop;
     return {screen, shop, conveyor};
 }

@@ -106,10 +106,14 @@ void HeroesScreenController::OpenRandomButtonClick() {
         return;
     }
     if (gems < dataViewReward.gemRandom) {
-        if (store->GetCountViewButtonReward() < dataViewReward.maxViewRewardButtonOnDay)
+        if (store->GetCountViewButtonReward() < dataViewReward.maxViewRewardButtonOnDay) {
             ShowMessageNotEnoughGem();
-        else
+        } else {
+            // The day's gem videos are spent: the player is still told why the box stays
+            // shut, only not sent to a video.
             Log::Debug("You can not video");
+            if (Image* message = notEnoughMoney.get()) FadeOutMessage(*message);
+        }
         showBalance();
         return;
     }
@@ -209,12 +213,15 @@ void HeroesScreenController::MovePlayerRandom() {
     ItemShop* won = Card(rand);
     RectTransform* content = scrollContent.get();
     if (!won || !content || !posLight) return;
-    const float cardX = ConveyorController::WorldX(won->transform());
+    // The won hero stands 2 units right of his card's left edge, unless his card is a widened
+    // end card: then his own place counts.
+    const float heroX = won->iconPack ? ConveyorController::WorldX(won->iconPack->transform())
+                                      : ConveyorController::WorldX(won->transform()) + 2;
     const float lightX = ConveyorController::WorldX(posLight->transform());
     const std::string cheer = AnimationName(won->infoPack.nameAnim);
     if (ScrollRect* strip = scrollView.get()) strip->StopMovement();
     tween::Kill(content->transform());
-    const float by = (-(cardX - lightX) - 2) * ConveyorController::kUnitsPerWorldUnit;
+    const float by = -(heroX - lightX) * ConveyorController::kUnitsPerWorldUnit;
     Ref<SkeletonGraphic> figure = won->iconPack;
     tween::LocalMoveX(content->transform(), content->transform().localPosition().x + by, 1.5f)
         .OnComplete([figure, cheer] {

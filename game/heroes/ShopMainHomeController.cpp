@@ -1,5 +1,7 @@
 #include "game/heroes/ShopMainHomeController.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
@@ -95,21 +97,32 @@ void ShopMainHomeController::LateUpdate() {
 void ShopMainHomeController::Layout() {
     Transform* parent = contentCharacter.get();
     if (!parent) return;
-    float x = paddingLeft;
-    bool any = false;
+    RectTransform* content =
+        scrollContent ? scrollContent.get() : parent->gameObject().GetComponent<RectTransform>();
+    if (scrollContent)
+        if (auto* row = parent->gameObject().GetComponent<RectTransform>())
+            row->SetAnchoredPosition({rowStart, row->anchoredPosition().y});
+    // In the row's own units: the content's left edge lies rowStart before it.
+    float x = paddingLeft - (scrollContent ? rowStart : 0);
+    float end = x + paddingRight;
+    bool first = true;
     for (const Ref<ItemShop>& ref : lstItemShop) {
         ItemShop* card = ref.get();
         RectTransform* rect = card ? card->GetComponent<RectTransform>() : nullptr;
         if (!rect) continue;
         rect->anchorMin = rect->anchorMax = {0, 0.5f};
         rect->pivot = {0, 0.5f};
+        const float width = rect->sizeDelta.x;
+        const float face = faceWidth > 0 ? std::min(faceWidth, width) : width;
+        // The first card's extra width goes before its face, into the left padding.
+        if (first) x -= width - face;
+        first = false;
         rect->SetAnchoredPosition({x, rect->anchoredPosition().y});
-        x += rect->sizeDelta.x + spacing;
-        any = true;
+        // A last card's extra width goes after its face, into the right padding.
+        end = std::max(x + face + paddingRight, x + width);
+        x += width + spacing;
     }
-    if (any) x -= spacing;
-    if (auto* content = parent->gameObject().GetComponent<RectTransform>())
-        content->sizeDelta.x = x + paddingRight;
+    if (content) content->sizeDelta.x = end + (scrollContent ? rowStart : 0);
 }
 
 }  // namespace leverleap

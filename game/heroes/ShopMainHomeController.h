@@ -12,6 +12,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/EventCallback.h"
 #include "game/heroes/DataHeros.h"
 #include "game/rewards/DataViewReward.h"
@@ -42,6 +43,14 @@ public:
     float paddingLeft = 0;
     float paddingRight = 0;
     float spacing = 0;
+    /// The width of what a card shows; an end card widened past it shows it on its inner
+    /// side (the first card at its right end, the last at its left), its extra width lying in
+    /// the strip's padding. 0: cards show their whole width.
+    float faceWidth = 0;
+    /// The scroll's content, sized to hold the row, when contentCharacter is a row inside it
+    /// that starts rowStart in from its left edge; unset, contentCharacter itself is sized.
+    engine::Ref<engine::RectTransform> scrollContent;
+    float rowStart = 0;
 
     /// Builds one card per hero record (a card built before goes first).
     void Init();
@@ -52,7 +61,8 @@ public:
     void NotiHeroes(int id);
     /// Every other owned card shows its set button again.
     void UpdateUI(int idChoiced);
-    /// Lays the cards out side by side from their widths, and sizes the content to them.
+    /// Lays the cards out side by side from their widths, the first face paddingLeft in from
+    /// the content's left edge, and sizes the content to them.
     void Layout();
 
     void Start() override;

@@ -44,15 +44,16 @@ const PackShop* HeroRecord(int id) {
 void BuildHomeShopAndRewards(Transform& canvas, MainHomeController& home,
                              MenuScreenController& screen) {
     MainController& main = MainController::CreateIfMissing(canvas.gameObject().scene());
-    RectTransform* gems = nullptr;
-    if (Text* balance = screen.diamondText.get())
-        if (Transform* counter = balance->transform().parent())
-            gems = counter->gameObject().GetComponent<RectTransform>();
 
-    if (GameObject* icon = GameObject::Find("Canvas/Gems/GemIcon")) BuildCoinFly(canvas, *icon);
     HeroesScreen heroes = BuildHeroesScreen(canvas, main.infoPack, main.dataViewReward);
     home.shopMainHomeController = heroes.shop;
     screen.panleShop = heroes.screen.panleShop;
+    // Opening the collection widens the strip's end cards: the row starts so that the widened
+    // first card, at its place, keeps its face where the strip's padding put it.
+    ShopMainHomeController& strip = heroes.shop;
+    screen.shopStrip = strip.contentCharacter;
+    strip.rowStart = strip.paddingLeft - MenuScreenController::kShopFirstPosition.x -
+                     (MenuScreenController::kShopEndWidth - strip.faceWidth);
     if (GameObject* button = GameObject::Find("Canvas/HeroesButtonlick")) {
         // The dot that tells of a hero who can be had or is new.
         auto& dot = Widget("imgNotiHeroes", button->transform(), {1, 1}, {-10, -10}, {26, 26});
@@ -65,9 +66,11 @@ void BuildHomeShopAndRewards(Transform& canvas, MainHomeController& home,
 
     GameObject* questButton = GameObject::Find("Canvas/QuestButtonClick");
     DailyQuestController& quests =
-        BuildDailyQuestPanel(canvas, gems, questButton ? &questButton->transform() : nullptr);
-    DailyRewardController& calendar = BuildDailyRewardPanel(canvas, gems);
-    OfflineRewardController& offline = BuildOfflineRewardPanel(canvas, gems);
+        BuildDailyQuestPanel(canvas, questButton ? &questButton->transform() : nullptr);
+    DailyRewardController& calendar = BuildDailyRewardPanel(canvas);
+    OfflineRewardController& offline = BuildOfflineRewardPanel(canvas);
+    // Over the heroes screen and the reward panels, whose claims send it to the balance.
+    if (GameObject* icon = GameObject::Find("Canvas/Gems/GemIcon")) BuildCoinFly(canvas, *icon);
     screen.dailyQuestPanel = quests.dailyQuestPanel;
     screen.dailyRewardPanel = calendar.dailyRewardPanel;
     screen.offlineRewardPanel = offline.offlineRewardPanel;

@@ -75,7 +75,7 @@ DataLevel MainController::LoadDataLevel() {
     std::string error;
     if (auto data = DataLevel::Load(&error)) return *data;
     Log::Warning("content: " + error + "; one level and one background are used");
-    return {};
+    return DataLevel::Unread();
 }
 
 MainController& MainController::Instantiate(Scene& scene) {

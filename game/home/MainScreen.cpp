@@ -266,7 +266,7 @@ void BuildMainScreen(Scene& scene) {
     // The outside services start with the home scene.
     scene.CreateObject("AppflyerInit").AddComponent<AppflyerInit>();
     scene.CreateObject("CrashlyticsInit").AddComponent<CrashlyticsInit>();
-    scene.CreateObject("FacebookManager").AddComponent<FacebookManager>();
+    auto& social = scene.CreateObject("FacebookManager").AddComponent<FacebookManager>();
     scene.CreateObject("LocalPushManager").AddComponent<LocalPushManager>();
     auto& cameraObject = scene.CreateObject("Main Camera");
     cameraObject.tag = "MainCamera";
@@ -292,7 +292,7 @@ void BuildMainScreen(Scene& scene) {
     const std::string storeLink = settings.applicationIdentifier.empty()
                                       ? std::string()
                                       : "market://details?id=" + settings.applicationIdentifier;
-    BuildHomePanels(canvas, screen, storeLink);
+    BuildHomePanels(canvas, screen, storeLink, &social);
     BuildTransition(canvas, screen);
 }
 

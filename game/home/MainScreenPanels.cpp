@@ -11,8 +11,10 @@
 #include "game/home/ExitPanelController.h"
 #include "game/home/MenuScreenController.h"
 #include "game/home/RateBoxController.h"
+#include "game/language/Localization.h"
 #include "game/language/UILanguageChoiced.h"
 #include "game/scenes/PrefabParts.h"
+#include "game/services/FacebookManager.h"
 
 namespace leverleap {
 
@@ -128,23 +130,50 @@ void BuildLanguageList(Transform& canvas, MenuScreenController& screen) {
     panel.gameObject().SetActive(false);
 }
 
-void BuildRanking(Transform& canvas, MenuScreenController& screen) {
+void BuildRanking(Transform& canvas, MenuScreenController& screen, FacebookManager* social) {
     Ref<MenuScreenController> s = screen;
     auto& panel = Modal("panelRanking", canvas);
-    auto& box = Box(panel.transform(), {620, 460});
+    auto& box = Box(panel.transform(), {660, 540});
     Caption(Widget("Title", box.transform(), {0.5f, 1}, {0, -50}, {600, 60}), Tr("ranking.title"),
             44);
-    const int level = SettingsStore::GetInt("Level", 1);
-    Caption(Widget("You", box.transform(), {0.5f, 0.5f}, {0, 60}, {560, 60}),
-            Tr("ranking.you", {std::to_string(level)}), 34);
-    Caption(Widget("Friends", box.transform(), {0.5f, 0.5f}, {0, -20}, {560, 60}),
-            Tr("ranking.friends"), 26)
+    // The ranking: the friends who play and the player, best first.
+    auto& list =
+        Caption(Widget("FriendsText", box.transform(), {0.5f, 1}, {0, -225}, {600, 240}),
+                Tr("ranking.you", {std::to_string(SettingsStore::GetInt("Level", 1))}), 28);
+    list.alignment = TextAnchor::UpperCenter;
+    list.richText = false;  // friends' names are shown as they come
+    Ref<FacebookManager> f = social;
+    auto& none = Widget("noFriendsYet", box.transform(), {0.5f, 0.5f}, {0, -110}, {600, 70});
+    Caption(Widget("Text", none.transform(), {0.5f, 0.5f}, {-120, 0}, {320, 60}),
+            Tr("ranking.no_friends"), 28)
         .color = {0.8f, 0.8f, 0.85f, 1};
-    TextButton("CloseRanking", box.transform(), {0, -165}, {220, 70}, Tr("common.close"), kOrange,
+    TextButton("FacebookLogin", none.transform(), {160, 0}, {220, 64}, Tr("ranking.log_in"),
+               {0.45f, 0.6f, 0.95f, 1}, [f] {
+                   if (f) f->LogInAndShowFriends();
+               });
+    auto& some = Widget("withFriends", box.transform(), {0.5f, 0.5f}, {0, -110}, {600, 70});
+    TextButton("FacebookInvite", some.transform(), {0, 0}, {300, 64}, Tr("ranking.invite"),
+               {0.45f, 0.6f, 0.95f, 1}, [f] {
+                   if (f) f->FacebookInvite();
+               });
+    some.gameObject().SetActive(false);
+    if (social) {
+        social->FriendsText = list;
+        social->noFriendsYet = none.gameObject();
+        social->withFriends = some.gameObject();
+        // In the language shown when the friends' answer comes.
+        social->youText = [] { return Localization::Get("ranking.me"); };
+        social->rowText = [](size_t place, const std::string& name, int64_t level) {
+            return Localization::Format("ranking.row",
+                                        {std::to_string(place), name, std::to_string(level)});
+        };
+    }
+    TextButton("CloseRanking", box.transform(), {0, -205}, {220, 70}, Tr("common.close"), kOrange,
                [s] {
                    if (s) s->CloseRanking();
                });
     screen.panelRanking = panel.gameObject();
+    screen.facebookManager = social;
     panel.gameObject().SetActive(false);
 }
 
@@ -251,11 +280,11 @@ const std::vector<std::string>& HomeLanguages() {
     return names;
 }
 
-void BuildHomePanels(Transform& canvas, MenuScreenController& screen,
-                     const std::string& storeLink) {
+void BuildHomePanels(Transform& canvas, MenuScreenController& screen, const std::string& storeLink,
+                     FacebookManager* social) {
     BuildSettings(canvas, screen);
     BuildLanguageList(canvas, screen);
-    BuildRanking(canvas, screen);
+    BuildRanking(canvas, screen, social);
     BuildRateBox(canvas, screen, storeLink);
     BuildOfflineNothing(canvas, screen);
     BuildExitPanel(canvas, screen);

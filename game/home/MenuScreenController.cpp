@@ -15,9 +15,11 @@
 #include "game/core/EventDispatcher.h"
 #include "game/core/Helper.h"
 #include "game/home/MainController.h"
+#include "game/home/RateBoxController.h"
 #include "game/language/LocalizedText.h"
 #include "game/profile/GameDataController.h"
 #include "game/services/DataPrefebLogEnvent.h"
+#include "game/services/FacebookManager.h"
 #include "game/services/LogEventFireBase.h"
 #include "game/services/TuloRemoteConfig.h"
 #include "game/services/UserProperties.h"
@@ -33,8 +35,6 @@ constexpr const char* kScreen = "MainHome";
 constexpr float kTransitionDelay = 1.5f;
 constexpr float kLoadDelay = 2.5f;
 constexpr float kShopFitDelay = 0.02f;
-constexpr float kShopEndWidth = 750;
-constexpr Vec2 kShopFirstPosition{-454, 0};
 
 // These play sounds of their own, or none, when pressed.
 bool HasOwnSound(const std::string& name) {
@@ -136,7 +136,7 @@ void MenuScreenController::OnApplicationPause(bool pause) {
     Log::Debug("die Sesion2" + std::to_string(die) + " revive Sesion2" + std::to_string(revive));
     counters.SetDieSession(0);
     counters.SetReviveSession(0);
-    if (store) store->SetOfflineRewardOldDay(Clock::Now());
+    if (store) store->RestartOfflineClock();
 }
 
 // --- background --------------------------------------------------------------------------
@@ -150,10 +150,12 @@ void MenuScreenController::LoadBackGround() {
     GameDataController* store = Store();
     const int bgId = store ? store->GetIdBg() : 1;
     const MainController* main = MainController::instance.get();
-    const int maxIdBg = main ? main->data.maxIdBg : DataLevel{}.maxIdBg;
+    const DataLevel limits = main ? main->data : DataLevel::Unread();
+    const int maxIdBg = limits.maxIdBg;
     // A diagnostic, not a failure: written as information so that real errors stand out.
     Log::Debug("bgId " + std::to_string(bgId) + "maxIdBg " + std::to_string(maxIdBg));
-    if (bgId >= maxIdBg) SettingsStore::SetInt("bgId", 0);
+    // Bounds the content did not give leave the stored counter as it is.
+    if (bgId >= maxIdBg && limits.fromContent) SettingsStore::SetInt("bgId", 0);
     int group = BackgroundGroup(bgId);
     // Levels won in one visit push the counter past the last picture: the last one stays.
     if (!spritesBG.empty()) group = std::min(group, static_cast<int>(spritesBG.size()) - 1);
@@ -230,12 +232,12 @@ void MenuScreenController::HeroesButtonlick() {
 void MenuScreenController::FitShopStripEnds(Transform& strip) {
     if (strip.childCount() == 0) return;
     if (auto* first = strip.GetChild(0)->gameObject().GetComponent<RectTransform>()) {
-        SetWidthWithCurrentAnchors(*first, kShopEndWidth);
-        first->SetAnchoredPosition(kShopFirstPosition);
+        SetWidthWithCurrentAnchors(*first, MenuScreenController::kShopEndWidth);
+        first->SetAnchoredPosition(MenuScreenController::kShopFirstPosition);
     }
     if (auto* last =
             strip.GetChild(strip.childCount() - 1)->gameObject().GetComponent<RectTransform>())
-        SetWidthWithCurrentAnchors(*last, kShopEndWidth);
+        SetWidthWithCurrentAnchors(*last, MenuScreenController::kShopEndWidth);
 }
 
 void MenuScreenController::QuestButtonClick() {
@@ -325,7 +327,18 @@ void MenuScreenController::CloseSetting() {
 
 bool MenuScreenController::CloseTopPanelOnBack() {
     auto shown = [](const Ref<GameObject>& panel) { return panel && panel->activeSelf(); };
-    if (shown(panelScrollLanguage)) {
+    // The rate box stands over everything else the home screen opens: it goes first, as its
+    // later button (or, once rated, its thank-you's button) would close it.
+    if (shown(panelRatebox)) {
+        if (auto* rate = panelRatebox->GetComponent<RateBoxController>()) {
+            if (rate->thankPanel && rate->thankPanel->activeSelf())
+                rate->HidePopupClick();
+            else
+                rate->LaterClick();
+        } else {
+            SetShown(panelRatebox, false);
+        }
+    } else if (shown(panelScrollLanguage)) {
         CloseScrollLanguage();
     } else if (shown(panelSetting)) {
         CloseSetting();
@@ -356,6 +369,8 @@ void MenuScreenController::ShowRanking() {
     LogEventFireBase::LogButtonClick("Ranking", kScreen);
     GameObject* panel = panelRanking.get();
     if (!panel) return;
+    // The ranking as the social network sees it now.
+    if (FacebookManager* social = facebookManager.get()) social->GetFriendsPlayingThisGame();
     panel->transform().SetLocalScale({0, 0, 1});
     panel->SetActive(true);
     // The panel's pop-up: it grows to full size in half a second.

@@ -19,6 +19,8 @@
 
 namespace leverleap {
 
+class FacebookManager;
+
 class MenuScreenController : public engine::Component {
 public:
     /// The live home screen.
@@ -43,6 +45,8 @@ public:
     engine::Ref<engine::Image> posBG;
     /// One background picture per group of six backgrounds.
     std::vector<engine::Sprite> spritesBG;
+    /// The social network: the ranking asks it for the friends who play each time it opens.
+    engine::Ref<FacebookManager> facebookManager;
     /// The hero cards of the home shop strip, in order; the first and last are widened when
     /// the hero collection opens so that the strip's ends line up with its frame.
     engine::Ref<engine::Transform> shopStrip;
@@ -81,8 +85,8 @@ public:
     void ShowRanking();
     void CloseRanking();
     void ShowDiamond(int value);
-    /// The back key's share of the settings, its language list and the ranking: closes the
-    /// one on top; false when none is open.
+    /// The back key's share of the rate box, the settings, their language list and the
+    /// ranking: closes the one on top; false when none is open.
     bool CloseTopPanelOnBack();
     /// Shows the rate box when the player has just come home at a level its rule names.
     void ShowRateBox();
@@ -93,8 +97,11 @@ public:
 
     /// The background group of a background counter: 1-6 give 0, 7-12 give 1, and so on.
     static int BackgroundGroup(int bgId);
-    /// The hero cards' ends widened for the strip's frame.
+    /// The hero cards' ends widened for the strip's frame: the first and last cards this
+    /// wide, the first placed here.
     static void FitShopStripEnds(engine::Transform& strip);
+    static constexpr float kShopEndWidth = 750;
+    static constexpr engine::Vec2 kShopFirstPosition{-454, 0};
 
 private:
     /// Presses on buttons (other than the few with sounds of their own) click audibly.

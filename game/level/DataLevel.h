@@ -11,6 +11,12 @@ struct DataLevel {
     int maxLevel = 1;
     /// Bound of the background counter "bgId".
     int maxIdBg = 1;
+    /// False for the stand-in used when the file could not be read: its bounds are played
+    /// with, never written over the stored progress ("Wave", "bgId").
+    bool fromContent = true;
+
+    /// The stand-in for a file that could not be read: one level, one background.
+    static DataLevel Unread() { return {1, 1, false}; }
 
     /// Reads "DataLevel" from the content; nullopt with *error set to one line when the file
     /// is missing, malformed, or holds a bound below 1.

@@ -23,12 +23,16 @@
 #include "game/core/Helper.h"
 #include "game/effects/ParticleController.h"
 #include "game/hero/AnimationController.h"
+#include "game/hero/DiePlayer.h"
 #include "game/hero/HowToDie.h"
 #include "game/hero/Player.h"
 #include "game/home/MainController.h"
+#include "game/level/GameController.h"
 #include "game/level/InitLever.h"
+#include "game/level/MapLevel.h"
 #include "game/level/ShotSimulator.h"
 #include "game/level/Weight.h"
+#include "game/levelscreen/LevelScreenTexts.h"
 #include "game/levelscreen/PauseController.h"
 #include "game/levelscreen/UIGameController.h"
 #include "game/profile/GameDataController.h"
@@ -38,8 +42,10 @@
 #include "game/services/UserProperties.h"
 #include "game/services/VideoRewards.h"
 #include "game/tutorial/DottedLine.h"
+#include "game/tutorial/LastShotPath.h"
 #include "game/tutorial/TutorialHint.h"
 #include "game/ui/AnimUI.h"
+#include "game/world/AimFraming.h"
 #include "game/world/BackGroundMove.h"
 
 namespace leverleap {
@@ -78,6 +84,33 @@ void SetPowerText(float value) {
 }
 
 }  // namespace
+
+std::optional<float> Game::FramedCameraX(float posLeverX, float heroX, float fallbackX) {
+    GameController* controller = GameController::instance.get();
+    MapLevel* map = controller ? controller->map.get() : nullptr;
+    Camera* camera = Camera::main();
+    if (!map || !map->level || !camera) return std::nullopt;
+    const LevelDef& level = *map->level;
+    for (size_t i = 0; i < level.levers.size(); ++i) {
+        const LeverDef& lever = level.levers[i];
+        if (std::fabs(lever.x - lever.landWidth / 2 - posLeverX) > 0.02f) continue;
+        const AimView view{static_cast<float>(Screen::width), static_cast<float>(Screen::height),
+                           camera->transform().position().y};
+        return FrameAim(AimFrom(level, i, heroX, view.WeightTopLimit()), view, fallbackX);
+    }
+    return std::nullopt;
+}
+
+void Game::KeepWallsAt(float ruleX, float cameraX) {
+    // The walls at the view's edges stay where the plain rule (the lever's left edge at the
+    // view's left edge) puts them, wherever the framing takes the camera: where a flight
+    // meets them is part of the level's design.
+    if (Camera* camera = Camera::main())
+        if (Transform* walls = camera->transform().Find("Walls")) {
+            const Vec3 at = walls->localPosition();
+            walls->SetLocalPosition({ruleX - cameraX, at.y, at.z});
+        }
+}
 
 void Game::Awake() {
     if (!instance) instance = this;
@@ -157,6 +190,20 @@ void Game::Update() {
     timeDropWeight += Time::deltaTime;
     if (isAllowInitWeight) InitWeight();
 
+    // A death is a show, never a wait: once it has run kSkipAfter, a tap anywhere but on a
+    // button brings the game-over panel.
+    if (AttemptIsOver()) {
+        m_overFor += Time::deltaTime;
+        // Nothing is aimed any more.
+        if (arrow && arrow->activeSelf()) arrow->SetActive(false);
+        if (Input::GetMouseButtonDown(0)) {
+            GameObject* pressed = EventSystem::currentSelected.get();
+            const bool onButton =
+                pressed && pressed->name != "TapButton" && pressed->GetComponent<Button>();
+            if (!onButton) SkipFinisher();
+        }
+    }
+
     // Every button but the hold button clicks audibly; it is given the sound once.
     if (Input::GetMouseButtonDown(0))
         if (GameObject* selected = EventSystem::currentSelected.get();
@@ -218,6 +265,10 @@ void Game::InitWeight() {
         massDir = 1;
         isAllowInitWeight = false;
         forceAngleOnDropWeight = player ? player->forceAngle : forceAngleOnDropWeight;
+        // The readout keeps the angle of the launch from the release until the next aim,
+        // while the hidden arrow swings on.
+        launchAngleShown = true;
+        if (UIGameController* ui = LevelScreen()) ui->ShowAngle(forceAngleOnDropWeight);
         if (arrow) arrow->SetActive(false);
         if (weight)
             if (auto* w = weight->GetComponent<Weight>()) w->DoMoveUpHook();
@@ -311,6 +362,8 @@ std::pair<float, float> Game::TutorialMassWindow(float target, float minMass, fl
 
 void Game::JumpOutLever0(const EventPayload&) {
     if (posWeight) posWeight->gameObject().SetActive(false);
+    if (LastShotPath* path = LastShotPath::instance.get())
+        path->Launched(player && player->leverOnPlayer ? player->leverOnPlayer->position().x : 0);
     if (player && (jump || Store().GetNewPlayer() == 1)) player->JumpPlayer(forceAngleOnDropWeight);
     if (DottedLine* line = DottedLine::Instance.get()) line->Clear();
     if (AnimationController* anim = Anim()) anim->IsWeightCollision(true);
@@ -322,14 +375,25 @@ void Game::JumpOutLever0(const EventPayload&) {
 }
 
 void Game::LandOnLever1(const EventPayload&) {
+    launchAngleShown = false;
+    if (LastShotPath* path = LastShotPath::instance.get()) path->Landed();
     HintMath();
     ButtonHintSucces();
     if (TutorialHint* tutorial = TutorialHint::instance.get()) tutorial->CheckTutorialHint();
     GameDataController& store = Store();
     if (player && player->arrow) player->arrow->SetActive(true);
     if (posWeight) posWeight->gameObject().SetActive(true);
-    if (!store.GetIsRevived()) score += 1;
-    if (UIGameController* ui = UIGameController::instance.get()) ui->ShowScore(score);
+    const bool scored = !store.GetIsRevived();
+    if (scored) score += 1;
+    if (UIGameController* ui = UIGameController::instance.get()) {
+        ui->ShowScore(score);
+        // The landing's own cue: a chime and the point rising over him.
+        if (scored && player) {
+            if (AudioManager* audio = AudioManager::instance.get()) audio->ShowEffectLanded();
+            ui->PopUp(player->transform().position() + Vec3{0, 1.6f, 0}, texts::kLanded,
+                      {1, 0.92f, 0.45f, 1});
+        }
+    }
     if (player) {
         player->runWeigh = false;
         player->stopArrow = false;
@@ -375,8 +439,14 @@ void Game::CameraMove(float posLeverX, float posLeverBoundSizeX) {
     const float left = posLeverX - posLeverBoundSizeX / 2;
     if (std::fabs(left - player->transform().position().x) < 0.23f) disCamLeft += 0.1f;
     if (auto travel = CameraTravelTo(left))
-        if (BackGroundMove* move = BackGroundMove::instance.get())
-            move->CameraMove(travel->first, travel->second);
+        if (BackGroundMove* move = BackGroundMove::instance.get()) {
+            const float from = travel->first - travel->second;
+            const float to =
+                FramedCameraX(posLeverX, player->transform().position().x, travel->first)
+                    .value_or(travel->first);
+            KeepWallsAt(travel->first, to);
+            move->CameraMove(to, to - from);
+        }
     GameDataController& store = Store();
     if (store.GetIsRevived()) {
         store.SetIsRevived(false);
@@ -390,8 +460,14 @@ void Game::CameraMove(float posLeverX, float posLeverBoundSizeX) {
 void Game::CameraMoveInstantly(float posLeverX, float posLeverBoundSizeX) {
     const float left = posLeverX - posLeverBoundSizeX / 2;
     if (auto travel = CameraTravelTo(left))
-        if (BackGroundMove* move = BackGroundMove::instance.get())
-            move->CameraMoveInstantly(travel->first, travel->second);
+        if (BackGroundMove* move = BackGroundMove::instance.get()) {
+            const float from = travel->first - travel->second;
+            // He comes down on the lever's safe middle.
+            const float heroX = left + posLeverBoundSizeX / 2;
+            const float to = FramedCameraX(posLeverX, heroX, travel->first).value_or(travel->first);
+            KeepWallsAt(travel->first, to);
+            move->CameraMoveInstantly(to, to - from);
+        }
 }
 
 void Game::ResetRevive() {
@@ -469,15 +545,7 @@ void Game::CheckPlayerDie(const EventPayload&) {
     if (Transform* first = player->transform().GetChild(0)) first->gameObject().SetActive(false);
     store.SetDailyQuestDieValue(1);
     isAllowInitWeight = false;
-    StartRoutine(Helper::StartAction(
-        [this] {
-            if (UIGameController* ui = UIGameController::instance.get())
-                ui->CheckReviveButtonOnGameOver(score);
-            if (ParticleController* effects = player ? player->particle.get() : nullptr)
-                effects->PauseParticle();
-            if (howToDie && howToDie->stone) howToDie->stone->SetActive(false);
-        },
-        1.2f));
+    StartRoutine(Helper::StartAction([this] { ShowGameOver(); }, 1.2f));
     if (GameObject* lever = reviveLever.get()) {
         int idLevel = 0;
         if (Transform* unit = lever->transform().parent())
@@ -495,6 +563,37 @@ void Game::CheckPlayerDie(const EventPayload&) {
             counters->SetDieCountInLevel(counters->GetDieCountInLevel() + 1);
         }
     }
+}
+
+void Game::ShowGameOver() {
+    // Once per death: when a tap skipped the finisher, the delayed call finds it done.
+    if (m_gameOverShown) return;
+    m_gameOverShown = true;
+    if (UIGameController* ui = UIGameController::instance.get())
+        ui->CheckReviveButtonOnGameOver(score);
+    if (ParticleController* effects = player ? player->particle.get() : nullptr)
+        effects->PauseParticle();
+    if (howToDie && howToDie->stone) howToDie->stone->SetActive(false);
+}
+
+bool Game::AttemptIsOver() const {
+    return player && (player->stopCamera || player->check || player->isDie);
+}
+
+bool Game::SkipFinisher() {
+    if (!AttemptIsOver() || m_gameOverShown || m_overFor < kSkipAfter || Time::timeScale <= 0)
+        return false;
+    // The rest of the staging is not played: the blows, sounds and camera moves still
+    // pending would come behind the panel.
+    if (player) {
+        player->StopAllRoutines();
+        if (auto* die = player->gameObject().GetComponent<DiePlayer>()) die->StopAllRoutines();
+    }
+    if (AnimationController* anim = Anim()) anim->StopAllRoutines();
+    // The death as the finisher would have posted it, then at once what follows it.
+    if (player && !player->isDie) EventDispatcherExtension::PostEvent(*this, EventID::OnPlayerDie);
+    ShowGameOver();
+    return true;
 }
 
 void Game::OnReviveClick() {

@@ -68,6 +68,8 @@ public:
     float timeNow = 0;
     engine::Ref<engine::GameObject> reviveLever;
     bool check = false;
+    /// From a release to the next landing the angle readout shows the launch's angle.
+    bool launchAngleShown = false;
 
     void Awake() override;
     void Start() override;
@@ -120,6 +122,19 @@ public:
     /// declined 0.1 s later.
     void ActionClose();
 
+    /// What follows a death 1.2 s later: the game-over interface (the revive offer or the
+    /// retry), the hero's effects ended, the finisher's stone hidden. Once per death.
+    void ShowGameOver();
+    /// The blow that ends the attempt has come (the hero is a ragdoll, down, or dead).
+    bool AttemptIsOver() const;
+    /// How long a death runs before a tap may skip the rest of it.
+    static constexpr float kSkipAfter = 1.0f;
+    /// A tap once the death has run kSkipAfter: the rest of the finisher is not played, the
+    /// death is posted when it was not yet, and the game-over interface comes at once, the
+    /// same events in the same order as when the finisher plays out. False when too early
+    /// or when the interface is already up.
+    bool SkipFinisher();
+
     void JumpOutLever0(const EventPayload& payload);
     void LandOnLever1(const EventPayload& payload);
     void CheckPlayerDie(const EventPayload& payload);
@@ -129,6 +144,17 @@ private:
     /// disCamLeft), and by how much it moves; nothing without a camera.
     std::optional<std::pair<float, float>> CameraTravelTo(float left) const;
 
+public:
+    /// The camera's x that frames the aim from the lever whose landing part is centred at
+    /// posLeverX, the hero standing at heroX; nullopt when the layout is unknown.
+    static std::optional<float> FramedCameraX(float posLeverX, float heroX, float fallbackX);
+    /// Keeps the walls at the view's edges where a camera at ruleX would have them.
+    static void KeepWallsAt(float ruleX, float cameraX);
+
+private:
+    bool m_gameOverShown = false;
+    /// Scaled seconds since the blow that ended the attempt.
+    float m_overFor = 0;
     /// Buttons that already carry the click sound.
     std::set<int> m_buttonsWithClickSound;
     /// The last tutorial window, and the shot it was worked out for.

@@ -11,7 +11,9 @@
 #include "game/hero/Player.h"
 #include "game/level/Game.h"
 #include "game/level/MapLevel.h"
+#include "game/level/Weight.h"
 #include "game/profile/GameDataController.h"
+#include "game/world/AimFraming.h"
 
 namespace leverleap {
 
@@ -55,6 +57,13 @@ void GameController::Start() {
     }
     if (!camera) return;
     camera->orthographicSize = 5.44f / aspect;
+    // The weight hangs under the level screen's top controls.
+    if (Game* session = Game::instance.get(); session && session->weight)
+        if (auto* weight = session->weight->GetComponent<Weight>())
+            weight->topLimit =
+                AimView{static_cast<float>(Screen::width), static_cast<float>(Screen::height),
+                        camera->transform().position().y}
+                    .WeightTopLimit();
     const Vec3 corner = camera->ScreenToWorldPoint({static_cast<float>(Screen::width), 0, 0});
     if (boxRight) boxRight->SetPosition({corner.x + 0.71f, corner.y, 0});
     if (boxTop) boxTop->SetPosition({corner.x - 4, corner.y + 0.5f, 0});
@@ -64,8 +73,17 @@ void GameController::Start() {
         store.SetCountHint(0);
         if (GameObject* start = GameObject::FindWithTag("start")) {
             const Vec3 at = camera->transform().position();
-            camera->transform().SetPosition(
-                {corner.x + start->transform().position().x - 0.7f, at.y, -10});
+            const float ruleX = corner.x + start->transform().position().x - 0.7f;
+            // The first aim framed like every later one: the first lever and the second in
+            // view, clear of the controls.
+            float x = ruleX;
+            if (map && map->level && !map->level->levers.empty()) {
+                const LeverDef& first = map->level->levers.front();
+                const float land = first.x - first.landWidth / 2;
+                x = Game::FramedCameraX(land, land, ruleX).value_or(ruleX);
+            }
+            camera->transform().SetPosition({x, at.y, -10});
+            Game::KeepWallsAt(ruleX, x);
         }
     }
     if (game) game->ResetRevive();

@@ -21,6 +21,7 @@
 #include "game/levelscreen/UIGameController.h"
 #include "game/profile/GameDataController.h"
 #include "game/services/DataPrefebLogEnvent.h"
+#include "game/tutorial/LastShotPath.h"
 #include "game/tutorial/TutorialHint.h"
 #include "game/tutorial/TutorialPrefab.h"
 #include "game/ui/AnimUI.h"
@@ -49,6 +50,7 @@ void BuildGamePlayScreen(Scene& scene) {
     if (level > maxLevel) level = maxLevel;
     LevelWeight weight = BuildWeight(scene, level);
     BuildDottedLine(scene);
+    scene.CreateObject("LastShotPath").AddComponent<LastShotPath>();
     HowToDie& howToDie = BuildFinisherProps(scene, world.map.transform());
     player.howToDie = howToDie;
     if (auto* anim = player.GetComponent<AnimationController>())
@@ -64,7 +66,7 @@ void BuildGamePlayScreen(Scene& scene) {
     // the canvas, so that their first frame measures the camera as the set-up sized it.
     auto& controller = scene.CreateObject("GameController").AddComponent<GameController>();
     FitSkyToView(world);
-    LevelInterface hud = BuildLevelInterface(canvasObject.transform(), ui, game);
+    BuildLevelInterface(canvasObject.transform(), ui, game);
     if (auto* anim = player.GetComponent<AnimationController>())
         anim->animUI = canvasObject.GetComponent<AnimUI>();
     TutorialHint& tutorial = BuildTutorial(canvasObject.transform());
@@ -84,7 +86,6 @@ void BuildGamePlayScreen(Scene& scene) {
     controller.boxTop = camera.boxTop;
     controller.Ground = world.ground.transform();
     controller.posWeight = weight.posWeight;
-    controller.posPower = hud.posPower;
 }
 
 }  // namespace leverleap

@@ -1,5 +1,6 @@
 #include "game/level/LevelLayout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -89,6 +90,36 @@ bool ReadHazard(const nlohmann::json& item, HazardDef& hazard, std::string& why)
     return true;
 }
 
+// The hero hops in from the left of the first lever and lands on it: the box his body
+// takes from the start to standing on the board, with a little room around it.
+constexpr float kHopLeft = -3.7f, kHopRight = 0.3f, kHopBottom = -2.3f, kHopTop = 0.7f;
+
+// Whether a hazard, anywhere on its travel, stands in that box.
+bool InTheStartHop(const HazardDef& hazard) {
+    float dx = 0, dy = 0;
+    switch (hazard.direction) {
+        case Direction::up:
+            dy = hazard.distance;
+            break;
+        case Direction::down:
+            dy = -hazard.distance;
+            break;
+        case Direction::left:
+            dx = -hazard.distance;
+            break;
+        case Direction::right:
+            dx = hazard.distance;
+            break;
+        case Direction::stay:
+            break;
+    }
+    const float left = hazard.x - hazard.width / 2 + std::min(dx, 0.0f);
+    const float right = hazard.x + hazard.width / 2 + std::max(dx, 0.0f);
+    const float bottom = hazard.y - hazard.height / 2 + std::min(dy, 0.0f);
+    const float top = hazard.y + hazard.height / 2 + std::max(dy, 0.0f);
+    return left < kHopRight && right > kHopLeft && bottom < kHopTop && top > kHopBottom;
+}
+
 }  // namespace
 
 const char* HazardTag(HazardKind kind) {
@@ -137,6 +168,26 @@ std::optional<LevelDef> ReadLevelDef(const nlohmann::json& json, std::string* er
     }
     if (!level.levers.front().first)
         return why = "the first lever must be marked \"first\": true", fail("");
+    // The hero's hop at the start lands on the first lever's pivot; anywhere else he falls.
+    const LeverDef& first = level.levers.front();
+    constexpr float kTolerance = 0.01f;
+    if (std::fabs(first.x - kFirstLeverX) > kTolerance)
+        return why = "\"x\" must be 0: the start hop lands there", fail("lever 0: ");
+    if (std::fabs(first.y - kFirstLeverY) > kTolerance)
+        return why = "\"y\" must be -1.5: the start hop lands there", fail("lever 0: ");
+    for (size_t i = 1; i < level.levers.size(); ++i) {
+        const LeverDef& lever = level.levers[i];
+        if (lever.first)
+            return why = "\"first\" is true, but only lever 0 is the first",
+                   fail("lever " + std::to_string(i) + ": ");
+        // A board reaching over the first one would take the hop or strike the hero on it;
+        // the gap between them must fit the hero (0.4 wide).
+        const bool apart = lever.x - lever.landWidth >= first.x + first.dieWidth + 0.4f ||
+                           lever.x + lever.dieWidth <= kHopLeft;
+        if (!apart)
+            return why = "\"x\" puts it over the first lever",
+                   fail("lever " + std::to_string(i) + ": ");
+    }
 
     if (!json.contains("finish") || !json.at("finish").is_object())
         return why = "\"finish\" is missing or not an object", fail("");
@@ -146,6 +197,9 @@ std::optional<LevelDef> ReadLevelDef(const nlohmann::json& json, std::string* er
         !ReadNumber(finish, "width", level.finish.width, 0.5f, 20, false, why) ||
         !ReadNumber(finish, "thickness", level.finish.thickness, 0.05f, 2, false, why))
         return fail("finish: ");
+    if (level.finish.x - level.finish.width / 2 < first.x + first.dieWidth + 0.4f &&
+        level.finish.x + level.finish.width / 2 > kHopLeft)
+        return why = "\"x\" puts it over the first lever or the start hop", fail("finish: ");
 
     if (!json.contains("start") || !json.at("start").is_object())
         return why = "\"start\" is missing or not an object", fail("");
@@ -161,6 +215,9 @@ std::optional<LevelDef> ReadLevelDef(const nlohmann::json& json, std::string* er
             HazardDef hazard;
             if (!ReadHazard(hazards.at(i), hazard, why))
                 return fail("hazard " + std::to_string(i) + ": ");
+            if (InTheStartHop(hazard))
+                return why = "\"x\", \"y\" put it in the way of the start hop",
+                       fail("hazard " + std::to_string(i) + ": ");
             level.hazards.push_back(hazard);
         }
     }
@@ -176,6 +233,20 @@ std::optional<LevelDef> ReadLevelDef(const nlohmann::json& json, std::string* er
                 !ReadNumber(item, "y", gem.y, -kFar, kFar, true, why))
                 return fail(where);
             level.gems.push_back(gem);
+        }
+    }
+    if (json.contains("rocks")) {
+        const nlohmann::json& rocks = json.at("rocks");
+        if (!rocks.is_array()) return why = "\"rocks\" is not a list", fail("");
+        for (size_t i = 0; i < rocks.size(); ++i) {
+            const nlohmann::json& item = rocks.at(i);
+            const std::string where = "rock " + std::to_string(i) + ": ";
+            if (!item.is_object()) return why = "not an object", fail(where);
+            RockDef rock;
+            if (!ReadNumber(item, "x", rock.x, -kFar, kFar, true, why) ||
+                !ReadNumber(item, "y", rock.y, -kFar, kFar, true, why))
+                return fail(where);
+            level.rocks.push_back(rock);
         }
     }
     return level;

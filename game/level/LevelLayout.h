@@ -67,19 +67,32 @@ struct GemDef {
     float y = 0;
 };
 
+/// A falling-rock pick-up: a small rock hanging in the air that pays gems when the hero
+/// flies through it; x, y is its centre.
+struct RockDef {
+    float x = 0;
+    float y = 0;
+};
+
+/// Where the hero's hop at the start lands: the first lever's pivot.
+inline constexpr float kFirstLeverX = 0;
+inline constexpr float kFirstLeverY = -1.5f;
+
 struct LevelDef {
     std::vector<LeverDef> levers;
     FinishDef finish;
     StartDef start;
     std::vector<HazardDef> hazards;
     std::vector<GemDef> gems;
+    std::vector<RockDef> rocks;
 };
 
 /// The collider tag of a hazard kind ("spike", "Wood", "box", "stone").
 const char* HazardTag(HazardKind kind);
 
 /// Reads a layout; nullopt with *error set to one line naming what is wrong (a missing or
-/// mistyped field, no lever, no first lever, a size out of range, an unknown hazard kind or
+/// mistyped field, no lever, no first lever, a first lever away from where the start hop
+/// lands, a later lever over the first one, a size out of range, an unknown hazard kind or
 /// direction).
 std::optional<LevelDef> ReadLevelDef(const nlohmann::json& json, std::string* error = nullptr);
 /// Loads and reads the layout "Level/Level" + number.

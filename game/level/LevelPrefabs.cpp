@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/effects/GemInGame.h"
 #include "game/hazards/BlockController.h"
+#include "game/hazards/FallingRock.h"
 #include "game/level/InitLever.h"
 #include "game/level/Lever.h"
 #include "game/scenes/PrefabParts.h"
@@ -43,6 +44,50 @@ GameObject& Part(Transform& parent, const std::string& name, const std::string& 
     return part;
 }
 
+// The rule of a landing, drawn on its board so that it reads without colour: a light
+// strip along the top where a foot is safe, black-and-yellow hatching where it dies.
+constexpr Color kSafeStrip{0.95f, 0.95f, 0.85f, 1};
+constexpr Color kHatchBase{0.98f, 0.82f, 0.2f, 1};
+constexpr Color kHatchStripe{0.1f, 0.1f, 0.1f, 1};
+
+void Mark(GameObject& owner, const std::string& name, Sprite sprite, Color colour, Vec2 at) {
+    GameObject& mark = GameObject::Create(name, &owner.transform());
+    mark.transform().SetLocalPosition({at.x, at.y, 0});
+    auto& sprite_ = mark.AddComponent<SpriteRenderer>();
+    sprite_.sprite = std::move(sprite);
+    sprite_.color = colour;
+    sprite_.sortingOrder = 4;
+}
+
+/// Hatching over [from, to] (in the board's own x), the height of the board's top band.
+void Hatch(GameObject& board, float from, float to, float top, float height) {
+    const float width = to - from;
+    if (width <= 0.005f) return;
+    Mark(board, "Danger", Sprite::Rectangle("danger", {width, height}), kHatchBase,
+         {(from + to) / 2, top - height / 2});
+    const float pitch = 0.08f, slant = height * 0.6f;
+    for (float x = from; x < to - 0.01f; x += pitch) {
+        const float a = x, b = std::min(to, x + pitch / 2);
+        const float c = std::min(to, b + slant), d = std::min(to, a + slant);
+        Mark(board, "Stripe",
+             Sprite::Polygon("danger stripe", {{a - (a + b) / 2, -height / 2},
+                                               {b - (a + b) / 2, -height / 2},
+                                               {c - (a + b) / 2, height / 2},
+                                               {d - (a + b) / 2, height / 2}}),
+             kHatchStripe, {(a + b) / 2, top - height / 2});
+    }
+}
+
+/// A landing board's marks: safe from `safeFrom` to `safeTo` (the board's own x, centred
+/// at 0), deadly outside.
+void MarkLanding(GameObject& board, float width, float thickness, float safeFrom, float safeTo) {
+    const float top = thickness / 2, band = std::min(0.07f, thickness * 0.4f);
+    Hatch(board, -width / 2, safeFrom, top, band);
+    Hatch(board, safeTo, width / 2, top, band);
+    Mark(board, "Safe", Sprite::Rectangle("safe strip", {safeTo - safeFrom, band * 0.55f}),
+         kSafeStrip, {(safeFrom + safeTo) / 2, top - band * 0.275f});
+}
+
 }  // namespace
 
 GameObject& BuildLever(Transform* parent, const LeverDef& def, const std::string& name) {
@@ -55,8 +100,12 @@ GameObject& BuildLever(Transform* parent, const LeverDef& def, const std::string
     Lever& lever = leverObject.AddComponent<Lever>();
     const float half = def.thickness / 2;
     {
-        Part(leverObject.transform(), "Land", def.first ? "Lever0" : "Lever1",
-             {-def.landWidth / 2, half}, {def.landWidth, def.thickness}, kBoard, true);
+        GameObject& land =
+            Part(leverObject.transform(), "Land", def.first ? "Lever0" : "Lever1",
+                 {-def.landWidth / 2, half}, {def.landWidth, def.thickness}, kBoard, true);
+        // A foot is safe from 0.04 right of the near edge to 0.2 short of the far end.
+        const float w = def.landWidth;
+        if (!def.first) MarkLanding(land, w, def.thickness, -w / 2 + 0.04f, w / 2 - 0.2f);
         GameObject& die =
             Part(leverObject.transform(), "LeverDie", "LeverDie", {def.dieWidth / 2, half},
                  {def.dieWidth, def.thickness}, kBoardDie, true);
@@ -111,6 +160,53 @@ GameObject& BuildFinish(Transform* parent, const FinishDef& def) {
         auto& box = platform.AddComponent<BoxCollider2D>();
         box.SetSize({def.width, def.thickness});
         box.SetFriction(kBoardFriction);
+        // The goal reads as one before the hero gets there: a chequered band along its
+        // top where a foot wins, hatching on the last 0.1 where it dies.
+        const float top = def.thickness / 2, band = 0.12f, safeTo = def.width / 2 - 0.1f;
+        Hatch(platform, safeTo, def.width / 2, top, band);
+        const float square = band / 2;
+        const int columns = static_cast<int>((safeTo + def.width / 2) / square);
+        for (int c = 0; c < columns; ++c)
+            for (int r = 0; r < 2; ++r)
+                Mark(platform, "Chequer", Sprite::Rectangle("chequer", {square, square}),
+                     (c + r) % 2 ? Color{0.1f, 0.1f, 0.1f, 1} : Color{0.97f, 0.97f, 0.97f, 1},
+                     {-def.width / 2 + square * (static_cast<float>(c) + 0.5f),
+                      top - square * (static_cast<float>(r) + 0.5f)});
+    }
+    // A goal post with a chequered pennant at the near end, there from the start.
+    {
+        GameObject& post = GameObject::Create("GoalPost", &unit.transform());
+        post.transform().SetLocalPosition({-def.width / 2 + 0.12f, 0.6f, 0});
+        Draw(post, Sprite::Rectangle("goal post", {0.05f, 1.2f}), {0.2f, 0.2f, 0.2f, 1}, 4);
+        for (int c = 0; c < 4; ++c)
+            for (int r = 0; r < 3; ++r) {
+                GameObject& cell = GameObject::Create("Pennant", &post.transform());
+                cell.transform().SetLocalPosition({0.05f + 0.1f * (static_cast<float>(c) + 0.5f),
+                                                   0.55f - 0.1f * (static_cast<float>(r) + 0.5f),
+                                                   0});
+                Draw(cell, Sprite::Rectangle("pennant", {0.1f, 0.1f}),
+                     (c + r) % 2 ? Color{0.1f, 0.1f, 0.1f, 1} : Color{0.97f, 0.97f, 0.97f, 1}, 4);
+            }
+    }
+    // Burst at the win, over the platform.
+    {
+        GameObject& burstObject = GameObject::Create("WinBurst", &unit.transform());
+        burstObject.transform().SetLocalPosition({0, 0.8f, 0});
+        auto& burst = burstObject.AddComponent<ParticleSystem>();
+        burst.rate = 0;
+        burst.burst = 60;
+        burst.lifetime = 1.2f;
+        burst.speed = 4;
+        burst.speedSpread = 2;
+        burst.spreadDegrees = 70;
+        burst.drag = 0.4f;
+        burst.startColor = {1, 0.9f, 0.3f, 1};
+        burst.endColor = {1, 0.35f, 0.25f, 0};
+        burst.startSize = 0.14f;
+        burst.endSize = 0.05f;
+        burst.sortingOrder = 9;
+        burst.seed = 5;
+        burstObject.SetActive(false);
     }
     return unit;
 }
@@ -284,6 +380,33 @@ GameObject& BuildGem(Transform* parent, const GemDef& def, const std::string& na
     return gem;
 }
 
+GameObject& BuildRock(Transform* parent, const RockDef& def, const std::string& name) {
+    GameObject& rock = GameObject::Create(name, parent);
+    rock.tag = "rock";
+    rock.transform().SetLocalPosition({def.x, def.y, 0});
+    rock.AddComponent<InitLever>();
+    auto& trigger = rock.AddComponent<BoxCollider2D>();
+    trigger.SetSize({0.4f, 0.36f});
+    trigger.SetTrigger(true);
+    rock.AddComponent<FallingRock>();
+    // Looks: a small grey rock with a gem set in it, under a warm glow, so that it reads as
+    // something to take and not as a stone to avoid.
+    Detail(rock, "Glow", Sprite::Circle("rock glow", 0.6f), {1, 0.85f, 0.4f, 0.25f}, 5);
+    std::vector<Vec2> outline;
+    const float bumps[] = {1.0f, 0.8f, 0.95f, 0.85f, 1.0f, 0.78f, 0.92f, 0.88f};
+    for (int i = 0; i < 8; ++i) {
+        const float a = static_cast<float>(i) / 8 * 2 * Mathf::PI;
+        outline.push_back({std::cos(a) * 0.19f * bumps[i], std::sin(a) * 0.16f * bumps[i]});
+    }
+    Detail(rock, "Rock", Sprite::Polygon("pick-up rock", outline), {0.55f, 0.52f, 0.5f, 1}, 6);
+    Detail(rock, "Gem",
+           Sprite::Polygon(
+               "rock gem",
+               {{0, -0.07f}, {0.07f, 0.01f}, {0.03f, 0.06f}, {-0.03f, 0.06f}, {-0.07f, 0.01f}}),
+           {0.25f, 0.8f, 1, 1}, 7, {0.02f, 0.02f, 0});
+    return rock;
+}
+
 GameObject& BuildLevel(Transform* parent, const LevelDef& def, const std::string& name) {
     GameObject& layout = GameObject::Create(name, parent);
     for (size_t i = 0; i < def.levers.size(); ++i)
@@ -294,6 +417,8 @@ GameObject& BuildLevel(Transform* parent, const LevelDef& def, const std::string
         BuildHazard(&layout.transform(), def.hazards[i], "Hazard" + std::to_string(i));
     for (size_t i = 0; i < def.gems.size(); ++i)
         BuildGem(&layout.transform(), def.gems[i], "Gem" + std::to_string(i));
+    for (size_t i = 0; i < def.rocks.size(); ++i)
+        BuildRock(&layout.transform(), def.rocks[i], "Rock" + std::to_string(i));
     return layout;
 }
 

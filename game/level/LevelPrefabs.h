@@ -26,8 +26,12 @@ engine::GameObject& BuildHazard(engine::Transform* parent, const HazardDef& def,
 /// A gem under parent: a trigger that pays when the hero touches it, with its sparkle
 /// (hidden until it is taken) as its first child.
 engine::GameObject& BuildGem(engine::Transform* parent, const GemDef& def, const std::string& name);
-/// A whole layout: the lever units in order, then the finish, the start marker, the hazards
-/// and the gems; every direct child carries InitLever.
+/// A falling-rock pick-up under parent: a trigger tagged "rock" with FallingRock, which pays
+/// gems when the hero flies through it and is gone.
+engine::GameObject& BuildRock(engine::Transform* parent, const RockDef& def,
+                              const std::string& name);
+/// A whole layout: the lever units in order, then the finish, the start marker, the hazards,
+/// the gems and the falling rocks; every direct child carries InitLever.
 engine::GameObject& BuildLevel(engine::Transform* parent, const LevelDef& def,
                                const std::string& name);
 

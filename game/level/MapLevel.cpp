@@ -16,7 +16,7 @@ namespace leverleap {
 
 DataLevel MapLevel::Limits() {
     if (MainController* main = MainController::instance.get()) return main->data;
-    return {};
+    return DataLevel::Unread();
 }
 
 void MapLevel::LoadWave() {
@@ -32,11 +32,11 @@ void MapLevel::LoadWave() {
     }
     if (wave >= data.maxLevel) {
         wave = data.maxLevel;
-        store.SetWave(wave);
+        if (data.fromContent) store.SetWave(wave);  // the stored level outlives broken content
     }
     std::string error;
-    auto level = LoadLevelDef(wave, &error);
-    if (!level) {
+    auto def = LoadLevelDef(wave, &error);
+    if (!def) {
         // A content folder without levels (a tool's, a test's) is told apart from a
         // broken layout, which is a fault of the content.
         const std::string line = "level " + std::to_string(wave) + " cannot be loaded: " + error;
@@ -46,7 +46,8 @@ void MapLevel::LoadWave() {
             engine::Log::Warning(line);
         return;
     }
-    engine::GameObject& layout = BuildLevel(posMap.get(), *level, "Level" + std::to_string(wave));
+    engine::GameObject& layout = BuildLevel(posMap.get(), *def, "Level" + std::to_string(wave));
+    level = *def;
     const auto& children = layout.transform().children();
     for (size_t i = 0; i < children.size(); ++i)
         if (auto* init = children[i]->gameObject().GetComponent<InitLever>())

@@ -2,6 +2,7 @@
 // Places the layout of the stored wave under the map parent and numbers its units, and
 // dresses the background for the stored background counter.
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -10,6 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/level/DataLevel.h"
+#include "game/level/LevelLayout.h"
 
 namespace leverleap {
 
@@ -36,6 +38,8 @@ public:
     std::vector<BackgroundColors> colors;
     /// Background index chosen by the last LoadBackGround.
     int id = 0;
+    /// The layout LoadWave placed; empty when none could be read.
+    std::optional<LevelDef> level;
 
     /// Places layout "Level/Level" + wave (clamped to maxLevel, the clamp stored) and
     /// stamps every direct child with its index and the wave. A layout that cannot be read
@@ -51,8 +55,9 @@ public:
     /// The background index of a counter: 1-6 give 0, 7-12 give 1, 13-18 give 2, ...
     static int BackgroundIndex(int n);
     /// The limits, the number of layouts and the bound of "bgId": the persistent holder's
-    /// (MainController.data); the record's defaults, one level and one background, without
-    /// a holder.
+    /// (MainController.data, the stand-in DataLevel::Unread when its file could not be read);
+    /// the stand-in, one level and one background never written over the stored progress,
+    /// without a holder.
     static DataLevel Limits();
 };
 

@@ -25,6 +25,18 @@ struct ShotObstacle {
     int unit = -1;
     /// A wall at the screen's edge, which travels with the camera.
     bool withCamera = false;
+    /// A block going to and fro: min, max are its box at the start of its travel, travel the
+    /// way to the far end; one cycle out and back takes period seconds, and at the moment the
+    /// flight starts it is phase seconds into it (0: leaving its start).
+    engine::Vec2 travel{0, 0};
+    float period = 0;
+    float phase = 0;
+
+    bool moving() const { return period > 0; }
+    /// How far from its start a moving block is t seconds after the flight starts.
+    engine::Vec2 OffsetAt(float t) const;
+    /// The box it takes over its whole travel.
+    ShotObstacle Swept() const;
 };
 
 /// The hero's two shapes relative to his origin: the body box and the foot trigger.
@@ -47,8 +59,8 @@ struct ShotWorld {
 const engine::Transform* LayoutUnitOf(const engine::Transform* part);
 
 /// The active box colliders of the loaded scenes but the hero's own and those of the lever
-/// unit he stands on (it turns under him when the weight strikes). A moving block counts as
-/// the whole box it sweeps over its travel, wherever it is now.
+/// unit he stands on (it turns under him when the weight strikes). A moving block is taken
+/// with its travel, its period and where in its cycle it is now.
 ShotWorld ShotWorldFromScene(const engine::Transform* standingUnit);
 
 struct ShotOutcome {
@@ -71,9 +83,25 @@ struct ShotOutcome {
 };
 
 /// The flight from hero (his origin) at velocity, stepped as the physics steps it (one fixed
-/// step at a time) for at most maxSeconds.
+/// step at a time) for at most maxSeconds, launched launchDelay seconds from now: every
+/// moving block is that much further on in its cycle when he leaves.
 ShotOutcome SimulateShot(const ShotWorld& world, engine::Vec2 hero, engine::Vec2 velocity,
-                         float maxSeconds = 6);
+                         float maxSeconds = 6, float launchDelay = 0);
+
+/// A flight traced past the standing obstacles only, with where the hero is at every step,
+/// so that it can be tried against the moving blocks at many launch moments cheaply.
+struct ShotPath {
+    ShotOutcome outcome;
+    std::vector<engine::Vec2> heroAt;  // after each physics step, up to the verdict's
+};
+ShotPath TraceShot(const ShotWorld& world, engine::Vec2 hero, engine::Vec2 velocity,
+                   float maxSeconds = 6);
+/// Whether the moving blocks leave the traced flight alone when it is launched launchDelay
+/// seconds from now: a win traced so stays one in SimulateShot then. (A moving block that
+/// does not kill but stops him counts as a miss.)
+bool ClearOfMoving(const ShotWorld& world, const ShotPath& path, float launchDelay);
+/// Whether some moving block's travel reaches the traced flight at all.
+bool CrossesMoving(const ShotWorld& world, const ShotPath& path);
 
 /// Where a body thrown from start at velocity is after t seconds, integrated as the physics
 /// integrates it (velocity first, then position, one step at a time) and taken linearly
@@ -88,6 +116,11 @@ engine::Vec2 LaunchVelocity(int angleDegrees, float mass, float k = 1);
 /// The masses the bar passes through while the button is held, in order, from its lowest
 /// to its highest: a release after n charge steps gives element n - 1.
 std::vector<float> ChargeMasses(float minMass = 5, float maxMass = 10, float perStep = 0.06f);
+
+/// How long the weight takes, once let go, to fall drop world units onto the lever's weight
+/// end and launch the hero: it falls from rest at gravityScale times the world's gravity,
+/// stepped as the physics steps it.
+float WeightDropSeconds(float drop, float gravityScale = 2);
 
 /// One lever's shot as the loaded level offers it: the world without that lever's own unit
 /// (walls at the screen's edges where the view will be), where the hero stands (where he
@@ -104,7 +137,9 @@ struct LeverShot {
 std::vector<LeverShot> LeverShotsOfLoadedLevel();
 /// Whether a shot from there lands on a lever further on, or on the finish.
 bool WinsFrom(const LeverShot& lever, const ShotOutcome& outcome);
-/// The winning shots from one lever: how wide the window is around its best shot.
+/// The winning shots from one lever: how wide the window is around its best shot. Where a
+/// moving block crosses the flights, a shot counts as winning when it does so for at least
+/// minSeconds on end of the block's cycle: the player has that long to let go.
 struct LeverWindow {
     int lever = 0;
     int shots = 0;  // winning (angle, charge) pairs in all
@@ -112,6 +147,17 @@ struct LeverWindow {
     float bestMass = 0;
     int degrees = 0;      // consecutive angles around the best that win at its charge
     float massWidth = 0;  // the span of consecutive winning charges at the best angle
+    /// The launch moments tried: the moving blocks' common cycle (0 when none crosses).
+    float period = 0;
+    /// The share of the cycle in which some shot wins.
+    float share = 1;
+    /// The longest stretch of the cycle in which the best shot wins, in seconds.
+    float seconds = 0;
+    /// The best shot wins only part of the cycle: the launch must be timed.
+    bool timed = false;
+    /// What sets the window: the hazard its edge shots die on ("wood", "moving box", ...),
+    /// or "edge" for the boards' own edges.
+    std::string limit;
 
     bool WideEnough(float minDegrees, float minMass) const {
         return shots > 0 && static_cast<float>(degrees) >= minDegrees && massWidth >= minMass;
@@ -121,13 +167,17 @@ struct LeverWindow {
 /// held to it (check-levels).
 constexpr float kMinWindowDegrees = 3;
 constexpr float kMinWindowMass = 0.3f;
+constexpr float kMinWindowSeconds = 0.4f;
 
 /// The windows of every lever of the loaded level under the launch coefficients a and b,
-/// every arrow angle and every charge of the bar tried.
-std::vector<LeverWindow> MeasureLevelWindows(float a, float b);
+/// every arrow angle and every charge of the bar tried, and where a moving block crosses a
+/// flight, every launch moment of the blocks' common cycle (a shot wins when it does for
+/// minSeconds on end).
+std::vector<LeverWindow> MeasureLevelWindows(float a, float b,
+                                             float minSeconds = kMinWindowSeconds);
 /// The first lever of the loaded level (its unit) without a window as wide as the
-/// minimums under the launch coefficients a and b; -1 when every lever has one, or when
-/// there is no level to judge.
+/// minimums (kMinWindowSeconds of timing included) under the launch coefficients a and b;
+/// -1 when every lever has one, or when there is no level to judge.
 int FirstLeverWithoutAWin(float a, float b);
 
 }  // namespace leverleap

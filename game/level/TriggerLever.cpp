@@ -22,6 +22,7 @@
 #include "game/level/Game.h"
 #include "game/level/Lever.h"
 #include "game/level/Weight.h"
+#include "game/levelscreen/UIGameController.h"
 #include "game/profile/GameDataController.h"
 #include "game/services/DataPrefebLogEnvent.h"
 #include "game/services/LogEventFireBase.h"
@@ -147,6 +148,11 @@ void TriggerLever::WinLevel(GameObject& finish) {
             },
             0.25f));
     }
+    // The moment of the win: the banner, and a burst over the finish.
+    if (UIGameController* ui = UIGameController::instance.get())
+        ui->ShowLevelComplete(store.GetLevel());
+    if (Transform* unit = finish.transform().parent())
+        if (Transform* burst = unit->Find("WinBurst")) burst->gameObject().SetActive(true);
     if (anim) anim->SetWalk(finish.transform());
     Transform* finishParent = finish.transform().parent();
     if (finishParent)
@@ -243,6 +249,8 @@ void TriggerLever::LandOnLever(GameObject& part) {
     }
     part.tag = "Lever0";
     Log::Debug("live");
+    if (GameDataController* store = GameDataController::dataController.get())
+        store->SetDailyQuestLeverValue(1);  // the levers quest
     EventDispatcherExtension::PostEvent(*this, EventID::OnPlayerLandOnLever1);
 }
 

@@ -1,17 +1,48 @@
 #include "game/level/WeightPrefab.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
 #include "game/level/LevelLayout.h"
 #include "game/level/Weight.h"
 #include "game/scenes/PrefabParts.h"
+#include "game/world/AimFraming.h"
 
 namespace leverleap {
 
 using namespace engine;
+
+namespace {
+
+// The rope from the hanging weight up to just under the top controls: its top is never
+// drawn under the level, gem and score plates, whatever lever it hangs over.
+class RopeUnderControls : public Component {
+public:
+    Ref<Transform> weight;
+
+    void LateUpdate() override {
+        Camera* camera = Camera::main();
+        Transform* hook = transform().parent();
+        if (!camera || !weight || !hook || hook->parent() != weight.get()) return;
+        const float top =
+            AimView{static_cast<float>(Screen::width), static_cast<float>(Screen::height),
+                    camera->transform().position().y}
+                .WeightTopLimit();
+        const float bottom = weight->position().y + 0.25f;
+        const float length = std::max(0.2f, top - bottom);
+        // In the hook's space (the hook hangs above the weight, unturned).
+        const float from = bottom - hook->position().y;
+        transform().SetLocalPosition({0, from + length / 2, 0});
+        transform().SetLocalScale({1, length, 1});
+    }
+};
+
+}  // namespace
 
 LevelWeight BuildWeight(Scene& scene, int level) {
     auto& weightObject = scene.CreateObject("Weight");
@@ -32,7 +63,10 @@ LevelWeight BuildWeight(Scene& scene, int level) {
     box.SetTrigger(true);
     auto& hook = GameObject::Create("Hook", &weightObject.transform());
     hook.transform().SetLocalPosition({0.01f, 1.723f, 0});
-    Draw(hook, Sprite::Rectangle("rope", {0.04f, 3.0f}), {0.15f, 0.15f, 0.15f, 1}, 4);
+    auto& rope = GameObject::Create("Rope", &hook.transform());
+    rope.transform().SetLocalPosition({0, -1.473f + 0.5f, 0});
+    Draw(rope, Sprite::Rectangle("rope", {0.04f, 1.0f}), {0.15f, 0.15f, 0.15f, 1}, 4);
+    rope.AddComponent<RopeUnderControls>().weight = weightObject.transform();
     weight.hook = hook.transform();
     // Shown by the session a second into the level, with the drop marker.
     weightObject.SetActive(false);

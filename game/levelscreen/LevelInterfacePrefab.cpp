@@ -1,15 +1,22 @@
 #include "game/levelscreen/LevelInterfacePrefab.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/hero/Player.h"
 #include "game/language/LocalizedText.h"
 #include "game/level/Game.h"
+#include "game/level/TriggerLever.h"
+#include "game/levelscreen/LevelHudLayout.h"
+#include "game/levelscreen/LevelScreenTexts.h"
 #include "game/levelscreen/PauseController.h"
 #include "game/levelscreen/UIGameController.h"
 #include "game/scenes/PrefabParts.h"
@@ -32,6 +39,9 @@ const Color kOrange{0.95f, 0.55f, 0.15f, 1};
 const Color kGreen{0.30f, 0.78f, 0.40f, 1};
 const Color kInk{0.10f, 0.10f, 0.12f, 1};
 const Color kGem{0.40f, 0.88f, 0.98f, 1};
+// Behind a panel the world is dimmed; the panel itself is opaque.
+const Color kDim{0.02f, 0.03f, 0.06f, 0.72f};
+const Color kCard{0.1f, 0.13f, 0.2f, 1};
 
 /// A picture that lets touches through to what lies under it.
 Image& Picture(RectTransform& rect, Sprite sprite, Color colour) {
@@ -48,6 +58,14 @@ RectTransform& Plate(const std::string& name, Transform& parent, Vec2 anchor, Ve
     auto& rect = Widget(name, parent, anchor, position, size);
     Picture(rect, Sprite::RoundedRectangle(name, size, size.y / 2), kPlate);
     return rect;
+}
+
+RectTransform& HudWidget(const std::string& name, Transform& parent, const hud::Placement& at) {
+    return Widget(name, parent, at.anchor, at.position, at.size);
+}
+
+RectTransform& HudPlate(const std::string& name, Transform& parent, const hud::Placement& at) {
+    return Plate(name, parent, at.anchor, at.position, at.size);
 }
 
 /// A rounded button with a centred label; the click goes to onClick.
@@ -99,6 +117,76 @@ private:
     float m_lastTime = 0;
 };
 
+// Shows one object exactly while another is shown; it sits on an object that stays awake.
+class ShownWith : public Component {
+public:
+    void Follow(GameObject& follower, GameObject& leader) {
+        m_follower = follower;
+        m_leader = leader;
+    }
+    void LateUpdate() override {
+        if (m_follower && m_leader && m_follower->activeSelf() != m_leader->activeSelf())
+            m_follower->SetActive(m_leader->activeSelf());
+    }
+
+private:
+    Ref<GameObject> m_follower, m_leader;
+};
+
+// The aiming controls as the moment wants them. The hold button reads as not ready (dimmed)
+// until a press would charge: at the start of an attempt, while the hero flies, while the
+// tutorial holds the charge; a press made meanwhile is kept and charges the moment it may.
+// From the blow that ends an attempt until the next one, the hold button, the power bar and
+// the angle fade out: nothing there looks live behind the death.
+class AimControlsLook : public Component {
+public:
+    Ref<Game> game;
+    /// The hold button, then the other aiming controls.
+    Ref<GameObject> hold;
+    std::vector<Ref<GameObject>> others;
+
+    void Start() override {
+        Collect(hold.get(), true);
+        for (auto& other : others) Collect(other.get(), false);
+    }
+    void LateUpdate() override {
+        const Game* session = game.get();
+        const Player* hero = Player::instance.get();
+        // Over: a blow ended the attempt, or the finish was reached.
+        const bool over = hero && (hero->stopCamera || hero->isDie || hero->check ||
+                                   (hero->leftFoot && hero->leftFoot->check));
+        const float target = over ? 0.0f : 1.0f;
+        // A quarter of a second to fade.
+        const float step = Time::unscaledDeltaTime / 0.25f;
+        m_shown =
+            m_shown < target ? std::min(target, m_shown + step) : std::max(target, m_shown - step);
+        const bool ready = session && session->isAllowInitWeight && !session->isTutorialWeigh;
+        for (Part& part : m_parts) {
+            const float alpha = part.base * m_shown * (part.hold && !ready ? 0.4f : 1.0f);
+            if (part.image) part.image->color.a = alpha;
+            if (part.text) part.text->color.a = alpha;
+        }
+    }
+
+private:
+    struct Part {
+        Ref<Image> image;
+        Ref<Text> text;
+        float base = 1;
+        bool hold = false;
+    };
+    void Collect(GameObject* root, bool isHold) {
+        if (!root) return;
+        if (auto* image = root->GetComponent<Image>())
+            m_parts.push_back({image, nullptr, image->color.a, isHold});
+        if (auto* text = root->GetComponent<Text>())
+            m_parts.push_back({nullptr, text, text->color.a, isHold});
+        for (Transform* child : root->transform().children()) Collect(&child->gameObject(), isHold);
+    }
+    std::vector<Part> m_parts;
+    float m_shown = 1;
+};
+
 // The clips. Their arguments are copied into the routine, which outlives the call.
 Routine FlyIn(Ref<RectTransform> caption) {
     if (!caption) co_return;
@@ -139,19 +227,13 @@ Animator& ClipAnimator(GameObject& holder, const std::string& trigger, const std
 
 // Top-left the level and the gems, top-centre the score, top-right the hint and the pause
 // buttons; bottom-left the angle, bottom-centre the charge, bottom-right the hold button.
-struct Hud {
-    Transform* posPower = nullptr;
-    ObjectAutoScaler* scaler = nullptr;
-};
-
-Hud BuildHud(Transform& canvas, UIGameController& ui, Game& game, PauseController& pause) {
-    Hud hud;
+void BuildHud(Transform& canvas, UIGameController& ui, Game& game, PauseController& pause) {
     {
         // The caption and its plate are one object: the game-over hides both.
-        ui.txtLevel = Caption(Plate("txtLevel", canvas, {0, 1}, {28, -24}, {230, 56}),
-                              Tr("level.label", {"1"}), 32);
+        ui.txtLevel =
+            Caption(HudPlate("txtLevel", canvas, hud::kLevel), Tr("level.label", {"1"}), 32);
         // The counter is imgCoin: the game-over hides the icon and the count together.
-        auto& gems = Plate("imgCoin", canvas, {0, 1}, {28, -92}, {170, 56});
+        auto& gems = HudPlate("imgCoin", canvas, hud::kGems);
         Picture(Widget("Icon", gems.transform(), {0, 0.5f}, {14, 0}, {36, 34}), Gem("gem"), kGem);
         ui.imgCoin = gems.gameObject();
         auto& gemText =
@@ -160,13 +242,12 @@ Hud BuildHud(Transform& canvas, UIGameController& ui, Game& game, PauseControlle
         ui.gemText = gemText;
     }
     {
-        Plate("ScorePlate", canvas, {0.5f, 1}, {0, -18}, {150, 92});
-        ui.scoreText =
-            Caption(Widget("scoreText", canvas, {0.5f, 1}, {0, -18}, {150, 92}), "0", 64);
+        HudPlate("ScorePlate", canvas, hud::kScore);
+        ui.scoreText = Caption(HudWidget("scoreText", canvas, hud::kScore), "0", 54);
     }
     {
         Ref<PauseController> paused = pause;
-        auto& rect = Widget("pauseButton", canvas, {1, 1}, {-28, -24}, {88, 88});
+        auto& rect = HudWidget("pauseButton", canvas, hud::kPause);
         auto& image = rect.gameObject().AddComponent<Image>();
         image.sprite = Sprite::RoundedRectangle("pause", {88, 88}, 26);
         image.color = kPlate;
@@ -181,7 +262,7 @@ Hud BuildHud(Transform& canvas, UIGameController& ui, Game& game, PauseControlle
         ui.imgPause = rect.gameObject();
     }
     {
-        auto& rect = Widget("btnHint", canvas, {1, 1}, {-136, -24}, {88, 88});
+        auto& rect = HudWidget("btnHint", canvas, hud::kHint);
         auto& image = rect.gameObject().AddComponent<Image>();
         image.sprite = Sprite::RoundedRectangle("hint", {88, 88}, 26);
         image.color = kPlate;
@@ -193,48 +274,56 @@ Hud BuildHud(Transform& canvas, UIGameController& ui, Game& game, PauseControlle
         ui.imgHint = rect.gameObject();
     }
     {
-        auto& plate = Plate("AnglePlate", canvas, {0, 0}, {28, 20}, {140, 100});
+        auto& plate = HudPlate("AnglePlate", canvas, hud::kAngle);
+        const Vec2 size = hud::kAngle.size;
         plate.gameObject().GetComponent<Image>()->sprite =
-            Sprite::RoundedRectangle("angle plate", {140, 100}, 26);
-        Caption(Widget("Label", plate.transform(), {0.5f, 1}, {0, -6}, {140, 30}),
-                Tr("level.angle"), 22)
-            .color = {1, 1, 1, 0.8f};
-        ui.txtAngle =
-            Caption(Widget("txtAngle", plate.transform(), {0.5f, 0}, {-6, 8}, {90, 60}), "45", 46);
-        Caption(Widget("Degrees", plate.transform(), {0.5f, 0}, {34, 26}, {24, 40}), "°", 32);
+            Sprite::RoundedRectangle("angle plate", size, 22);
+        auto& label = Caption(Widget("Label", plate.transform(), {0, 0.5f}, {10, 0}, {108, size.y}),
+                              Tr("level.angle"), 22);
+        label.color = {1, 1, 1, 0.8f};
+        label.alignment = TextAnchor::MiddleLeft;
+        auto& angle = Caption(
+            Widget("txtAngle", plate.transform(), {1, 0.5f}, {-30, 0}, {60, size.y}), "45", 38);
+        angle.alignment = TextAnchor::MiddleRight;
+        ui.txtAngle = angle;
+        Caption(Widget("Degrees", plate.transform(), {1, 0.5f}, {-8, 8}, {22, 36}), "°", 28);
     }
     {
-        // The bar and its reading in one holder, fitted to the screen as a whole and
-        // nudged down on the widest screens.
-        auto& holder = Widget("posPower", canvas, {0.5f, 0}, {0, 48}, {614, 44});
-        hud.posPower = &holder.transform();
-        hud.scaler = &holder.gameObject().AddComponent<ObjectAutoScaler>();
-        auto& bar = Widget("PowerBar", holder.transform(), {0.5f, 0}, {0, 0}, {420, 34});
-        Picture(bar, Sprite::RoundedRectangle("bar", {420, 34}, 17), kPlate);
-        auto& fillRect = Widget("Fill", bar.transform(), {0.5f, 0.5f}, {0, 0}, {410, 24});
+        const Vec2 size = hud::kPowerBar.size;
+        auto& bar = HudWidget("PowerBar", canvas, hud::kPowerBar);
+        Picture(bar, Sprite::RoundedRectangle("bar", size, size.y / 2),
+                {0.05f, 0.07f, 0.12f, 0.7f});
+        const Vec2 inner{size.x - 10, size.y - 10};
+        auto& fillRect = Widget("Fill", bar.transform(), {0.5f, 0.5f}, {0, 0}, inner);
         auto& fill =
-            Picture(fillRect, Sprite::RoundedRectangle("bar fill", {410, 24}, 12), kOrange);
+            Picture(fillRect, Sprite::RoundedRectangle("bar fill", inner, inner.y / 2), kOrange);
         fill.type = ImageType::Filled;
         fill.fillMethod = FillMethod::Horizontal;
         fill.fillAmount = 0;
         game.powerBar = fill;
-        // The charge reads at the bar's right end, in the same row.
-        ui.powerText = Caption(
-            Widget("powerText", holder.transform(), {0.5f, 0}, {262, -5}, {90, 44}), "0", 34);
+        // The charge reads at the bar's right end, in the same low row.
+        const Vec2 at{size.x / 2 + 8 + 40, hud::kPowerBar.position.y};
+        auto& power = Caption(Widget("powerText", canvas, {0.5f, 0}, at, {80, size.y}), "0", 22);
+        power.alignment = TextAnchor::MiddleLeft;
+        ui.powerText = power;
     }
     {
         // Big and in the corner the right thumb already covers; its press charges.
-        // Low enough to stay under the next lever: on the widest phones the levers stand
-        // only about 140 units up.
-        auto& tap = Widget("TapButton", canvas, {1, 0}, {-28, 10}, {124, 124});
+        auto& tap = HudWidget("TapButton", canvas, hud::kHold);
+        const float ringSize = hud::kHold.size.x, faceSize = ringSize - 18;
         auto& ring = tap.gameObject().AddComponent<Image>();
-        ring.sprite = Sprite::Circle("hold ring", 124);
+        ring.sprite = Sprite::Circle("hold ring", ringSize);
         ring.color = {1, 1, 1, 0.35f};
-        Picture(Widget("Face", tap.transform(), {0.5f, 0.5f}, {0, 0}, {104, 104}),
-                Sprite::Circle("hold face", 104), kOrange);
-        Caption(Widget("Label", tap.transform(), {0.5f, 0.5f}, {0, 0}, {104, 40}), Tr("level.hold"),
-                28)
+        Picture(Widget("Face", tap.transform(), {0.5f, 0.5f}, {0, 0}, {faceSize, faceSize}),
+                Sprite::Circle("hold face", faceSize), kOrange);
+        Caption(Widget("Label", tap.transform(), {0.5f, 0.5f}, {0, 0}, {ringSize, 40}),
+                Tr("level.hold"), 26)
             .color = kInk;
+        auto& look = canvas.gameObject().AddComponent<AimControlsLook>();
+        look.game = game;
+        look.hold = tap.gameObject();
+        for (const char* other : {"PowerBar", "powerText", "AnglePlate"})
+            if (Transform* found = canvas.Find(other)) look.others.push_back(found->gameObject());
         auto& button = tap.gameObject().AddComponent<Button>();
         Ref<Game> session = game;
         button.onPointerDown.AddListener([session] {
@@ -244,7 +333,34 @@ Hud BuildHud(Transform& canvas, UIGameController& ui, Game& game, PauseControlle
             if (session) session->InitWeightPointerUp();
         });
     }
-    return hud;
+}
+
+// Over the level, under every panel: the pop-ups ("+10" where a gem was taken, "+1" over
+// a landing) and the win banner with the level's number and the gems taken in it.
+void BuildLevelFeedback(Transform& canvas, UIGameController& ui) {
+    auto& holder = GameObject::Create("PopUps", &canvas).AddComponent<RectTransform>();
+    holder.Stretch();
+    auto& popUp =
+        Caption(Widget("PopUpTemplate", holder.transform(), {0, 0}, {0, 0}, {200, 60}), "+10", 38);
+    popUp.gameObject().SetActive(false);
+    ui.popUpTemplate = popUp;
+
+    auto& banner = Widget("levelComplete", canvas, {0.5f, 0.5f}, {0, 120}, {560, 200});
+    Picture(banner, Sprite::RoundedRectangle("level complete", {560, 200}, 40),
+            {0.1f, 0.13f, 0.2f, 0.94f});
+    auto& title = Caption(Widget("Title", banner.transform(), {0.5f, 1}, {0, -22}, {560, 70}),
+                          texts::kLevelComplete, 48);
+    title.color = {1, 0.85f, 0.3f, 1};
+    ui.levelCompleteNumber = Caption(
+        Widget("Level", banner.transform(), {0.5f, 0}, {-110, 28}, {220, 60}), "Level 1", 36);
+    auto& gems = Widget("Gems", banner.transform(), {0.5f, 0}, {120, 28}, {200, 60});
+    Picture(Widget("Icon", gems.transform(), {0, 0.5f}, {10, 0}, {36, 34}), Gem("gem"), kGem);
+    auto& count =
+        Caption(Widget("Count", gems.transform(), {1, 0.5f}, {-10, 0}, {140, 60}), "+0", 36);
+    count.alignment = TextAnchor::MiddleLeft;
+    ui.levelCompleteGems = count;
+    ui.levelComplete = banner.gameObject();
+    banner.gameObject().SetActive(false);
 }
 
 // The two tutorial captions, at the top right under the pause button, clear of the
@@ -288,16 +404,19 @@ void BuildTutorialCaptions(Transform& canvas, UIGameController& ui) {
 
 // The game-over panel: the revive offer (the revive button in its countdown ring, and the
 // refusal under it), then the retry (the title, the level plate sliding up, retry and home).
-void BuildGameOver(Transform& canvas, UIGameController& ui, Game& game, ObjectAutoScaler& scaler) {
+void BuildGameOver(Transform& canvas, UIGameController& ui, Game& game) {
     Ref<UIGameController> screen = ui;
     auto& panel = GameObject::Create("GameOverPanel", &canvas).AddComponent<RectTransform>();
     panel.Stretch();
-    panel.gameObject().AddComponent<Image>().color = {0, 0, 0, 0.5f};
+    // The world stays in sight, dimmed, behind an opaque card.
+    panel.gameObject().AddComponent<Image>().color = kDim;
     ui.GameOverPanel = panel.gameObject();
     {
         auto& revive =
             Widget("reviveButtonPanel", panel.transform(), {0.5f, 0.5f}, {0, 0}, {520, 560});
         ui.reviveButtonPanel = revive.gameObject();
+        Picture(Widget("Card", revive.transform(), {0.5f, 0.5f}, {0, 20}, {560, 600}),
+                Sprite::RoundedRectangle("revive card", {560, 600}, 40), kCard);
         Caption(Widget("Title", revive.transform(), {0.5f, 0.5f}, {0, 215}, {520, 60}),
                 Tr("level.continue"), 52);
         auto& glow = Widget("bigGlow", revive.transform(), {0.5f, 0.5f}, {0, 30}, {270, 270});
@@ -331,9 +450,11 @@ void BuildGameOver(Transform& canvas, UIGameController& ui, Game& game, ObjectAu
         revive.gameObject().SetActive(false);
 
         // The pulse of the revive button and its glow starts with the scene and beats for
-        // as long as it lasts, so the offer comes in pulsing. Its starter is the power bar's
-        // fitter, awake from the first frame: on the hidden button itself it would wake only
-        // with the offer and fit the button to the camera as the death's zoom left it.
+        // as long as it lasts, so the offer comes in pulsing. Its starter stands apart from
+        // the hidden panel: on the button itself it would wake only with the offer and fit
+        // the button to the camera as the death's zoom left it.
+        auto& starter = GameObject::Create("ReviveButtonPulse", &canvas);
+        auto& scaler = starter.AddComponent<ObjectAutoScaler>();
         Ref<Transform> button = revButt.transform(), halo = glow.transform();
         scaler.pulse = [button, halo]() -> Routine {
             AnimUI* anim = AnimUI::instance.get();
@@ -341,6 +462,9 @@ void BuildGameOver(Transform& canvas, UIGameController& ui, Game& game, ObjectAu
         };
     }
     {
+        // Behind the retry: shown with its buttons.
+        auto& card = Widget("RetryCard", panel.transform(), {0.5f, 0.5f}, {0, 25}, {760, 560});
+        Picture(card, Sprite::RoundedRectangle("retry card", {760, 560}, 40), kCard);
         auto& title =
             Caption(Widget("animGameOver", panel.transform(), {0.5f, 0.5f}, {0, 200}, {800, 90}),
                     Tr("level.game_over"), 76);
@@ -374,6 +498,8 @@ void BuildGameOver(Transform& canvas, UIGameController& ui, Game& game, ObjectAu
                         if (screen) screen->OnMainMenuClick();
                     });
         retry.gameObject().SetActive(false);
+        card.gameObject().SetActive(false);
+        panel.gameObject().AddComponent<ShownWith>().Follow(card.gameObject(), retry.gameObject());
     }
     panel.gameObject().SetActive(false);
 }
@@ -383,9 +509,9 @@ void BuildPausePanel(Transform& canvas, PauseController& pause) {
     Ref<PauseController> paused = pause;
     auto& panel = GameObject::Create("pausePanel", &canvas).AddComponent<RectTransform>();
     panel.Stretch();
-    panel.gameObject().AddComponent<Image>().color = {0, 0, 0, 0.55f};
+    panel.gameObject().AddComponent<Image>().color = kDim;
     auto& box = Widget("Box", panel.transform(), {0.5f, 0.5f}, {0, 0}, {520, 400});
-    Picture(box, Sprite::RoundedRectangle("pause box", {520, 400}, 40), {0.1f, 0.13f, 0.2f, 0.96f});
+    Picture(box, Sprite::RoundedRectangle("pause box", {520, 400}, 40), kCard);
     Caption(Widget("Title", box.transform(), {0.5f, 0.5f}, {0, 130}, {520, 80}), Tr("pause.title"),
             60);
     LabelButton("ResumeButtonClick", box.transform(), {0.5f, 0.5f}, {0, 10}, {340, 96},
@@ -431,13 +557,14 @@ void BuildClips(Transform& canvas, UIGameController& ui) {
 
 }  // namespace
 
-LevelInterface BuildLevelInterface(Transform& canvas, UIGameController& ui, Game& game) {
+void BuildLevelInterface(Transform& canvas, UIGameController& ui, Game& game) {
     GameObject& root = canvas.gameObject();
     auto& pause = root.AddComponent<PauseController>();
     auto& anim = root.AddComponent<AnimUI>();
-    const Hud hud = BuildHud(canvas, ui, game, pause);
+    BuildHud(canvas, ui, game, pause);
+    BuildLevelFeedback(canvas, ui);
     BuildTutorialCaptions(canvas, ui);
-    BuildGameOver(canvas, ui, game, *hud.scaler);
+    BuildGameOver(canvas, ui, game);
     BuildPausePanel(canvas, pause);
     BuildClips(canvas, ui);
     {
@@ -452,7 +579,6 @@ LevelInterface BuildLevelInterface(Transform& canvas, UIGameController& ui, Game
     }
     pause.panelGameOver = ui.GameOverPanel;
     anim.txtLevel = ui.txtLevel->transform();
-    return {*hud.posPower};
 }
 
 }  // namespace leverleap

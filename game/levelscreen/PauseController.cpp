@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/store/SettingsStore.h"
 #include "game/audio/AudioManager.h"
 #include "game/home/MainController.h"
@@ -23,7 +24,7 @@ namespace {
 
 void StampOfflineRewardTime() {
     if (GameDataController* store = GameDataController::dataController.get())
-        store->SetOfflineRewardOldDay(Clock::Now());
+        store->RestartOfflineClock();
 }
 
 }  // namespace
@@ -34,6 +35,19 @@ void PauseController::Awake() {
 
 void PauseController::OnDestroy() {
     if (instance == this) instance = nullptr;
+}
+
+void PauseController::Update() {
+    if (!Input::GetKeyDown(KeyCode::Escape)) return;
+    if (MainController* main = MainController::instance.get(); main && main->checkAd) return;
+    if (pausePanel && pausePanel->activeInHierarchy()) {
+        ResumeButtonClick();
+        return;
+    }
+    // In play the pause button shows; at game over it is hidden and the key does nothing.
+    const bool inPlay = pauseButton && pauseButton->gameObject().activeInHierarchy() &&
+                        !(panelGameOver && panelGameOver->activeInHierarchy());
+    if (inPlay) PauseButtonClick();
 }
 
 void PauseController::PauseButtonClick() {

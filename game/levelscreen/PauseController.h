@@ -24,6 +24,8 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    /// The back key (Escape) pauses a level in play, and on the pause panel resumes it.
+    void Update() override;
 
     void PauseButtonClick();
     /// Freezes play and sound and shows the panel.

@@ -1,18 +1,23 @@
 #include "game/levelscreen/UIGameController.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/Helper.h"
 #include "game/hero/Player.h"
 #include "game/language/LocalizedText.h"
 #include "game/level/Game.h"
+#include "game/levelscreen/LevelScreenTexts.h"
 #include "game/profile/GameDataController.h"
 #include "game/services/LogEventFireBase.h"
 #include "game/tutorial/TutorialHint.h"
@@ -67,7 +72,55 @@ void UIGameController::ShowAngle(int value) {
 }
 
 void UIGameController::ShowScore(int score) {
+    const bool changed = scoreText && scoreText->text != std::to_string(score);
     Write(scoreText, std::to_string(score));
+    // A landing that scores pops the count.
+    if (changed && score > 0) {
+        Transform& t = scoreText->transform();
+        tween::Kill(t);
+        t.SetLocalScale({1.45f, 1.45f, 1});
+        tween::Scale(t, 1.0f, 0.35f).SetEase(tween::Ease::OutBack);
+    }
+}
+
+void UIGameController::GemTaken(Vec3 where, int payout) {
+    gemsTaken += payout;
+    PopUp(where, texts::kGemsPlus + std::to_string(payout), {1, 1, 0.75f, 1});
+}
+
+void UIGameController::PopUp(Vec3 where, const std::string& caption, Color colour) {
+    Camera* camera = Camera::main();
+    Canvas* canvas = Canvas::Of(gameObject());
+    if (!camera || !canvas || !popUpTemplate) return;
+    const Vec3 screen = camera->WorldToScreenPoint(where);
+    const Vec2 at = canvas->ScreenToCanvas({screen.x, screen.y});
+    GameObject& copy = GameObject::Create("PopUp", popUpTemplate->transform().parent());
+    auto& rect = copy.AddComponent<RectTransform>();
+    rect.Place({0, 0}, at, {200, 60});
+    auto& text = copy.AddComponent<Text>();
+    text.text = caption;
+    text.fontSize = popUpTemplate->fontSize;
+    text.alignment = TextAnchor::MiddleCenter;
+    text.raycastTarget = false;
+    text.color = colour;
+    rect.pivot = {0.5f, 0.5f};
+    tween::LocalMoveY(copy.transform(), copy.transform().localPosition().y + 70, 0.9f)
+        .SetEase(tween::Ease::OutQuad);
+    Ref<GameObject> self = copy;
+    tween::Fade(text, text.color, 0, 0.5f).SetDelay(0.45f).OnComplete([self] {
+        if (self) Destroy(*self);
+    });
+}
+
+void UIGameController::ShowLevelComplete(int level) {
+    if (!levelComplete) return;
+    Write(levelCompleteNumber, texts::kLevelNumber + std::to_string(level));
+    Write(levelCompleteGems, texts::kGemsPlus + std::to_string(gemsTaken));
+    levelComplete->SetActive(true);
+    Transform& t = levelComplete->transform();
+    t.SetLocalScale({0.3f, 0.3f, 1});
+    tween::Scale(t, 1.0f, 0.4f).SetEase(tween::Ease::OutBack);
+    Sound(&AudioManager::ShowBtnClaim);
 }
 
 void UIGameController::ShowTutorial(GameObject* panel, Text* typed, const Text* full) {
@@ -138,10 +191,13 @@ Routine UIGameController::CountDownTime() {
     const float total = 3;
     float elapsed = 0;
     if (check) co_return;
+    // The ring empties with the game's time, not with frames: the offer lasts 3 s at any
+    // frame rate, and stands still while the game is paused or a video plays.
     do {
-        co_await WaitForSeconds(0.01f);
-        elapsed += 0.01f;
-        if (reviveLoadingImage) reviveLoadingImage->fillAmount = (total - elapsed) / total;
+        co_await NextFrame{};
+        elapsed += Time::deltaTime;
+        if (reviveLoadingImage)
+            reviveLoadingImage->fillAmount = std::max(0.0f, (total - elapsed) / total);
     } while (elapsed < total && !check);
     if (!check) skipRevive();
 }
@@ -219,7 +275,7 @@ void UIGameController::OnMainMenuClick() {
     StopAllRoutines();
     LogEventFireBase::LogButtonClick("Home", "GameOver");
     SettingsStore::SetInt("rate", 1);
-    Store().SetOfflineRewardOldDay(Clock::Now());
+    Store().RestartOfflineClock();
     Store().SetIsRevived(false);
     SceneManager::LoadScene("MainScreen");
 }

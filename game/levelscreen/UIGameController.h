@@ -7,6 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -66,6 +67,15 @@ public:
     engine::Ref<engine::Text> hideTxtTuto2;
     /// The revive offer has been given up; stops the countdown.
     bool check = false;
+    /// The win banner: "Level complete", the level's number, the gems taken in it.
+    engine::Ref<engine::GameObject> levelComplete;
+    engine::Ref<engine::Text> levelCompleteNumber;
+    engine::Ref<engine::Text> levelCompleteGems;
+    /// The canvas's holder of the short pop-ups over the level ("+10" where a gem was
+    /// taken); a caption template, hidden, cloned for each.
+    engine::Ref<engine::Text> popUpTemplate;
+    /// Gems paid by the gems taken in this scene run.
+    int gemsTaken = 0;
 
     void Awake() override;
     /// The opening transition, and the gem and level texts.
@@ -104,6 +114,14 @@ public:
     void OnMainMenuClick();
     /// Shows the caption saying that no video is available.
     void ShowVideoNotAvailable();
+
+    /// A gem taken at `where` (world) paid `payout`: counted, and "+payout" rises there.
+    void GemTaken(engine::Vec3 where, int payout);
+    /// A short caption rising and fading over a world point.
+    void PopUp(engine::Vec3 where, const std::string& caption, engine::Color colour);
+    /// The moment of the win: the banner with the finished level's number and the gems
+    /// taken in it, popping in.
+    void ShowLevelComplete(int level);
 
 private:
     engine::Routine CountDownTime();

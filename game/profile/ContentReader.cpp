@@ -1,7 +1,9 @@
 #include "game/profile/ContentReader.h"
 
+#include <filesystem>
 #include <limits>
 
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
@@ -9,7 +11,26 @@ namespace leverleap {
 
 std::optional<nlohmann::json> ContentReader::Load(std::string_view resource) {
     std::string error;
-    auto json = engine::Resources::LoadJson(resource, &error);
+    // Read whole before the lists are bounded: a file past this costs the start-up its
+    // reading and parsing alone. Its size is looked at first (content is "NAME.json").
+    auto tooLarge = [&](uintmax_t size) {
+        if (size <= kMaxBytes) return false;
+        engine::Log::Error("content: " + std::string(resource) + ": " + std::to_string(size) +
+                           " bytes, more than the " + std::to_string(kMaxBytes) +
+                           " the game reads; it is left empty");
+        return true;
+    };
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(
+        engine::Resources::root() / (std::string(resource) + ".json"), ec);
+    if (!ec && tooLarge(size)) return std::nullopt;
+    auto text = engine::Resources::LoadText(resource, &error);
+    if (text && tooLarge(text->size())) return std::nullopt;
+    std::optional<nlohmann::json> json;
+    if (text) {
+        json = engine::ParseJson(*text, &error);
+        if (!json) error = "resource \"" + std::string(resource) + "\": " + error;
+    }
     if (!json) {
         engine::Log::Error("content: " + error + "; it is left empty");
         return std::nullopt;
@@ -20,6 +41,16 @@ std::optional<nlohmann::json> ContentReader::Load(std::string_view resource) {
         return std::nullopt;
     }
     return json;
+}
+
+size_t ContentReader::Bounded(const nlohmann::json& list, const std::string& name,
+                              size_t max) const {
+    if (list.size() <= max) return list.size();
+    engine::Log::Warning("content: " + m_resource + ": " + name + " has " +
+                         std::to_string(list.size()) + " entries, more than the " +
+                         std::to_string(max) + " the game reads; only the first " +
+                         std::to_string(max) + " are used");
+    return max;
 }
 
 void ContentReader::ReportProblem() const {

@@ -17,6 +17,9 @@ public:
     /// Loads the resource (e.g. "JSON/Achievement"); nullopt when it is missing or not
     /// JSON, with one error line in the log naming the file and what is wrong.
     static std::optional<nlohmann::json> Load(std::string_view resource);
+    /// The largest content file that is read: ten times the shipped ones, with room for
+    /// every list at its bound.
+    static constexpr size_t kMaxBytes = 1 << 20;
 
     explicit ContentReader(std::string resource) : m_resource(std::move(resource)) {}
     /// True while every field read so far had the right type.
@@ -37,6 +40,9 @@ public:
                                 const std::string& where);
     /// False (a problem) unless value is an object.
     bool IsObject(const nlohmann::json& value, const std::string& where);
+    /// How many entries of the array list are read: all, or the first `max` with one
+    /// warning naming the list and the bound (content past it would slow every start).
+    size_t Bounded(const nlohmann::json& list, const std::string& name, size_t max) const;
 
 private:
     const nlohmann::json* Field(const nlohmann::json& object, const char* name);

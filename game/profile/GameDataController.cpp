@@ -85,7 +85,7 @@ void GameDataController::WakeUp() {
         InitDailyQuestData(0);
         InitDailyRewardData(0);
         SetDailyQuestOldDay(engine::Clock::Today());
-        SetOfflineRewardOldDay(engine::Clock::Now());
+        RestartOfflineClock();
         SettingsStore::SetInt("IsGameStartForTheFirstTime", 0);
     }
     CheckDailyQuestTime();
@@ -135,7 +135,7 @@ void GameDataController::OnApplicationQuit() {
 }
 
 void GameDataController::LeaveForeground() {
-    if (GetOfflineRewardIsClaimed()) SetOfflineRewardOldDay(engine::Clock::Now());
+    if (GetOfflineRewardIsClaimed()) RestartOfflineClock();
 }
 
 void GameDataController::Delete() {
@@ -166,6 +166,9 @@ void GameDataController::LoadDailyRewardFromJSON() {
 }
 
 void GameDataController::InitDailyQuestData(int time) {
+    // Content that could not be read rebuilds nothing: the stored quests stay as they are
+    // until content that loads says otherwise.
+    if (!dataAchievementNew.loaded) return;
     const auto& list = dataAchievementNew.lstAchievement;
     const size_t n = list.size();
     std::vector<std::string> title(n);
@@ -220,6 +223,7 @@ void GameDataController::InitDailyQuestData(int time) {
 }
 
 void GameDataController::InitDailyRewardData(int time) {
+    if (!dataDailyRewardNew.loaded) return;  // as the quests: the stored calendar stays
     const auto& days = dataDailyRewardNew.lstEachDayReward;
     const size_t n = days.size();
     int current = 0;
@@ -279,6 +283,7 @@ void GameDataController::CheckOfflineRewardTime() {
     const int32_t cap = RemoteInt("offline_reward_max_coin_per_day");
     offlineRewardBlockTimeSecs = RemoteInt("offline_reward_time_block_secs");
     diamondPerBlock = RemoteInt("offline_reward_gems_per_block");
+    LatestClockSeen();  // a clock moved back later restarts the offline clock from here
     offlineSeconds = CheckTimeAction::CaculateTime(GetOfflineRewardOldDay(), engine::Clock::Now());
     const int64_t blocks =
         offlineRewardBlockTimeSecs == 0 ? 0 : offlineSeconds / offlineRewardBlockTimeSecs;

@@ -83,7 +83,10 @@ public:
     void SetCharacterChoiced(int id);
     int GetCountViewAdsToBuyCharacter(int id);
     void SetCountViewAdsToBuyCharacter(int id, int value);
+    /// Gem videos watched from the heroes screen today: the first read on a later day finds
+    /// the count back at 0.
     int GetCountViewButtonReward();
+    /// Stores today's count.
     void SetCountViewButtonReward(int value);
     int GetCountCharacterBuy();
     void SetCountCharacterBuy(int value);
@@ -153,8 +156,9 @@ public:
     std::vector<int> GetDailyQuestMaxValue();
     std::vector<int> GetDailyQuestReward();
     std::vector<bool> GetDailyQuestLocked();
-    /// The login-days, levels, deaths and heroes counters: the value of the quest of that
-    /// type, 0 when no quest has it. The setters add num; with no quest they do nothing.
+    /// The login-days, levels, deaths, heroes, videos and levers counters (types 0 to 5): the
+    /// value of the quest of that type, 0 when no quest has it. The setters add num; with no
+    /// quest they do nothing.
     int GetDailyQuestLoginValue();
     void SetDailyQuestLoginValue(int num);
     int GetDailyQuestPointValue();
@@ -164,6 +168,13 @@ public:
     int GetDailyQuestHeroValue();
     /// Also refreshes the quest panel, when one is alive and built.
     void SetDailyQuestHeroValue(int num);
+    /// Rewarded videos watched to the end, whatever they were for; the setter also
+    /// refreshes the quest panel, as the heroes counter does.
+    int GetDailyQuestVideoValue();
+    void SetDailyQuestVideoValue(int num);
+    /// Safe landings on a lever.
+    int GetDailyQuestLeverValue();
+    void SetDailyQuestLeverValue(int num);
     engine::DateTime GetDailyQuestOldDay();
     void SetDailyQuestOldDay(const engine::DateTime& day);
 
@@ -186,6 +197,12 @@ public:
     void SetOfflineRewardReward(int value);
     engine::DateTime GetOfflineRewardOldDay();
     void SetOfflineRewardOldDay(const engine::DateTime& moment);
+    /// The latest wall-clock time the game has seen ("Latest Clock Seen"), now included:
+    /// a clock moved back reads as the moment it was moved back from.
+    engine::DateTime LatestClockSeen();
+    /// The offline clock counts again from now, or from the latest time seen when the clock
+    /// has been moved back: time once counted is never counted again.
+    void RestartOfflineClock();
     bool GetOfflineRewardIsClaimed();
     void SetOfflineRewardIsClaimed(bool value);
     engine::DateTime GetDayOffline();

@@ -1,6 +1,9 @@
 // The plain stored keys of the progress store: one read or one write each, and the few
 // that add, advance or guard their index.
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/core/Clock.h"
@@ -22,12 +25,18 @@ std::string Key(const char* prefix, int id) {
     return prefix + std::to_string(id);
 }
 
+// A stored count plus an amount, held at the ends of 32 bits: a balance at its top that is
+// paid more stays at the top, never turns negative.
+int Saturated(int a, int b) {
+    const int64_t sum = static_cast<int64_t>(a) + b;
+    return static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
+                                                std::numeric_limits<int32_t>::max()));
+}
+
 int AddInt(const char* key, int value) {
-    // Totals wrap like the 32-bit counters they are, without undefined behaviour.
-    const auto sum =
-        static_cast<uint32_t>(SettingsStore::GetInt(key)) + static_cast<uint32_t>(value);
-    SettingsStore::SetInt(key, static_cast<int>(sum));
-    return static_cast<int>(sum);
+    const int sum = Saturated(SettingsStore::GetInt(key), value);
+    SettingsStore::SetInt(key, sum);
+    return sum;
 }
 
 template <class T>
@@ -73,10 +82,20 @@ void GameDataController::SetCountViewAdsToBuyCharacter(int id, int value) {
     SettingsStore::SetInt(Key("COUNT_VIEWADSCHARACTER", id), value);
 }
 int GameDataController::GetCountViewButtonReward() {
+    // The count belongs to the day its last video was watched on: a new day starts it again,
+    // so that "no more gem videos today" lasts only today. A count stored without its day
+    // (an older profile) is from some earlier day.
+    const std::string today = engine::Clock::Today().ToIso();
+    if (SettingsStore::GetString("COUNT_VIEWBUTTON_REWARD_DAY", "") != today &&
+        SettingsStore::GetInt("COUNT_VIEWBUTTON_REWARD") != 0) {
+        SettingsStore::SetInt("COUNT_VIEWBUTTON_REWARD", 0);
+        SettingsStore::SetString("COUNT_VIEWBUTTON_REWARD_DAY", today);
+    }
     return SettingsStore::GetInt("COUNT_VIEWBUTTON_REWARD");
 }
 void GameDataController::SetCountViewButtonReward(int value) {
     SettingsStore::SetInt("COUNT_VIEWBUTTON_REWARD", value);
+    SettingsStore::SetString("COUNT_VIEWBUTTON_REWARD_DAY", engine::Clock::Today().ToIso());
 }
 int GameDataController::GetCountCharacterBuy() {
     return SettingsStore::GetInt("COUNT_CHARACTERBUY");
@@ -88,7 +107,7 @@ int GameDataController::GetLevel() {
     return SettingsStore::GetInt("Level", 1);
 }
 void GameDataController::IncreaseLevel(int value) {
-    SettingsStore::SetInt("Level", GetLevel() + value);
+    SettingsStore::SetInt("Level", Saturated(GetLevel(), value));
 }
 int GameDataController::GetWave() {
     return SettingsStore::GetInt("Wave", 1);
@@ -100,7 +119,7 @@ int GameDataController::GetIdBg() {
     return SettingsStore::GetInt("bgId", 1);
 }
 void GameDataController::AddIdBg(int value) {
-    SettingsStore::SetInt("bgId", GetIdBg() + value);
+    SettingsStore::SetInt("bgId", Saturated(GetIdBg(), value));
 }
 int GameDataController::GetTutorialHint() {
     return SettingsStore::GetInt("hint_tutorial", GetWave() > 1 ? 1 : 0);
@@ -271,7 +290,7 @@ void GameDataController::AddToQuestCounter(int type, int num) {
     if (values.size() <= static_cast<size_t>(position))
         values.resize(static_cast<size_t>(position) + 1, 0);
     auto& v = values[static_cast<size_t>(position)];
-    v = static_cast<int>(static_cast<uint32_t>(v) + static_cast<uint32_t>(num));
+    v = Saturated(v, num);
     SetDailyQuestValue(values);
 }
 
@@ -301,6 +320,20 @@ void GameDataController::SetDailyQuestHeroValue(int num) {
     // it, since it would write its empty steps over the player's.
     AddToQuestCounter(3, num);
     if (refreshDailyQuestPanel) refreshDailyQuestPanel();
+}
+int GameDataController::GetDailyQuestVideoValue() {
+    return QuestCounter(4);
+}
+void GameDataController::SetDailyQuestVideoValue(int num) {
+    // Videos are watched on the home screen too (offline gems, heroes): an open list follows.
+    AddToQuestCounter(4, num);
+    if (refreshDailyQuestPanel) refreshDailyQuestPanel();
+}
+int GameDataController::GetDailyQuestLeverValue() {
+    return QuestCounter(5);
+}
+void GameDataController::SetDailyQuestLeverValue(int num) {
+    AddToQuestCounter(5, num);
 }
 
 engine::DateTime GameDataController::ReadDateTime(std::string_view key) {
@@ -373,6 +406,18 @@ engine::DateTime GameDataController::GetOfflineRewardOldDay() {
 }
 void GameDataController::SetOfflineRewardOldDay(const engine::DateTime& moment) {
     SettingsStore::SetString("Offline Reward Old Day", moment.ToIso());
+}
+engine::DateTime GameDataController::LatestClockSeen() {
+    const engine::DateTime now = engine::Clock::Now();
+    const engine::DateTime seen = ReadDateTime("Latest Clock Seen");
+    if (SettingsStore::HasKey("Latest Clock Seen") &&
+        seen.ToUnixMilliseconds() / 1000 >= now.ToUnixMilliseconds() / 1000)
+        return seen;
+    SettingsStore::SetString("Latest Clock Seen", now.ToIso());
+    return now;
+}
+void GameDataController::RestartOfflineClock() {
+    SetOfflineRewardOldDay(LatestClockSeen());
 }
 bool GameDataController::GetOfflineRewardIsClaimed() {
     return SettingsArray::GetBool("Offline Reward Is Claimed");

@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "game/core/Helper.h"
+#include "game/effects/CoinFly.h"
 #include "game/home/MenuScreenController.h"
 #include "game/language/LocalizedText.h"
 #include "game/profile/GameDataController.h"
@@ -208,7 +209,7 @@ void DailyQuestController::DailyQuestClaimButtonClick(int number) {
             },
             kPopupSeconds));
     }
-    if (playCoinFly) playCoinFly();
+    if (CoinFly* fly = CoinFly::instance.get()) fly->ClaimClick();
 
     if (dailyQuestCurrent.size() <= static_cast<size_t>(number))
         dailyQuestCurrent.resize(static_cast<size_t>(number) + 1, 0);

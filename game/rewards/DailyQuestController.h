@@ -65,8 +65,6 @@ public:
 
     /// The quest badge, shown while any quest can be claimed.
     engine::Ref<engine::Image> noti;
-    /// The gem burst toward the balance, played at each claim.
-    std::function<void()> playCoinFly;
 
     void Awake() override;
     void Start() override;

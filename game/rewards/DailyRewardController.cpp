@@ -6,6 +6,7 @@
 #include "engine/store/SettingsStore.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/Helper.h"
+#include "game/effects/CoinFly.h"
 #include "game/home/MenuScreenController.h"
 #include "game/profile/GameDataController.h"
 #include "game/services/LogEventFireBase.h"
@@ -285,7 +286,7 @@ void DailyRewardController::DailyRewardClaimButtonClick(int number) {
         EventDispatcherExtension::PostEvent(*this, EventID::NotiHeroes, hero);
     }
     PopUpDailyReward(number);
-    if (playCoinFly) playCoinFly();
+    if (CoinFly* fly = CoinFly::instance.get()) fly->ClaimClick();
     SaveAll();
     UpdateAll();
     store->SetDailyRewardOldDay(Clock::Today());

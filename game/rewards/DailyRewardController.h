@@ -77,9 +77,6 @@ public:
     /// The gem multiplier in hundredths.
     int32_t diamondMultiple = 100;
 
-    /// The gem burst toward the balance, played at each claim.
-    std::function<void()> playCoinFly;
-
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;

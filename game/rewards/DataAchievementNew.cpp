@@ -13,7 +13,8 @@ DataAchievementNew DataAchievementNew::FromJson(const nlohmann::json& json,
         return {};
     }
     if (const nlohmann::json* list = reader.Array(json, "lstAchievement", "")) {
-        for (size_t i = 0; i < list->size(); ++i) {
+        const size_t count = reader.Bounded(*list, "lstAchievement", kMaxQuests);
+        for (size_t i = 0; i < count; ++i) {
             const std::string where = "lstAchievement[" + std::to_string(i) + "]";
             const nlohmann::json& item = (*list)[i];
             if (!reader.IsObject(item, where)) break;
@@ -24,7 +25,9 @@ DataAchievementNew DataAchievementNew::FromJson(const nlohmann::json& json,
             reader.Read(item, "dailyQuestCurrent", where, a.dailyQuestCurrent);
             reader.Read(item, "isLocked", where, a.isLocked);
             if (const nlohmann::json* steps = reader.Array(item, "lstAchievementStep", where)) {
-                for (size_t s = 0; s < steps->size(); ++s) {
+                const size_t stepCount =
+                    reader.Bounded(*steps, where + ".lstAchievementStep", kMaxSteps);
+                for (size_t s = 0; s < stepCount; ++s) {
                     const std::string at = where + ".lstAchievementStep[" + std::to_string(s) + "]";
                     if (!reader.IsObject((*steps)[s], at)) break;
                     AchievementStep step;
@@ -40,6 +43,7 @@ DataAchievementNew DataAchievementNew::FromJson(const nlohmann::json& json,
         reader.ReportProblem();
         return {};
     }
+    data.loaded = true;
     return data;
 }
 

@@ -12,6 +12,13 @@ namespace leverleap {
 
 struct DataAchievementNew {
     std::vector<Achievement> lstAchievement;
+    /// True when the resource was read whole. An unread one leaves the stored quest
+    /// progress as it is.
+    bool loaded = false;
+
+    /// The most quests, and steps of one quest, that are read.
+    static constexpr size_t kMaxQuests = 30;
+    static constexpr size_t kMaxSteps = 30;
 
     /// The record of a JSON object. A malformed document gives an empty record and one
     /// error line naming resource.

@@ -16,7 +16,8 @@ DataDailyRewardNew DataDailyRewardNew::FromJson(const nlohmann::json& json,
     }
     reader.Read(json, "dailyRewardCurrentDay", "", data.dailyRewardCurrentDay);
     if (const nlohmann::json* list = reader.Array(json, "lstEachDayReward", "")) {
-        for (size_t i = 0; i < list->size(); ++i) {
+        const size_t count = reader.Bounded(*list, "lstEachDayReward", kMaxDays);
+        for (size_t i = 0; i < count; ++i) {
             const std::string where = "lstEachDayReward[" + std::to_string(i) + "]";
             const nlohmann::json& item = (*list)[i];
             if (!reader.IsObject(item, where)) break;
@@ -51,6 +52,7 @@ DataDailyRewardNew DataDailyRewardNew::FromJson(const nlohmann::json& json,
                              std::to_string(days - 1) + "; the calendar starts at day 0");
         data.dailyRewardCurrentDay = 0;
     }
+    data.loaded = true;
     return data;
 }
 

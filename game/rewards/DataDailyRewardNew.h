@@ -14,6 +14,12 @@ namespace leverleap {
 struct DataDailyRewardNew {
     int32_t dailyRewardCurrentDay = 0;  // claimable on the first run; the days before start claimed
     std::vector<EachDayReward> lstEachDayReward;
+    /// True when the resource was read whole. An unread one leaves the stored calendar as
+    /// it is.
+    bool loaded = false;
+
+    /// The most days that are read.
+    static constexpr size_t kMaxDays = 120;
 
     /// The record of a JSON object. A malformed document gives an empty record and one
     /// error line naming resource.

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/store/SettingsStore.h"
 #include "game/audio/AudioManager.h"
+#include "game/effects/CoinFly.h"
 #include "game/home/MainController.h"
 #include "game/home/MenuScreenController.h"
 #include "game/profile/CheckTimeAction.h"
@@ -99,12 +100,12 @@ void OfflineRewardController::OfflineRewardClaimButtonClick() {
     ShowPendingAmount();  // what the store holds at this moment
     const int gems = Credit(offlineRewardReward, diamondMultiple, 1);
     store->SetOfflineRewardIsClaimed(true);
-    if (playCoinFly) playCoinFly();
+    if (CoinFly* fly = CoinFly::instance.get()) fly->ClaimClick();
     store->AddGems(gems);
     store->SetOfflineRewardReward(0);
     // The time away is paid: it counts again from now, in the same frame as the gems, so
     // that a claim on disk is never offered again after a crash.
-    store->SetOfflineRewardOldDay(Clock::Now());
+    store->RestartOfflineClock();
     OpenCalendarIfDue();
     if (offlineRewardPanel) offlineRewardPanel->SetActive(false);
     LogEventFireBase::LogOfflineReward(gems, store->offlineSeconds);
@@ -132,13 +133,13 @@ void OfflineRewardController::SuccessButtonVideoOfffline() {
     ShowPendingAmount();  // what the store holds at this moment
     const int gems = Credit(offlineRewardReward, diamondMultiple, 2);
     store->SetOfflineRewardIsClaimed(true);
-    if (playCoinFly) playCoinFly();
+    if (CoinFly* fly = CoinFly::instance.get()) fly->ClaimClick();
     OpenCalendarIfDue();
     store->AddGems(gems);
     store->SetOfflineRewardGem(gems);
     UserProperties::SetOfflineRewardGem();
     store->SetOfflineRewardReward(0);
-    store->SetOfflineRewardOldDay(Clock::Now());  // paid: the time away counts from now
+    store->RestartOfflineClock();  // paid: the time away counts from now
     // The report carries the gems the player got, doubled, as the statistic does.
     LogEventFireBase::LogOfflineReward(gems, store->offlineSeconds);
     ShowPendingAmount();

@@ -45,9 +45,6 @@ public:
     /// Set by a video claim; the badge stops.
     bool check = false;
 
-    /// The gem burst toward the balance, played at each claim.
-    std::function<void()> playCoinFly;
-
     void OnEnable() override;
     void Start() override;
     void OnDestroy() override;

@@ -36,8 +36,6 @@ constexpr Color kRed{0.92f, 0.25f, 0.25f, 1};
 constexpr Color kGem{0.42f, 0.9f, 1, 1};
 constexpr Color kGold{0.98f, 0.8f, 0.3f, 1};
 
-constexpr float kPi = 3.14159265f;
-
 Sprite GemSprite() {
     return Sprite::Polygon(
         "gem", {{-0.5f, 0.15f}, {-0.25f, 0.45f}, {0.25f, 0.45f}, {0.5f, 0.15f}, {0, -0.5f}});
@@ -112,25 +110,6 @@ RectTransform& ScrollArea(const std::string& name, Transform& parent, Vec2 posit
 void GrowContent(Transform& content, float bottom) {
     if (auto* rect = content.gameObject().GetComponent<RectTransform>())
         rect->sizeDelta.y = std::max(rect->sizeDelta.y, bottom);
-}
-
-Vec2 BurstOrigin(const Ref<RectTransform>& fallback) {
-    // The button the player just pressed, when it is still on the screen.
-    if (GameObject* pressed = EventSystem::currentSelected.get())
-        if (pressed->activeInHierarchy())
-            if (auto* rect = pressed->GetComponent<RectTransform>())
-                return rect->canvasRect().center();
-    return fallback ? fallback->canvasRect().center() : Vec2{640, 360};
-}
-
-std::function<void()> BurstFrom(Transform& canvas, RectTransform& window,
-                                RectTransform* gemCounter) {
-    Ref<GameObject> canvasObject = canvas.gameObject();
-    Ref<RectTransform> origin = window;
-    Ref<RectTransform> counter = gemCounter;
-    return [canvasObject, origin, counter] {
-        if (canvasObject) PlayGemBurst(canvasObject->transform(), BurstOrigin(origin), counter);
-    };
 }
 
 // --- daily quests --------------------------------------------------------------------------
@@ -230,48 +209,9 @@ GameObject& DayCell(Transform& content, int index, float width) {
 
 }  // namespace
 
-// --- the burst ------------------------------------------------------------------------------
-
-void PlayGemBurst(Transform& canvas, Vec2 from, Ref<RectTransform> gemCounter) {
-    Vec2 to{1190, 670};
-    if (gemCounter) {
-        to = gemCounter->canvasRect().center();
-    } else if (Canvas* root = Canvas::Of(canvas.gameObject())) {
-        to = root->size() - Vec2{90, 50};
-    }
-    constexpr int kGems = 8;
-    for (int i = 0; i < kGems; ++i) {
-        auto& icon = Widget("BurstGem", canvas, {0, 0}, from, {36, 36});
-        icon.pivot = {0.5f, 0.5f};
-        icon.SetAnchoredPosition(from);
-        Picture(icon, GemSprite(), kGem);
-        const float angle = static_cast<float>(i) * 2 * kPi / kGems + 0.4f;
-        const float reach = 70 + 22 * static_cast<float>(i % 3);
-        const Vec2 spread = from + Vec2{std::cos(angle), std::sin(angle)} * reach;
-        Ref<GameObject> gem = icon.gameObject();
-        const bool last = i == kGems - 1;
-        tween::LocalMove(icon.transform(), {spread.x, spread.y, 0}, 0.22f)
-            .OnComplete([gem, to, last, gemCounter, i] {
-                if (!gem) return;
-                tween::LocalMove(gem->transform(), {to.x, to.y, 0}, 0.5f)
-                    .SetDelay(0.04f * static_cast<float>(i))
-                    .SetEase(tween::Ease::InCirc)
-                    .OnComplete([gem, last, gemCounter] {
-                        if (gem) Destroy(*gem);
-                        if (!last || !gemCounter) return;
-                        Ref<RectTransform> counter = gemCounter;
-                        tween::Scale(counter->transform(), 1.2f, 0.08f).OnComplete([counter] {
-                            if (counter) tween::Scale(counter->transform(), 1, 0.12f);
-                        });
-                    });
-            });
-    }
-}
-
 // --- the panels -------------------------------------------------------------------------------
 
-DailyQuestController& BuildDailyQuestPanel(Transform& canvas, RectTransform* gemCounter,
-                                           Transform* badgeParent) {
+DailyQuestController& BuildDailyQuestPanel(Transform& canvas, Transform* badgeParent) {
     auto& holder =
         GameObject::Create("DailyQuestController", &canvas).AddComponent<RectTransform>();
     holder.Stretch();
@@ -321,12 +261,11 @@ DailyQuestController& BuildDailyQuestPanel(Transform& canvas, RectTransform* gem
         Label("Label", badge.transform(), {0.5f, 0.5f}, {0, 1}, {34, 34}, "!", 26, kWhite);
         badge.gameObject().SetActive(false);
     }
-    quests.playCoinFly = BurstFrom(canvas, window, gemCounter);
     panel.gameObject().SetActive(false);
     return quests;
 }
 
-DailyRewardController& BuildDailyRewardPanel(Transform& canvas, RectTransform* gemCounter) {
+DailyRewardController& BuildDailyRewardPanel(Transform& canvas) {
     auto& holder =
         GameObject::Create("DailyRewardController", &canvas).AddComponent<RectTransform>();
     holder.Stretch();
@@ -371,12 +310,11 @@ DailyRewardController& BuildDailyRewardPanel(Transform& canvas, RectTransform* g
         });
         popup.gameObject().SetActive(false);
     }
-    calendar.playCoinFly = BurstFrom(canvas, window, gemCounter);
     panel.gameObject().SetActive(false);
     return calendar;
 }
 
-OfflineRewardController& BuildOfflineRewardPanel(Transform& canvas, RectTransform* gemCounter) {
+OfflineRewardController& BuildOfflineRewardPanel(Transform& canvas) {
     auto& panel = Shade("offlineRewardPanel", canvas);
     panel.gameObject().SetActive(false);  // its controller starts when the panel is first shown
     auto& offline = panel.gameObject().AddComponent<OfflineRewardController>();
@@ -413,7 +351,6 @@ OfflineRewardController& BuildOfflineRewardPanel(Transform& canvas, RectTransfor
     }
     offline.btnClose = MakeButton("btnClose", window.transform(), {0.5f, 0}, {150, 110}, {260, 90},
                                   kGreen, Tr("common.claim"), 34);
-    offline.playCoinFly = BurstFrom(canvas, window, gemCounter);
     return offline;
 }
 

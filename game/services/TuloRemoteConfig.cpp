@@ -3,7 +3,10 @@
 #include <charconv>
 #include <map>
 
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
 #include "engine/services/Services.h"
+#include "engine/store/SettingsStore.h"
 #include "game/services/LocalPushManager.h"
 
 namespace leverleap {
@@ -11,6 +14,8 @@ namespace leverleap {
 namespace {
 
 constexpr double kCacheExpirationSeconds = 30 * 60;
+// The server's values last activated, kept in the profile as one JSON object.
+constexpr const char* kKeptValues = "Remote Config Values";
 
 engine::RemoteConfigService& Service() {
     return engine::Services::remoteConfig();
@@ -29,6 +34,38 @@ bool IsTwoNumbers(const engine::ConfigDefault& value) {
     };
     std::string_view all(*text);
     return isNumber(all.substr(0, comma)) && isNumber(all.substr(comma + 1));
+}
+
+// The values activated in an earlier run, as the profile keeps them; a damaged record costs
+// only the record (the defaults stay), with one warning.
+std::map<std::string, engine::ConfigDefault> KeptValues() {
+    std::map<std::string, engine::ConfigDefault> values;
+    const std::string text = engine::SettingsStore::GetString(kKeptValues, "");
+    if (text.empty()) return values;
+    auto json = engine::ParseJson(text);
+    if (!json || !json->is_object()) {
+        engine::Log::Warning(std::string("remote configuration: the kept values (\"") +
+                             kKeptValues + "\") are damaged; the defaults stay until a fetch");
+        return values;
+    }
+    for (const auto& [key, value] : json->items()) {
+        if (value.is_number_integer())
+            values[key] = value.get<int64_t>();
+        else if (value.is_string())
+            values[key] = value.get<std::string>();
+    }
+    return values;
+}
+
+void KeepValues(const std::map<std::string, engine::ConfigDefault>& values) {
+    nlohmann::json json = nlohmann::json::object();
+    for (const auto& [key, value] : values) {
+        if (const int64_t* n = std::get_if<int64_t>(&value))
+            json[key] = *n;
+        else
+            json[key] = std::get<std::string>(value);
+    }
+    engine::SettingsStore::SetString(kKeptValues, json.dump());
 }
 
 }  // namespace
@@ -66,6 +103,10 @@ void TuloRemoteConfig::RegisterDefaults() {
     std::map<std::string, engine::ConfigDefault> map(Defaults().begin(), Defaults().end());
     Service().SetDefaults(map);
     Service().SetValidator("level_config_player", IsTwoNumbers);
+    // What the last fetch activated is in force from the start, before anything reads a
+    // value: a fetch takes a while, and the first readers (the offline gems, the video limit,
+    // the notification schedule) run at once.
+    Service().RestoreActivated(KeptValues());
 }
 
 void TuloRemoteConfig::InitRemoteConfig() {
@@ -85,6 +126,7 @@ void TuloRemoteConfig::FetchComplete(const engine::FetchTask& task) {
     switch (info.lastFetchStatus) {
         case engine::LastFetchStatus::Success:
             Service().ActivateFetched();
+            KeepValues(Service().ActivatedValues());
             DebugLog("Remote data loaded and ready (last fetch time " + info.fetchTime.ToIso() +
                      ").");
             break;

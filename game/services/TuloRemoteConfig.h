@@ -1,6 +1,7 @@
 #pragma once
-// The game's tuning values: a built-in default for every key, one fetch per start-up, and
-// each key's current value for any part of the game to read.
+// The game's tuning values: a built-in default for every key, the values the last fetch
+// activated (kept in the profile, in force from the start), one fetch per start-up, and each
+// key's current value for any part of the game to read.
 
 #include <functional>
 #include <string>
@@ -20,12 +21,13 @@ public:
     /// Every key with its built-in default, in the order they are registered.
     static const std::vector<std::pair<std::string, engine::ConfigDefault>>& Defaults();
 
-    /// Registers the defaults (the first time only), then starts a fetch.
+    /// Registers the defaults and puts the kept values back in force (the first time only),
+    /// then starts a fetch.
     static void InitRemoteConfig();
     /// Fetches the server's values with a 30-minute cache; FetchComplete runs at its end.
     static void FetchData();
-    /// Activates the fetched values when the fetch succeeded; throttled or failed fetches
-    /// leave the values in force.
+    /// Activates the fetched values when the fetch succeeded and keeps them in the profile;
+    /// throttled or failed fetches leave the values in force.
     static void FetchComplete(const engine::FetchTask& task);
     /// The key's current value: the activated server value, else its default. Reads made
     /// before any start-up still see the defaults.

@@ -10,6 +10,7 @@
 #include "game/home/MainController.h"
 #include "game/language/Localization.h"
 #include "game/levelscreen/UIGameController.h"
+#include "game/profile/GameDataController.h"
 
 namespace leverleap {
 
@@ -127,6 +128,9 @@ void VideoRewards::HandleRewardBasedVideoStarted() {
 }
 
 void VideoRewards::HandleRewardBasedVideoRewarded() {
+    // Watched to the end: the videos quest counts it, whoever asked for it.
+    if (GameDataController* store = GameDataController::dataController.get())
+        store->SetDailyQuestVideoValue(1);
     Call(actionRewardVideo, m_rewardOwner);
 }
 

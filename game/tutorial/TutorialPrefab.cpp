@@ -106,7 +106,7 @@ TutorialHint& BuildTutorial(Transform& canvas) {
         hint.imgDontTouch = Hand("imgDontTouch", panel.transform(), {0.4f, 0.9f, 0.5f, 1}, true);
         hint.imgDontTouch->gameObject().SetActive(false);
         // Beside the angle readout in the bottom-left corner: the angle it shows is right.
-        hint.txtAngel = Caption(Widget("txtAngel", panel.transform(), {0, 0}, {184, 50}, {200, 40}),
+        hint.txtAngel = Caption(Widget("txtAngel", panel.transform(), {0, 0}, {230, 18}, {190, 40}),
                                 Tr("tutorial.good_angle"), 28);
         hint.txtAngel->alignment = TextAnchor::MiddleLeft;
         hint.txtAngel->color = kAccent;
@@ -115,8 +115,8 @@ TutorialHint& BuildTutorial(Transform& canvas) {
         // The hint step: what the button does, an arrow pointing down at it, and the button.
         auto& arrow = Widget("arrowHint", panel.transform(), {1, 0.5f}, {-100, -10}, {720, 330});
         hint.arrowHint = arrow.gameObject();
-        auto& say = Widget("Caption", arrow.transform(), {0, 1}, {0, 0}, {520, 120});
-        CaptionPanel(say, {520, 120}, Tr("tutorial.hint_caption"), 26);
+        auto& say = Widget("Caption", arrow.transform(), {0, 1}, {0, 20}, {560, 150});
+        CaptionPanel(say, {560, 150}, Tr("tutorial.hint_caption"), 22);
         auto& pointer = Widget("Pointer", arrow.transform(), {1, 1}, {-45, -110}, {70, 90});
         Backdrop(
             pointer,

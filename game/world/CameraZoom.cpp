@@ -51,10 +51,11 @@ void CameraZoom::CamZoom() {
     GameObject* hero = GameObject::FindWithTag("Player");
     if (!hero) return;
     const Vec3 at = hero->transform().position();
-    OrthoZoom({at.x, at.y + 1.8f}, 4);
+    OrthoZoom({at.x, at.y + zoomAboveHero}, 4);
 }
 
 void CameraZoom::OrthoZoom(Vec2 centre, float regionHeight) {
+    zoomed = true;
     m_zoomCentre = centre;
     StartRoutine(countDown(regionHeight * 0.5f));
     tween::Move(transform(), {centre.x, centre.y, defaultCenter.z}, 0.3f)

@@ -15,11 +15,16 @@ public:
     engine::Vec3 defaultCenter;
     /// The invisible wall at the view's right edge, moved to the new edge after a zoom.
     engine::Ref<engine::BoxCollider2D> boxRight;
+    /// How high above the hero's feet the zoom centres (scene data; the level's camera
+    /// centres on him, so that the finisher plays in the middle of the view).
+    float zoomAboveHero = 1.8f;
+    /// A zoom has begun: from then on it owns the camera.
+    bool zoomed = false;
 
     void Start() override;
 
-    /// Zooms onto the hero (the object tagged "Player"): the view centres 1.8 above him and
-    /// shrinks to half a height of 4. Nothing without a hero.
+    /// Zooms onto the hero (the object tagged "Player"): the view centres zoomAboveHero above him
+    /// and shrinks to half a height of 4. Nothing without a hero.
     void CamZoom();
     /// Moves to centre over 0.3 s and steps the size down toward regionHeight / 2.
     void OrthoZoom(engine::Vec2 centre, float regionHeight);

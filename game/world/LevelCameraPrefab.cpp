@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "game/level/CollisionGroups.h"
 #include "game/world/CameraZoom.h"
+#include "game/world/RagdollFraming.h"
 
 namespace leverleap {
 
@@ -31,7 +32,11 @@ LevelCamera BuildLevelCamera(Scene& scene) {
     // never across the hero's start point: a physics step before that start would shove him.
     boxRight.transform().SetLocalPosition({6.15f, 3.06f, 0});
     boxTop.transform().SetLocalPosition({1.44f, 3.56f, 0});
-    cameraObject.AddComponent<CameraZoom>().boxRight = boxRight.GetComponent<BoxCollider2D>();
+    auto& zoom = cameraObject.AddComponent<CameraZoom>();
+    zoom.boxRight = boxRight.GetComponent<BoxCollider2D>();
+    // The finisher plays in the middle of the view, the hero's whole height in sight.
+    zoom.zoomAboveHero = 0.6f;
+    cameraObject.AddComponent<RagdollFraming>();
     return {cameraObject, boxRight.transform(), boxTop.transform()};
 }
 

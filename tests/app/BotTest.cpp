@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <optional>
 
 #include "app/BotPilot.h"
 #include "engine/core/Time.h"
@@ -61,8 +63,8 @@ TEST(ShotSimulator, FlightsThatMissEndOnTheGroundOrAgainstASide) {
     EXPECT_EQ(side.cause, "side of Lever1");
 }
 
-// A moving block is judged by the whole box it sweeps, wherever it is at the time of the
-// shot: the model cannot know where it will be when the hero gets there.
+// A moving block is met where it will be when the hero gets there: the model takes its
+// travel, its cycle and where in it it is from the real block.
 class MovingBlockModelTest : public HeadlessTest {
 protected:
     BlockController& Block(Direction direction, Vec2 at) {
@@ -83,51 +85,65 @@ protected:
     }
 };
 
-TEST_F(MovingBlockModelTest, TheWholeTravelIsTakenInEveryDirectionAndPhase) {
-    struct Case {
-        Direction direction;
-        Vec2 min, max;  // the swept box of a 0.5 block starting at (0, 0) going 2 that way
-    } cases[] = {
-        {Direction::up, {-0.25f, -0.25f}, {0.25f, 2.25f}},
-        {Direction::down, {-0.25f, -2.25f}, {0.25f, 0.25f}},
-        {Direction::left, {-2.25f, -0.25f}, {0.25f, 0.25f}},
-        {Direction::right, {-0.25f, -0.25f}, {2.25f, 0.25f}},
-    };
-    for (const Case& c : cases) {
-        BlockController& block = Block(c.direction, {0, 0});
-        // Before it starts, a little way out, and on its way back.
-        for (float seconds : {0.0f, 0.6f, 1.5f}) {
-            if (seconds > 0) StepSeconds(seconds);
+TEST_F(MovingBlockModelTest, ItsBoxLaterIsWhereTheRealBlockGoes) {
+    for (Direction direction :
+         {Direction::up, Direction::down, Direction::left, Direction::right}) {
+        BlockController& block = Block(direction, {0, 0});
+        // Read before it starts, a little way out, and on its way back.
+        for (float first : {0.0f, 0.6f, 2.7f}) {
+            if (first > 0) StepSeconds(first);
             const ShotWorld world = ShotWorldFromScene(nullptr);
             const ShotObstacle* stone = Stone(world);
             ASSERT_NE(stone, nullptr);
-            const std::string where = "direction " + std::to_string(static_cast<int>(c.direction)) +
-                                      " after " + std::to_string(seconds) + " s";
-            EXPECT_LE(stone->min.x, c.min.x + 1e-4f) << where;
-            EXPECT_LE(stone->min.y, c.min.y + 1e-4f) << where;
-            EXPECT_GE(stone->max.x, c.max.x - 1e-4f) << where;
-            EXPECT_GE(stone->max.y, c.max.y - 1e-4f) << where;
-            // No more than a frame's overshoot beyond the travel.
-            EXPECT_GE(stone->min.x, c.min.x - 0.05f) << where;
-            EXPECT_LE(stone->max.x, c.max.x + 0.05f) << where;
-            EXPECT_GE(stone->min.y, c.min.y - 0.05f) << where;
-            EXPECT_LE(stone->max.y, c.max.y + 0.05f) << where;
+            EXPECT_FLOAT_EQ(stone->period, 4.0f);
+            const ShotObstacle model = *stone;
+            float later = 0;
+            // Over what a shot is planned ahead: a hold, a drop and a flight.
+            for (float wait : {0.0f, 0.5f, 1.3f, 1.1f, 0.9f}) {
+                StepSeconds(wait);
+                later += wait;
+                const engine::Vec3 real = block.transform().position();
+                const Vec2 centre = (model.min + model.max) / 2 + model.OffsetAt(later);
+                const std::string where =
+                    "direction " + std::to_string(static_cast<int>(direction)) + ", read at " +
+                    std::to_string(first) + " s, " + std::to_string(later) + " s later";
+                // A frame's step past each end it turns at is all it may be off by.
+                EXPECT_NEAR(centre.x, real.x, 0.05f) << where;
+                EXPECT_NEAR(centre.y, real.y, 0.05f) << where;
+            }
         }
         block.gameObject().SetActive(false);
     }
 }
 
-TEST_F(MovingBlockModelTest, AFlightThroughThePathDiesWhereverTheBlockIsNow) {
+TEST_F(MovingBlockModelTest, AFlightThroughThePathDiesOnlyWhenTheBlockIsThere) {
     Block(Direction::right, {0, 0});
-    StepSeconds(0.3f);  // the block is near its start, 0.3 of the way out
+    StepSeconds(0.3f);
     ShotWorld world = ShotWorldFromScene(nullptr);
     world.obstacles.push_back({{-50, -10.4f}, {50, -9.6f}, "Ground", false, -1});
-    // Dropped onto the far end of its path, where the block is not at the moment.
-    const ShotOutcome far = SimulateShot(world, {1.9f, 3}, {0, 0});
-    EXPECT_EQ(far.verdict, Verdict::Died);
-    EXPECT_EQ(far.cause, "stone");
-    // Beside the path, the flight goes on to the ground.
-    EXPECT_EQ(SimulateShot(world, {3.2f, 3}, {0, 0}).cause, "Ground");
+    // Dropped onto the far end of its path: the hero reaches the block's height after about
+    // 0.5 s, and the block is at the far end 1.7 s from now (4 s a cycle).
+    const ShotPath path = TraceShot(world, {1.9f, 3}, {0, 0});
+    EXPECT_EQ(path.outcome.cause, "Ground");
+    int deaths = 0, clear = 0;
+    for (int tenth = 0; tenth < 40; ++tenth) {
+        const float delay = static_cast<float>(tenth) / 10;
+        const ShotOutcome full = SimulateShot(world, {1.9f, 3}, {0, 0}, 6, delay);
+        // The quick test the checker runs agrees with the full flight at every moment.
+        EXPECT_EQ(ClearOfMoving(world, path, delay), full.cause != "stone") << delay << " s";
+        (full.cause == "stone" ? deaths : clear)++;
+        if (delay > 1.0f && delay < 1.2f) {
+            EXPECT_EQ(full.cause, "stone") << delay;
+        }
+        if (delay > 3.0f) {
+            EXPECT_EQ(full.cause, "Ground") << delay;
+        }
+    }
+    EXPECT_GT(deaths, 0);
+    EXPECT_GT(clear, 0);
+    EXPECT_TRUE(CrossesMoving(world, path));
+    // Beside the path, no moment of its cycle matters.
+    EXPECT_FALSE(CrossesMoving(world, TraceShot(world, {3.2f, 3}, {0, 0})));
 }
 
 class BotLevelTest : public GamePlayTest {
@@ -210,6 +226,77 @@ TEST_F(BotLevelTest, ModelVerdictsAgreeWithTheGame) {
     EXPECT_GE(compared, 100) << "too few shots were clear enough to compare";
 }
 
+// A level whose first gap has a box rising and falling across the flights: the model,
+// reading the block where it is at the launch, agrees with the game on shots that pass it
+// and on shots it strikes.
+TEST_F(BotLevelTest, ModelVerdictsAgreeWithTheGamePastAMovingBlock) {
+    TempDir content;
+    std::filesystem::copy(LEVERLEAP_TEST_CONTENT_DIR, content.path(),
+                          std::filesystem::copy_options::recursive);
+    content.Write("Level/Level2.json", R"({
+        "levers": [{"x": 0, "y": -1.5, "first": true}, {"x": 5.0, "y": -1.5}],
+        "finish": {"x": 10.3, "y": -1.3}, "start": {"x": -3.8, "y": -1.3},
+        "hazards": [{"kind": "box", "x": 2.4, "y": -0.6, "width": 0.6, "height": 0.6,
+                     "move": {"direction": "up", "speed": 0.45, "distance": 2.6}}]})");
+    engine::Resources::SetRoot(content.path());
+    int compared = 0, struck = 0, passed = 0;
+    for (int angle : {34, 40, 46, 52, 58}) {
+        for (size_t index : {20u, 30u, 40u, 50u}) {
+            for (int wait : {0, 37, 81, 130}) {
+                PastTheTutorial(2);
+                pilot = BotPilot{};
+                LoadLevel();
+                StepSeconds(static_cast<float>(wait) / 100);  // a later moment of the cycle
+                const float mass = ChargeMasses()[index];
+                const engine::Transform* standing = LayoutUnitOf(player().leverOnPlayer.get());
+                ASSERT_NE(standing, nullptr);
+                pilot.forced = BotShot{angle, mass, 0};
+                // Up to the launch: the frame the weight strikes and is hidden.
+                std::optional<ShotWorld> world;
+                Vec2 hero;
+                for (int frame = 0; frame < 1200 && !world; ++frame) {
+                    hero = player().transform().position().xy();
+                    pilot.BeforeFrame();
+                    Step();
+                    if (!game().weight->activeSelf()) world = ShotWorldFromScene(standing);
+                }
+                ASSERT_TRUE(world) << "the shot was never launched";
+                const Vec2 velocity = LaunchVelocity(angle, mass, game().b);
+                const ShotOutcome predicted = SimulateShot(*world, hero, velocity);
+                // Only verdicts that do not hang on the launch's frame, nor on a landing
+                // within one physics step of an edge.
+                const ShotOutcome early = SimulateShot(*world, hero, velocity, 6, -0.04f);
+                const ShotOutcome late = SimulateShot(*world, hero, velocity, 6, 0.04f);
+                const float oneStep = std::fabs(velocity.x) * engine::Time::fixedDeltaTime;
+                Verdict real = Verdict::Unclear;
+                for (int frame = 0; frame < 600 && real == Verdict::Unclear; ++frame) {
+                    pilot.BeforeFrame();
+                    Step();
+                    if (Game::instance->score >= 1) real = Verdict::Landed;
+                    const Player* body = Player::instance.get();
+                    if (pilot.deaths() > 0 || (body && body->ragdoll && body->ragdoll->applied))
+                        real = Verdict::Died;
+                }
+                PointerUp();
+                Step();
+                if (predicted.verdict == Verdict::Unclear || early.cause != predicted.cause ||
+                    late.cause != predicted.cause ||
+                    (predicted.cause != "box" && std::fabs(predicted.margin) < oneStep))
+                    continue;
+                ++compared;
+                (predicted.cause == "box" ? struck : passed)++;
+                EXPECT_EQ(predicted.verdict, real)
+                    << angle << " deg, mass " << mass << ", " << wait << " cs later: model says "
+                    << predicted.cause << " at x " << predicted.hero.x;
+            }
+        }
+    }
+    // Both kinds of shot were put to the game.
+    EXPECT_GE(struck, 5);
+    EXPECT_GE(passed, 10);
+    EXPECT_GE(compared, 30);
+}
+
 TEST(BotCommand, WinsTheFirstLevelsFromAFreshProfile) {
     const ProgramRun run = RunLeverleap("bot --levels 1-5");
     EXPECT_EQ(run.status, 0) << run.out << run.err;
@@ -228,6 +315,7 @@ TEST(BotCommand, WrongArgumentsAreRefusedWithOneLine) {
         {"bot --fast", "unknown argument '--fast'"},
         {"check-levels --min-degrees -1", "is not a number"},
         {"check-levels --what", "unknown argument '--what'"},
+        {"check-levels --min-seconds soon", "is not a number"},
     };
     for (const Case& c : cases) {
         const ProgramRun run = RunLeverleap(c.args);

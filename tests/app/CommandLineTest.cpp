@@ -45,6 +45,14 @@ TEST_F(CommandLineTest, AHeadlessRunDumpsItsStateAsJson) {
     EXPECT_EQ(state["frame"], 10);
     EXPECT_EQ(state["timeScale"], 1.0);
     EXPECT_TRUE(state["store"].is_object());
+    // Written once everything is committed: saved through the last frame, nothing failing.
+    EXPECT_EQ(state["saving"],
+              (nlohmann::json{{"persistent", true},
+                              {"savedThroughFrame", 10},
+                              {"syncedThroughFrame", state["saving"]["syncedThroughFrame"]},
+                              {"failing", false},
+                              {"unsaved", false}}));
+    EXPECT_LE(state["saving"]["syncedThroughFrame"], 10);
     ASSERT_TRUE(state["objects"].is_array());
     bool camera = false;
     for (auto& o : state["objects"]) {
@@ -67,6 +75,11 @@ TEST_F(CommandLineTest, WrongArgumentsAndBadFilesGetOneLineAndStatusTwo) {
         {"--frames x", "--frames 'x'"},
         {"--frames -3", "--frames '-3'"},
         {"--seconds 0", "--seconds '0'"},
+        // The frame count must not wrap: 42949673 s would run 4 frames.
+        {"--seconds 1e300", "at most 1000000"},
+        {"--seconds 21474837", "at most 1000000"},
+        {"--seconds 42949673", "at most 1000000"},
+        {"--clock 1969-12-31T23:59:59", "in the years 1970 to 9999"},
         {"--frames", "--frames needs a value"},
         {"--bogus", "unknown argument '--bogus'"},
         {"--clock 2026-13-01T00:00:00", "--clock"},
@@ -96,7 +109,7 @@ TEST_F(CommandLineTest, AnUnusableProfileIsPlayedFromMemoryWithOneErrorLine) {
     std::filesystem::create_directories(dir.path() / "profile" / "profile.db");  // not a file
     std::filesystem::create_directories(dir.path() / "profile" / "events.ndjson");
     auto run = RunLeverleap(Common() + "--frames 5 --dump-state '" + (dir / "out.json") + "'");
-    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.status, 3) << "the run's progress could not be saved\n" << run.err;
     EXPECT_NE(run.err.find("playing on without saving"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("playing on without an event log"), std::string::npos) << run.err;
     EXPECT_EQ(ReadJson(dir / "out.json")["store"]["IS_MINE20"], 1) << "the game ran on";

@@ -1,5 +1,7 @@
 // Reading scripts, and what their actions do to a running game.
 
+#include <gmock/gmock.h>
+
 #include "app/Script.h"
 #include "app/ScriptPlayer.h"
 #include "engine/core/Application.h"
@@ -71,6 +73,7 @@ TEST(ScriptParse, ABadLineIsNamedWithItsReason) {
         {"{\"at\": 1, \"app\": \"sleep\"}", "\"app\" is pause"},
         {"{\"at\": 1, \"clock\": \"soon\"}", "\"clock\" is"},
         {"{\"at\": 1, \"clock\": 600}", "must be a string"},
+        {"{\"at\": 1, \"clock\": \"1969-12-31T23:59:59\"}", "outside the years 1970 to 9999"},
         {"{\"at\": 1, \"ad\": \"skip\"}", "\"ad\" is \"finish\" or \"close\""},
         {"{\"at\": 1, \"key\": \"Escape\", \"extra\": 1}", "unexpected field \"extra\""},
         {"{\"at\": 1, \"key\": ", "s.jsonl:2:"},
@@ -158,6 +161,29 @@ TEST_F(ScriptPlayTest, AdActionsFinishOrCloseTheShowingVideo) {
         bool rewarded = std::find(events.begin(), events.end(), "OnAdRewarded") != events.end();
         EXPECT_EQ(rewarded, std::string(action) == "finish") << action;
     }
+}
+
+// A jump of the clock that would leave the years a profile's dates are read in stops the
+// run with the line named, the clock where it was; one that stays within them is made.
+TEST_F(ScriptPlayTest, AClockJumpOutsideTheYears1970To9999StopsTheRun) {
+    const char* const refused[] = {"+1e300", "-1e300", "+300000000000", "-1800000000"};
+    for (const char* jump : refused) {
+        SCOPED_TRACE(jump);
+        engine::Clock::SetNow(*engine::DateTime::Parse("2026-12-23T10:00:00"));
+        std::string error;
+        auto script = ParseScript(std::string("{\"at\": 0, \"clock\": \"") + jump + "\"}\n",
+                                  "s.jsonl", error);
+        ASSERT_TRUE(script) << error;
+        ScriptPlayer player(*script, [](const std::string&, std::string&) { return true; });
+        EXPECT_FALSE(player.ApplyDue(0.01, error));
+        EXPECT_THAT(error, ::testing::StartsWith("s.jsonl:1: the clock moved by "));
+        EXPECT_THAT(error, ::testing::HasSubstr("would leave the years 1970 to 9999"));
+        EXPECT_LT(error.size(), 120u) << "one short line";
+        EXPECT_EQ(engine::Clock::Now().ToIso(), "2026-12-23T10:00:00");
+    }
+    engine::Clock::SetNow(*engine::DateTime::Parse("2026-12-23T10:00:00"));
+    Play("{\"at\": 0, \"clock\": \"+250000000000\"}\n", 1);
+    EXPECT_EQ(engine::Clock::Now().year, 9949);
 }
 
 TEST_F(ScriptPlayTest, AnAdActionWithNoVideoShowingStopsTheRun) {

@@ -138,5 +138,33 @@ TEST_F(StartUpTest, GemsPileUpWhileTheGameIsAwayAndWaitForTheNextStart) {
     }
 }
 
+TEST_F(StartUpTest, TheTuningValuesOfTheLastFetchRuleTheNextStartFromItsFirstFrame) {
+    // The first start fetches the server's values; the game is sent away two seconds in.
+    TempDir server;
+    const std::string values =
+        server.Write("server.json",
+                     R"({"offline_reward_gems_per_block": 3, "offline_reward_video_limited": 0})");
+    PlayerRun first(profile());
+    first.Click(0.5, "DailyRewardExitButtonClick");
+    first.App(2.0, "pause");
+    ASSERT_TRUE(first.Run(2.5, kFirstStart, "--remote-config '" + values + "'"));
+    const json& fetched = first.Seen("end");
+    EXPECT_EQ(fetched["remoteConfig"]["offline_reward_gems_per_block"]["value"], 3);
+    const std::string left = fetched["store"].value("Offline Reward Old Day", "");
+
+    // Ten minutes later, with no server to fetch from: five blocks of three gems, and no
+    // video to double them.
+    PlayerRun next(profile());
+    next.Look(0.05, "start");
+    ASSERT_TRUE(next.Run(0.5, ClockPlus(left, 600)));
+    const json& start = next.Seen("start");
+    EXPECT_EQ(StoreInt(start, "Offline Reward Reward"), 15);
+    EXPECT_TRUE(Shown(start, "Canvas/offlineRewardPanel"));
+    EXPECT_TRUE(Shown(start, "Canvas/offlineRewardPanel/Window/btnVideoOffline/imgHideButtonVideo"))
+        << "the video is covered from the first frame";
+    EXPECT_EQ(start["remoteConfig"]["offline_reward_video_limited"]["value"], 0);
+    EXPECT_EQ(start["remoteConfig"]["offline_reward_video_limited"]["source"], "remote");
+}
+
 }  // namespace
 }  // namespace leverleap::testing

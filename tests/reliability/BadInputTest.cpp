@@ -12,6 +12,10 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/store/SettingsArray.h"
+#include "engine/store/SettingsStore.h"
+#include "game/rewards/DataAchievementNew.h"
 #include "game/rewards/DataDailyRewardNew.h"
 #include "reliability/ReliabilitySupport.h"
 #include "support/TempDir.h"
@@ -82,6 +86,71 @@ TEST(BadInput, BrokenContentFilesAreRefusedInALine) {
     }
 }
 
+// A launch on content that fails to load, between two on good content: what it could not
+// read it leaves stored as it was (the quest progress, the level, the background), and the
+// next launch on good content finds it.
+TEST(BadInput, ContentThatFailsToLoadNeverRewritesStoredProgress) {
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* scene;
+    };
+    const Case cases[] = {
+        {"JSON/Achievement.json", "", "MainScreen"},
+        {"JSON/DailyReward.json", "{\"lstEachDayReward\": 3}", "MainScreen"},
+        {"DataLevel.json", "{", "GamePlayScreen"},
+        {"DataLevel.json", "{", "MainScreen"},
+    };
+    const char* const kept[] = {"Daily Quest Value",
+                                "Daily Quest Done",
+                                "Daily Quest Number",
+                                "Daily Reward Claimed",
+                                "Daily Reward Max Day",
+                                "Wave",
+                                "bgId"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " in " + c.scene);
+        TempDir run;
+        const fs::path content = run.path() / "content", db = run.path() / "profile" / "profile.db";
+        fs::copy(kContent, content, fs::copy_options::recursive);
+        auto launch = [&](const char* scene) {
+            const std::string command =
+                "'" + std::string(LEVERLEAP_BINARY) + "' --headless --seconds 0.5 --scene " +
+                scene + " --clock 2026-12-23T14:00:00 --profile '" + run / "profile" +
+                "' --content '" + content.string() + "' >/dev/null 2>>'" + run / "err.txt" + "'";
+            const int raw = std::system(command.c_str());
+            EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0)
+                << engine::ReadTextFile(run / "err.txt").value_or("");
+        };
+        launch("MainScreen");
+        {
+            // Progress a player would have: quests under way, level 4, the fifth background.
+            std::string error;
+            ASSERT_TRUE(engine::SettingsStore::Open(db, error)) << error;
+            engine::SettingsArray::SetIntArray("Daily Quest Value", {1, 3, 0, 0, 0, 0});
+            engine::SettingsArray::SetIntArray("Daily Quest Done", {0, 1, 0, 0, 0, 0});
+            engine::SettingsStore::SetInt("Wave", 4);
+            engine::SettingsStore::SetInt("bgId", 5);
+            ASSERT_TRUE(engine::SettingsStore::Close());
+        }
+        std::string error;
+        const auto before = ReadProfile(db, error);
+        ASSERT_TRUE(before) << error;
+        const std::string good = *engine::ReadTextFile(content / c.file);
+        std::ofstream(content / c.file, std::ios::trunc) << c.text;
+        launch(c.scene);
+        std::ofstream(content / c.file, std::ios::trunc) << good;
+        launch(c.scene);
+        const auto after = ReadProfile(db, error);
+        ASSERT_TRUE(after) << error;
+        for (const char* key : kept) {
+            ASSERT_EQ(before->count(key), 1u) << key;
+            ASSERT_EQ(after->count(key), 1u) << key;
+            EXPECT_EQ(after->at(key), before->at(key)) << key;
+        }
+    }
+}
+
 // The calendar's kinds of day and its first day, read directly.
 TEST(BadInput, ACalendarDayOfNoKnownKindOrAStartOutsideTheDaysIsRefused) {
     struct Case {
@@ -111,6 +180,55 @@ TEST(BadInput, ACalendarDayOfNoKnownKindOrAStartOutsideTheDaysIsRefused) {
         if (!log.lines().empty()) {
             EXPECT_EQ(log.lines()[0].level, c.says);
         }
+    }
+}
+
+// Lists longer than the game reads (a start would build every day and quest) are read up
+// to their bound, which the one warning states; a file too large to read is refused whole.
+TEST(BadInput, ContentListsAreReadUpToAStatedBound) {
+    auto list = [](size_t n, const std::string& item) {
+        std::string out = "[";
+        for (size_t i = 0; i < n; ++i) out += (i ? "," : "") + item;
+        return out + "]";
+    };
+    {
+        engine::Log::Capture log;
+        const auto calendar = DataDailyRewardNew::FromJson(
+            nlohmann::json::parse(R"({"lstEachDayReward": )" +
+                                  list(140000, R"({"dailyRewardDiamond": 5})") + "}"),
+            "JSON/DailyReward");
+        EXPECT_EQ(calendar.lstEachDayReward.size(), DataDailyRewardNew::kMaxDays);
+        EXPECT_TRUE(calendar.loaded);
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.lines()[0].level, engine::LogLevel::Warning);
+        EXPECT_EQ(log.lines()[0].text,
+                  "content: JSON/DailyReward: lstEachDayReward has 140000 entries, more than the "
+                  "120 the game reads; only the first 120 are used");
+    }
+    {
+        engine::Log::Capture log;
+        const auto quests = DataAchievementNew::FromJson(
+            nlohmann::json::parse(
+                R"({"lstAchievement": )" +
+                list(31, R"({"type": 1, "lstAchievementStep": )" + list(31, "{}") + "}") + "}"),
+            "JSON/Achievement");
+        EXPECT_EQ(quests.lstAchievement.size(), DataAchievementNew::kMaxQuests);
+        EXPECT_EQ(quests.lstAchievement[0].lstAchievementStep.size(),
+                  DataAchievementNew::kMaxSteps);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "more than the 30 the game reads"));
+    }
+    {
+        TempDir content;
+        content.Write(
+            "JSON/DailyReward.json",
+            R"({"lstEachDayReward": )" + list(140000, R"({"dailyRewardDiamond": 5})") + "}");
+        const std::filesystem::path previous = engine::Resources::root();
+        engine::Resources::SetRoot(content.path());
+        engine::Log::Capture log;
+        const auto calendar = DataDailyRewardNew::Load("JSON/DailyReward");
+        EXPECT_FALSE(calendar.loaded);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "more than the 1048576 the game reads"));
+        engine::Resources::SetRoot(previous);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Json.h"
@@ -83,6 +84,62 @@ TEST(ClockTest, TheClockMovedAnyWayKeepsTheProfileSane) {
             }
         }
     }
+}
+
+}  // namespace
+}  // namespace leverleap::testing
+
+namespace leverleap::testing {
+namespace {
+
+// One start of the home screen at `clock` with `script` (may be empty); its state at the end.
+nlohmann::json StartAt(const TempDir& run, const std::string& clock, const std::string& script,
+                       double seconds) {
+    const std::string scriptFile = run / "script.jsonl";
+    std::ofstream(scriptFile) << script;
+    const std::string command =
+        "'" + std::string(LEVERLEAP_BINARY) + "' --headless --scene MainScreen --seconds " +
+        std::to_string(seconds) + " --profile " + run / "profile" + " --clock " + clock +
+        (script.empty() ? "" : " --script " + scriptFile) + " --dump-state " + run / "dump.json" +
+        " >/dev/null 2>" + run / "err.txt";
+    EXPECT_EQ(std::system(command.c_str()), 0)
+        << engine::ReadTextFile(run / "err.txt").value_or("");
+    return engine::ReadJsonFile(run / "dump.json").value_or(nlohmann::json::object());
+}
+
+// The clock moved a day on, the offline reward claimed, the clock set back and the game sent
+// to the background (which restarts the offline clock), again and again: time once paid is
+// never paid again, so the cycles pay one day's cap in all.
+TEST(ClockTest, MovingTheClockBackAndForthPaysTheOfflineRewardOnce) {
+    TempDir run;
+    const std::string today = "2026-12-23T14:00:00", tomorrow = "2026-12-24T14:00:00";
+    StartAt(run, today, "", 0.5);
+    int paid = 0;
+    for (int cycle = 1; cycle <= 6; ++cycle) {
+        SCOPED_TRACE("cycle " + std::to_string(cycle));
+        // What a start a day on offers (a start that takes nothing changes nothing of it).
+        const int pending = StartAt(run, tomorrow, "", 0.5)["store"]["Offline Reward Reward"];
+        EXPECT_LE(pending, kCap);
+        std::string claim;
+        if (pending > 0)
+            claim = R"({"at": 1.0, "click": "btnClose"})"
+                    "\n";
+        const nlohmann::json claimed = StartAt(run, tomorrow,
+                                               claim + R"({"at": 1.5, "app": "pause"})"
+                                                       "\n"
+                                                       R"({"at": 1.52, "app": "resume"})"
+                                                       "\n",
+                                               2);
+        paid = claimed["store"].value("OFFLINE_REWARD_GEM", 0);
+        EXPECT_EQ(claimed["store"].value("DIAMOND", 0), paid) << "only offline gems were taken";
+        StartAt(run, today,
+                R"({"at": 0.5, "app": "pause"})"
+                "\n"
+                R"({"at": 0.52, "app": "resume"})"
+                "\n",
+                1);
+    }
+    EXPECT_EQ(paid, kCap) << "the day away is paid once, whatever the clock did after";
 }
 
 }  // namespace

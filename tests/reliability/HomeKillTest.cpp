@@ -33,7 +33,7 @@ using Clock = std::chrono::steady_clock;
 int KillPoints() {
     if (const char* set = std::getenv("LEVERLEAP_HOME_KILL_POINTS"))
         return std::max(1, std::atoi(set));
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(LEVERLEAP_SANITIZED)
     return 16;
 #else
     return 200;
@@ -156,7 +156,16 @@ TEST_F(HomeKillTest, EveryKillKeepsTheGemsAndWhatTheyBoughtInStep) {
         auto grew = [&](const std::string& what) { return b.at(what) - a.at(what); };
         operations["offline reward"] += grew("OFFLINE_REWARD_GEM") > 0;
         operations["calendar day"] += grew("calendar days claimed");
-        operations["gem video"] += grew("COUNT_VIEWBUTTON_REWARD");
+        // The day's gem videos start again from 0 on a new day: the session's videos are
+        // the count it left, less the count before it on the same day; each paid its gems.
+        const bool sameDay = was.value("COUNT_VIEWBUTTON_REWARD_DAY", std::string()) ==
+                             is.value("COUNT_VIEWBUTTON_REWARD_DAY", std::string());
+        const int videos = StoreInt(is, "COUNT_VIEWBUTTON_REWARD") -
+                           (sameDay ? StoreInt(was, "COUNT_VIEWBUTTON_REWARD") : 0);
+        EXPECT_EQ(StoreInt(is, "WATCH_ADS_GEM") - StoreInt(was, "WATCH_ADS_GEM"),
+                  content.gemReward * videos)
+            << "video gems out of step with the day's count";
+        operations["gem video"] += videos;
         operations["quest claim"] += grew("QUEST_GEM") > 0;
         operations["hero"] += grew("COLLECTED_CHARACTER");
         operations["hero choice"] +=

@@ -170,7 +170,7 @@ inline HomePlan PlanHomeSession(const HomeContent& c, const StoreJson& before,
         plan.checkpoints.push_back(file);
         t += 0.1;
     };
-    const std::string card = "Canvas/panleShop/scrollView/scrollContent/Card";
+    const std::string card = "Canvas/panleShop/scrollView/scrollContent/row/Card";
 
     StoreJson s = before;  // what the session will have stored, step by step
     const bool fresh = !s.contains("IsGameStartForTheFirstTime");
@@ -262,7 +262,10 @@ inline HomePlan PlanHomeSession(const HomeContent& c, const StoreJson& before,
         t += 0.1;
         videoReady = t + 1.05;
     };
-    if (StoreInt(s, "COUNT_VIEWBUTTON_REWARD") <= HomeContent::kVideoLimit) {
+    // The day's count of gem videos: a count stored on an earlier day reads as 0.
+    const bool countedToday =
+        s.value("COUNT_VIEWBUTTON_REWARD_DAY", std::string()) == clock.Date().ToIso();
+    if ((countedToday ? StoreInt(s, "COUNT_VIEWBUTTON_REWARD") : 0) <= HomeContent::kVideoLimit) {
         watch("OnClickVideoReward", "watchGem");
         plan.videoGems = c.gemReward;
         gems += c.gemReward;
@@ -398,9 +401,11 @@ inline std::vector<std::string> LedgerFaults(const HomeContent& c, const StoreJs
               std::to_string(questGems));
 
     // Heroes and videos.
-    if (video != c.gemReward * StoreInt(s, "COUNT_VIEWBUTTON_REWARD"))
+    // The gem videos are counted per day: the video gems are whole videos' worth, at least
+    // the day's count of them (each session's share is checked by the kill test).
+    if (video % c.gemReward != 0 || video < c.gemReward * StoreInt(s, "COUNT_VIEWBUTTON_REWARD"))
         fault("video gems " + std::to_string(video) + " for " +
-              std::to_string(StoreInt(s, "COUNT_VIEWBUTTON_REWARD")) + " videos");
+              std::to_string(StoreInt(s, "COUNT_VIEWBUTTON_REWARD")) + " videos today");
     if (StoreInt(s, "COLLECTED_CHARACTER") != collectedHeroes)
         fault("heroes collected " + std::to_string(StoreInt(s, "COLLECTED_CHARACTER")) +
               " != heroes owned " + std::to_string(collectedHeroes));
@@ -418,10 +423,11 @@ inline std::vector<std::string> LedgerFaults(const HomeContent& c, const StoreJs
 }
 
 /// The records that only grow, by name: what a later moment must hold at least as much of.
+/// (The day's count of gem videos starts again each day: it is not one of them.)
 inline std::map<std::string, int> Progress(const HomeContent& c, const StoreJson& s) {
     std::map<std::string, int> p;
     for (const char* key : {"DAILY_LOGIN_GEM", "QUEST_GEM", "OFFLINE_REWARD_GEM", "WATCH_ADS_GEM",
-                            "COLLECTED_CHARACTER", "COUNT_CHARACTERBUY", "COUNT_VIEWBUTTON_REWARD"})
+                            "COLLECTED_CHARACTER", "COUNT_CHARACTERBUY"})
         p[key] = StoreInt(s, key);
     int claimedDays = 0;
     for (int v : StoreInts(s, "Daily Reward Claimed")) claimedDays += v == 1;

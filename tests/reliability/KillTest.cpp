@@ -30,7 +30,7 @@ using Clock = std::chrono::steady_clock;
 
 int KillPoints() {
     if (const char* set = std::getenv("LEVERLEAP_KILL_POINTS")) return std::max(1, std::atoi(set));
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(LEVERLEAP_SANITIZED)
     return 8;
 #else
     return 200;

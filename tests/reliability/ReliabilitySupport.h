@@ -94,6 +94,17 @@ private:
 
 namespace detail {
 
+// The last shipped layout (the content's "maxLevel"): past it the game plays it again.
+inline int LastLayout() {
+    static const int last = [] {
+        auto data =
+            engine::ReadJsonFile(std::string(LEVERLEAP_TEST_CONTENT_DIR) + "/DataLevel.json");
+        EXPECT_TRUE(data && data->contains("maxLevel")) << "no shipped DataLevel.json";
+        return data && data->contains("maxLevel") ? (*data)["maxLevel"].get<int>() : 1;
+    }();
+    return last;
+}
+
 // How the bot wins one shipped layout: its input (script lines without their "at"), in
 // seconds from the moment the level scene loads, and how long after that load the next
 // level's scene loads (the win, then the 3.6 s the finish waits).
@@ -104,7 +115,7 @@ struct LayoutPlay {
 
 inline const LayoutPlay& Play(int layout) {
     static std::map<int, LayoutPlay> plays;
-    layout = std::clamp(layout, 1, 30);
+    layout = std::clamp(layout, 1, LastLayout());
     if (auto found = plays.find(layout); found != plays.end()) return found->second;
     LayoutPlay& play = plays[layout];
     TempDir dir;
@@ -132,13 +143,14 @@ inline const LayoutPlay& Play(int layout) {
 
 }  // namespace detail
 
-/// A script that plays `levels` shipped levels in a row from the layout `layout` (1 to 30)
+/// A script that plays `levels` shipped levels in a row from the layout `layout` (1 to the last)
 /// on, with the bot's presses that win each. After each win the game goes to the background and
 /// back (which waits until the profile is on disk), then dumps its state to
-/// checkpointPrefix + win number + ".json"; with no prefix, none of that. *seconds: the session's
-/// length in game time.
+/// checkpointPrefix + win number + ".json"; with no prefix, none of that, unless focusLoss
+/// asks for a loss of focus and its return after each win (which waits for the disk too).
+/// *seconds: the session's length in game time.
 inline std::string WinningScript(int layout, int levels, const std::string& checkpointPrefix,
-                                 double* seconds) {
+                                 double* seconds, bool focusLoss = false) {
     std::ostringstream script;
     script << std::fixed << std::setprecision(2);  // hundredths, however long the session
     double start = 0;
@@ -149,7 +161,12 @@ inline std::string WinningScript(int layout, int levels, const std::string& chec
         const detail::LayoutPlay& play = detail::Play(layout);
         for (const auto& [at, action] : play.actions) line(start + at, action);
         // Won by then; the next level loads 3.6 s after the win.
-        if (checkpointPrefix.empty()) {
+        if (checkpointPrefix.empty() && focusLoss) {
+            const double checkpoint = start + play.nextLoad - 1.6;
+            line(checkpoint, R"("app": "focus-lost")");
+            line(checkpoint + 0.02, R"("app": "focus-gained")");
+            start += play.nextLoad + 0.03;
+        } else if (checkpointPrefix.empty()) {
             start += play.nextLoad;
         } else {
             const double checkpoint = start + play.nextLoad - 1.6;
@@ -159,7 +176,7 @@ inline std::string WinningScript(int layout, int levels, const std::string& chec
                  "\"dump\": \"" + checkpointPrefix + std::to_string(level + 1) + ".json\"");
             start += play.nextLoad + 0.03;  // the trip to the background delays the reload
         }
-        layout = std::min(layout + 1, 30);  // past the last, the last is played again
+        layout = std::min(layout + 1, detail::LastLayout());  // past the last, it is played again
     }
     if (seconds) *seconds = start + 1;
     return script.str();

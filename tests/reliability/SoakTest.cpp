@@ -58,7 +58,7 @@ TEST(SoakTest, ManyAttemptsInOneRunKeepMemoryFlat) {
     EXPECT_NE(summary.find("attempts " + std::to_string(attempts) + ":"), std::string::npos)
         << summary;
     ASSERT_GT(baseline, 0) << "the run ended before its memory could be read";
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(LEVERLEAP_SANITIZED)
     // AddressSanitizer holds freed memory back (its quarantine, 256 MiB) to catch late
     // uses, so resident memory climbs whatever the game does: here only its leak check
     // at the exit counts.

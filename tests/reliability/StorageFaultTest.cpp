@@ -60,14 +60,15 @@ protected:
     // With dumps false no state is written (a full disk would refuse it too): the run's
     // event log, lastEvents, tells what happened.
     std::optional<nlohmann::json> Play(int layout, void (*setup)(), int* status, std::string* err,
-                                       int levels = 1, bool dumps = true) {
+                                       int levels = 1, bool dumps = true, bool focusLoss = false) {
         double seconds = 0;
         const std::string script = (out / "play.jsonl").string();
         {
             std::ofstream file(script);
             file << WinningScript(
                 layout, levels,
-                dumps ? (out / ("won" + std::to_string(m_runs + 1) + "-")).string() : "", &seconds);
+                dumps ? (out / ("won" + std::to_string(m_runs + 1) + "-")).string() : "", &seconds,
+                focusLoss);
         }
         fs::permissions(script, fs::perms::all, fs::perm_options::replace);
         const fs::path dump = out / "dump.json", stderrFile = out / "stderr.txt";
@@ -123,8 +124,6 @@ TEST_F(StorageFaultTest, AReadOnlyFolderIsPlayedFromMemoryWithItsProgress) {
     ASSERT_EQ(status, 0) << err;
     fs::permissions(profile / "profile.db", fs::perms::owner_read | fs::perms::owner_write |
                                                 fs::perms::group_read | fs::perms::others_read);
-    fs::permissions(profile / "profile.db.lock",
-                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     fs::permissions(profile, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                  fs::perms::group_exec | fs::perms::others_read |
                                  fs::perms::others_exec);
@@ -134,12 +133,15 @@ TEST_F(StorageFaultTest, AReadOnlyFolderIsPlayedFromMemoryWithItsProgress) {
     auto dump = Play(2, BecomeNobody, &status, &err);
     if (status == 126 || status == 127)
         GTEST_SKIP() << "the game cannot be run as another user here (status " << status << ")";
-    ASSERT_EQ(status, 0) << err;
+    ASSERT_EQ(status, 3) << "the level won is not saved, and the exit says so\n" << err;
     EXPECT_EQ(Count(err, "error: "), 1) << err;
     EXPECT_NE(err.find("its saved progress was read and is played from memory"), std::string::npos)
         << err;
     ASSERT_TRUE(dump) << err;
     EXPECT_EQ((*dump)["store"]["Level"], 3) << "level 2 won on top of the progress read";
+    EXPECT_EQ((*dump)["saving"]["persistent"], false);
+    EXPECT_EQ((*dump)["saving"]["failing"], true);
+    EXPECT_EQ((*dump)["saving"]["unsaved"], true);
     fs::permissions(profile, fs::perms::owner_all, fs::perm_options::add);
     EXPECT_EQ(IntOf(CheckLeftProfile(), "Level"), 2) << "the folder was written after all";
 }
@@ -150,15 +152,19 @@ TEST_F(StorageFaultTest, AFullDiskCostsTheSavingNeverTheGameNorTheProfile) {
         rlim_t limitBytes;
         bool withProgress;  // a profile with a level won before the disk filled
         int levels;         // won in the session
-        const char* says;   // the first error line
+        const char* says;   // the first error line; nullptr: none
+        int status;         // 3: the run's progress is not all saved
     };
-    // 20 KiB: the log's index does not fit, so the profile cannot be opened for writing;
-    // 32 KiB: it opens, and the log fills within three levels.
+    // 20 KiB: the log's index does not fit, so the profile cannot be opened for writing.
+    // 32 and 64 KiB: the write-ahead log fills within three levels, and is checkpointed and
+    // cut back so that every save fits. (A database that outgrows the disk itself is
+    // SettingsStoreTest's.)
     const Case cases[] = {
-        {"no room to open", 20 << 10, false, 1, "playing on without saving"},
-        {"fills while playing", 32 << 10, false, 3, "could not save the profile: "},
+        {"no room to open", 20 << 10, false, 1, "playing on without saving", 3},
         {"no room to open a profile with progress", 20 << 10, true, 1,
-         "its saved progress was read and is played from memory"},
+         "its saved progress was read and is played from memory", 3},
+        {"the log fills, the saves fit", 32 << 10, false, 3, nullptr, 0},
+        {"the log fills, the saves fit, a larger disk", 64 << 10, false, 3, nullptr, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -171,17 +177,32 @@ TEST_F(StorageFaultTest, AFullDiskCostsTheSavingNeverTheGameNorTheProfile) {
             ASSERT_TRUE(Play(1, nullptr, &status, &err));
             stored = 2;
         }
+
         g_fileSizeLimit = c.limitBytes;
-        Play(stored, LimitFileSize, &status, &err, c.levels, false);
-        ASSERT_EQ(status, 0) << err;
-        // One line says the profile is not saved; a second, at the end, what that cost.
-        EXPECT_EQ(Count(err, c.says), 1) << err;
-        EXPECT_LE(Count(err, "error: "), 2) << err;
-        EXPECT_EQ(err.find("error: "), err.find("error: settings: ")) << err;
+        Play(stored, LimitFileSize, &status, &err, c.levels, false, c.status == 0);
+        ASSERT_EQ(status, c.status) << err;
         EXPECT_EQ(LevelUps(lastEvents), c.levels) << "the levels were won in memory";
         const engine::SettingsMap left = CheckLeftProfile();
         EXPECT_GE(IntOf(left, "Level", 1), stored) << "progress on disk before was lost";
         EXPECT_LE(IntOf(left, "Level", 1), stored + c.levels);
+        if (!c.says) {
+            EXPECT_EQ(Count(err, "error: "), 0) << err;
+            EXPECT_EQ(IntOf(left, "Level"), stored + c.levels) << "every win is on disk";
+            // The same session with no limit, on a profile of its own: the gems it ends with.
+            const fs::path limited = std::exchange(profile, dir.path() / "unlimited");
+            fs::remove_all(profile, ec);
+            Play(stored, nullptr, &status, &err, c.levels, false, true);
+            EXPECT_EQ(status, 0) << err;
+            const int gems = IntOf(CheckLeftProfile(), "DIAMOND");
+            profile = limited;
+            EXPECT_GT(gems, 0);
+            EXPECT_EQ(IntOf(left, "DIAMOND"), gems) << "every level's gems are on disk";
+            continue;
+        }
+        // One line says the profile is not saved; a second, at the end, what that cost.
+        EXPECT_EQ(Count(err, c.says), 1) << err;
+        EXPECT_LE(Count(err, "error: "), 2) << err;
+        EXPECT_EQ(err.find("error: "), err.find("error: settings: ")) << err;
     }
 }
 

@@ -21,6 +21,7 @@
 #include "game/profile/GameDataController.h"
 #include "game/scenes/GameScenes.h"
 #include "game/services/TuloRemoteConfig.h"
+#include "game/tutorial/LastShotPath.h"
 #include "support/HeadlessTest.h"
 #include "support/TempDir.h"
 
@@ -30,6 +31,7 @@ class GamePlayTest : public HeadlessTest {
 protected:
     void SetUp() override {
         GameDataController::ResetStatics();
+        LastShotPath::last.reset();
         TuloRemoteConfig::isInit = false;
         Game::RefusedLevelConfigs().clear();
         engine::Resources::SetRoot(LEVERLEAP_TEST_CONTENT_DIR);

@@ -9,7 +9,9 @@
 #include "game/effects/GemInGame.h"
 #include "game/effects/ParticleController.h"
 #include "game/hazards/BlockController.h"
+#include "game/hazards/FallingRock.h"
 #include "game/level/DataLevel.h"
+#include "game/level/InitLever.h"
 #include "game/level/LevelLayout.h"
 #include "game/level/LevelPrefabs.h"
 #include "support/GamePlayFixture.h"
@@ -124,18 +126,20 @@ TEST_F(GamePlayTest, TheShippedLevelsHoldGemsEveryKindOfHazardAndBlocksInFourDir
     ASSERT_TRUE(data);
     std::set<HazardKind> kinds;
     std::set<Direction> directions;
-    size_t gems = 0;
+    size_t gems = 0, rocks = 0;
     for (int n = 1; n <= data->maxLevel; ++n) {
         std::string error;
         auto level = LoadLevelDef(n, &error);
         ASSERT_TRUE(level) << error;
         gems += level->gems.size();
+        rocks += level->rocks.size();
         for (const HazardDef& h : level->hazards) {
             kinds.insert(h.kind);
             if (h.direction != Direction::stay) directions.insert(h.direction);
         }
     }
     EXPECT_GE(gems, 10u);
+    EXPECT_GE(rocks, 5u);
     EXPECT_EQ(kinds.size(), 4u);
     EXPECT_EQ(directions, (std::set<Direction>{Direction::up, Direction::down, Direction::left,
                                                Direction::right}));
@@ -150,6 +154,29 @@ TEST_F(GamePlayTest, ALoadedLevelNumbersItsHazardsAndGemsWithTheRest) {
     ASSERT_NE(gem, nullptr);
     EXPECT_EQ(gem->diamondMultiple, 100);
     EXPECT_GT(layout.transform().childCount(), 6);
+}
+
+// A falling-rock pick-up of the layout: a trigger numbered with the rest, that pays its gems
+// to the hero flying through it and is gone.
+TEST_F(GamePlayTest, ALoadedLevelBuildsItsFallingRocksThatPayTheHeroOnce) {
+    PastTheTutorial(9);
+    LoadLevel();
+    engine::GameObject& rock = Object("Map/Level9/Rock0");
+    EXPECT_TRUE(rock.GetComponent<InitLever>());
+    ASSERT_TRUE(rock.GetComponent<FallingRock>());
+    auto* trigger = rock.GetComponent<engine::BoxCollider2D>();
+    ASSERT_NE(trigger, nullptr);
+    EXPECT_TRUE(trigger->isTrigger()) << "the hero flies through it";
+    GameDataController& store = *GameDataController::dataController;
+    const int before = store.GetDiamond();
+    const int pays = rock.GetComponent<FallingRock>()->gemPerCoin;
+    const engine::Vec3 at = rock.transform().position();
+    player().rb->SetPosition({at.x, at.y + 1.5f});
+    player().rb->SetVelocity({0, 0});
+    for (int frame = 0; frame < 100 && engine::GameObject::Find("Map/Level9/Rock0"); ++frame)
+        Step();
+    EXPECT_FALSE(engine::GameObject::Find("Map/Level9/Rock0"));
+    EXPECT_EQ(store.GetDiamond(), before + pays);
 }
 
 struct BlowCase {

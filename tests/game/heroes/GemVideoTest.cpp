@@ -1,6 +1,8 @@
 // The heroes screen's videos for gems: the remote daily limit, the amounts and the reports.
 
+#include "engine/core/Clock.h"
 #include "engine/core/Time.h"
+#include "engine/store/SettingsStore.h"
 #include "game/effects/CoinFly.h"
 #include "game/effects/CoinFlyPrefab.h"
 #include "tests/game/heroes/HeroesFixture.h"
@@ -26,6 +28,31 @@ TEST_F(GemVideo, WithTheLimitAt30The31stVideoPlaysAndThe32ndShowsTheFailurePanel
     EXPECT_FALSE(screen().panleMassageFail->transform().GetChild(2)->gameObject().activeSelf());
     screen().ClosePanelFail();
     EXPECT_FALSE(Shown(screen().panleMassageFail));
+
+    // "No more gem videos today": the next day they play again, and count from 1.
+    engine::Clock::Advance(86400);
+    screen().OnClickVideoReward();
+    ASSERT_EQ(ads->shows, 2) << "a new day's first video";
+    ads->Finish();
+    EXPECT_EQ(store().GetCountViewButtonReward(), 1);
+    EXPECT_FALSE(Shown(screen().panleMassageFail));
+}
+
+TEST_F(GemVideo, TheDaysCountStartsAgainAtMidnightNotTwentyFourHoursLater) {
+    Open();
+    engine::Clock::SetNow(*engine::DateTime::Parse("2026-12-23T23:50:00"));
+    store().SetCountViewButtonReward(31);
+    EXPECT_EQ(store().GetCountViewButtonReward(), 31);
+    engine::Clock::Advance(9 * 60);  // 23:59
+    EXPECT_EQ(store().GetCountViewButtonReward(), 31) << "still today";
+    engine::Clock::Advance(2 * 60);  // 00:01 the next day
+    EXPECT_EQ(store().GetCountViewButtonReward(), 0);
+    EXPECT_EQ(engine::SettingsStore::GetInt("COUNT_VIEWBUTTON_REWARD"), 0) << "stored so";
+
+    // An older profile's count, stored without its day, is from an earlier day.
+    engine::SettingsStore::DeleteKey("COUNT_VIEWBUTTON_REWARD_DAY");
+    engine::SettingsStore::SetInt("COUNT_VIEWBUTTON_REWARD", 31);
+    EXPECT_EQ(store().GetCountViewButtonReward(), 0);
 }
 
 TEST_F(GemVideo, EachVideoPaysGemRewardAndReportsWhatItGave) {

@@ -65,11 +65,13 @@ TEST_F(RandomBox, TooFewGemsOffersVideosOnlyWhileTheyRemain) {
     EXPECT_FALSE(Shown(screen().panelRandomSuccess));
 
     StepSeconds(3.1);
+    ASSERT_FALSE(Shown(screen().notEnoughMoney)) << "faded away";
     store().SetCountViewButtonReward(5);  // the day's gem videos are used up
     screen().OpenRandomButtonClick();
-    EXPECT_FALSE(Shown(screen().notEnoughMoney));
+    EXPECT_TRUE(Shown(screen().notEnoughMoney)) << "the player is still told why";
     EXPECT_TRUE(log.Contains(engine::LogLevel::Debug, "You can not video"));
     EXPECT_EQ(store().GetDiamond(), 299);
+    EXPECT_FALSE(Shown(screen().panelRandomSuccess));
 }
 
 TEST_F(RandomBox, TheWonCardIsOwnedAndAPressOnItChargesNothing) {

@@ -2,15 +2,24 @@
 // groups, the rate-box rule, Escape and the popup flag, the start button's timing,
 // backgrounding, and the click sounds.
 
+#include <memory>
+
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Application.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/services/SocialNetwork.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "game/heroes/ConveyorController.h"
+#include "game/heroes/ItemShop.h"
+#include "game/heroes/ShopMainHomeController.h"
 #include "game/home/ExitPanelController.h"
 #include "game/home/HomeFixture.h"
 #include "game/home/MainHomeController.h"
+#include "game/services/FacebookManager.h"
 
 namespace leverleap::testing {
 namespace {
@@ -219,6 +228,32 @@ TEST_F(HomeTest, TheBackKeyClosesTheSettingsTheirLanguageListAndTheRankingOneAtA
     EXPECT_FALSE(Shown(home.exitPanel)) << "not opened over the ranking";
 }
 
+TEST_F(HomeTest, TheBackKeyClosesTheRateBoxNotOpeningTheExitPanelOverIt) {
+    SettingsStore::SetInt("Level", 3);
+    SettingsStore::SetInt("rate", 1);          // back from a level at a level the box is offered
+    GameDataController::isLoadOnStart = true;  // the same process: no start-up pop-ups
+    MenuScreenController& home = LoadHome();
+    StepSeconds(0.05);
+    ASSERT_TRUE(Shown(home.panelRatebox));
+    PressEscape();
+    EXPECT_FALSE(Shown(home.panelRatebox)) << "closed as its later button closes it";
+    EXPECT_FALSE(Shown(home.exitPanel)) << "the press that closes the box asks nothing more";
+    EXPECT_EQ(SettingsStore::GetInt("Rate Box Never Show"), 0) << "offered again later";
+    PressEscape();
+    EXPECT_TRUE(Shown(home.exitPanel)) << "with the box gone, back offers to leave";
+    PressEscape();
+
+    // Rated: the thank-you shows; back closes it with the box.
+    home.panelRatebox->SetActive(true);
+    Step();
+    Tap("Canvas/panelRatebox/Box/Stars/OnStar2Click");
+    Tap("Canvas/panelRatebox/Box/RateClick");
+    ASSERT_TRUE(Shown(Object("Canvas/panelRatebox/thankPanel")));
+    PressEscape();
+    EXPECT_FALSE(Shown(home.panelRatebox));
+    EXPECT_FALSE(Shown(home.exitPanel));
+}
+
 TEST_F(HomeTest, TheStartButtonClosesTheScreenAtOneAndAHalfSecondsAndLoadsTheLevelAtTwoAndAHalf) {
     engine::Resources::SetRoot(LEVERLEAP_TEST_CONTENT_DIR);  // the shipped levels
     MenuScreenController& home = LoadHome();
@@ -342,6 +377,93 @@ TEST_F(HomeTest, APendingOfflineRewardOpensItsPanelFirstAndKeepsTheDailyPanelShu
         EXPECT_EQ(home.checkShow, c.offline);
         EXPECT_TRUE(home.isShowPopupPanel) << "the daily reward's call sets it in every case";
         EXPECT_EQ(SettingsStore::GetInt("Offline Reward Reward"), std::max(c.pending, 0));
+    }
+}
+
+TEST_F(HomeTest, TheRankingShowsNoFriendsBesideTheLogInButtonUntilTheNetworkFindsSome) {
+    SettingsStore::SetFloat("claim_daily", 1);
+    SettingsStore::SetInt("Level", 4);
+    auto owned = std::make_unique<engine::LocalSocialNetwork>();
+    engine::LocalSocialNetwork& social = *owned;
+    engine::Services::SetSocial(std::move(owned));
+    MenuScreenController& home = LoadHome();
+    StepSeconds(0.05);
+
+    // Nobody on this machine: the player alone, and an honest "no friends yet".
+    Tap("ShowRanking");
+    StepSeconds(0.6);
+    const engine::Text* list =
+        Object("Canvas/panelRanking/Box/FriendsText").GetComponent<engine::Text>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->text, "1.  You  —  level 4");
+    ASSERT_TRUE(home.facebookManager);
+    const engine::Ref<engine::GameObject> none = home.facebookManager->noFriendsYet;
+    const engine::Ref<engine::GameObject> some = home.facebookManager->withFriends;
+    EXPECT_TRUE(Shown(none));
+    EXPECT_FALSE(Shown(some));
+    auto socialCalls = [this] {
+        std::vector<std::string> calls;
+        std::ifstream in(events.path() / "events.ndjson");
+        for (std::string line; std::getline(in, line);) {
+            auto json = nlohmann::json::parse(line, nullptr, false);
+            if (json.is_object() && json.value("sink", "") == "sdk" &&
+                json.value("service", "") == "social")
+                calls.push_back(json.value("call", ""));
+        }
+        return calls;
+    };
+    const size_t before = socialCalls().size();
+    Tap("Canvas/panelRanking/Box/noFriendsYet/FacebookLogin");
+    const std::vector<std::string> calls = socialCalls();
+    ASSERT_EQ(calls.size(), before + 2);
+    EXPECT_EQ(calls[before], "LogInWithReadPermissions");
+    EXPECT_EQ(calls[before + 1], "API") << "then the friends are asked again";
+    Tap("Canvas/panelRanking/Box/CloseRanking");
+
+    // Friends who play: ranked with the player, each time the ranking opens.
+    social.friendsAnswer = R"({"data": [{"name": "Ada", "score": 9}, {"name": "Bo", "score": 2}]})";
+    home.ShowRanking();
+    StepSeconds(0.6);
+    EXPECT_EQ(list->text, "1.  Ada  —  level 9\n2.  You  —  level 4\n3.  Bo  —  level 2");
+    EXPECT_FALSE(Shown(none));
+    EXPECT_TRUE(Shown(some));
+}
+
+TEST_F(HomeTest, InTheHomeSceneTheHeroesButtonWidensTheEndCardsAndEveryHeroStaysPut) {
+    SettingsStore::SetFloat("claim_daily", 1);
+    LoadHome();
+    StepSeconds(0.05);
+    ShopMainHomeController& strip = *MainHomeController::instance->shopMainHomeController;
+    ASSERT_EQ(strip.lstItemShop.size(), 3u);
+    auto heroX = [&](size_t i) {
+        return ConveyorController::WorldX(strip.lstItemShop[i]->iconPack->transform());
+    };
+    auto card = [&](size_t i) {
+        return strip.lstItemShop[i]->GetComponent<engine::RectTransform>();
+    };
+    const float before[] = {heroX(0), heroX(1), heroX(2)};
+    const float contentWidth = strip.scrollContent->size().x;
+
+    Tap("HeroesButtonlick");
+    StepSeconds(0.05);
+    EXPECT_FLOAT_EQ(card(0)->size().x, MenuScreenController::kShopEndWidth);
+    EXPECT_EQ(card(0)->anchoredPosition(), MenuScreenController::kShopFirstPosition);
+    EXPECT_FLOAT_EQ(card(1)->size().x, 380);
+    EXPECT_FLOAT_EQ(card(2)->size().x, MenuScreenController::kShopEndWidth);
+    for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(heroX(i), before[i], 0.01f) << "hero " << i + 1;
+    EXPECT_FLOAT_EQ(strip.scrollContent->size().x, contentWidth);
+
+    // The strip's ends still bring the first and the last hero under the light.
+    auto* scroll =
+        engine::GameObject::Find("Canvas/panleShop/scrollView")->GetComponent<engine::ScrollRect>();
+    auto* light = engine::GameObject::Find("Canvas/panleShop/posLight");
+    ASSERT_NE(light, nullptr);
+    for (float at : {0.0f, 1.0f}) {
+        scroll->SetHorizontalNormalizedPosition(at);
+        Step();
+        const size_t hero = at == 0 ? 0 : 2;
+        EXPECT_NEAR(heroX(hero), ConveyorController::WorldX(light->transform()), 0.05f)
+            << "hero " << hero + 1 << " at scroll " << at;
     }
 }
 

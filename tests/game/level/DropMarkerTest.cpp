@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/levelscreen/LevelHudLayout.h"
 #include "game/world/ObjectAutoScaler.h"
 #include "support/GamePlayFixture.h"
 
@@ -84,24 +85,19 @@ protected:
     }
 };
 
-// On a screen of aspect 1.9 or more the ground rises 0.2 and the marker and the power bar
-// sink 0.2 (world units; the bar, on the interface, by as much as 0.2 of the world spans on
-// the screen). The bar is fitted to the screen as a whole.
-TEST_P(WideScreen, TheGroundRisesAndTheMarkerAndThePowerBarSink) {
+// On a screen of aspect 1.9 or more the ground rises 0.2 and the marker sinks 0.2 (world
+// units). The power bar stays along the very bottom on every screen, where the aim's
+// framing keeps the level clear of it.
+TEST_P(WideScreen, TheGroundRisesAndTheMarkerSinks) {
     PastTheTutorial();
     LoadLevel();
-    const float aspect =
-        static_cast<float>(engine::Screen::width) / static_cast<float>(engine::Screen::height);
     const float shift = GetParam().wide ? 0.2f : 0.0f;
     EXPECT_NEAR(Object("PosWeigh/posWeight").transform().localPosition().y, 0.62f - shift, 1e-4f);
     EXPECT_NEAR(Object("Ground").transform().position().y, -2.6f + shift, 1e-4f);
 
-    auto& bar = *Object("Canvas/posPower").GetComponent<engine::RectTransform>();
-    const float canvasPerWorld =
-        engine::Canvas::Of(bar.gameObject())->size().y / (2 * 5.44f / aspect);
-    EXPECT_NEAR(bar.anchoredPosition().y, 48 - shift * canvasPerWorld, 1e-2f);
-    EXPECT_NEAR(bar.transform().localScale().x, ObjectAutoScaler::Factor(aspect, 5.44f / aspect),
-                1e-4f);
+    auto& bar = *Object("Canvas/PowerBar").GetComponent<engine::RectTransform>();
+    EXPECT_NEAR(bar.anchoredPosition().y, hud::kPowerBar.position.y, 1e-2f);
+    EXPECT_NEAR(bar.transform().localScale().x, 1, 1e-4f);
 }
 
 // Whatever the screen's shape, the sky runs from the top of the view to its bottom.

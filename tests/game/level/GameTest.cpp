@@ -1,5 +1,6 @@
 // The level session: the charge, the release, the death handling, the click sound.
 
+#include <string>
 #include <vector>
 
 #include "engine/input/Input.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/EventDispatcher.h"
+#include "game/levelscreen/UIGameController.h"
 #include "support/GamePlayFixture.h"
 
 namespace leverleap::testing {
@@ -73,6 +75,41 @@ TEST_F(GamePlayTest, AReleaseAfterChargingDropsTheWeightWithTheChargedMass) {
     EXPECT_FLOAT_EQ(game().weightBody->mass(), charged);
     EXPECT_EQ(game().weightBody->gravityScale(), 2);
     EXPECT_EQ(game().forceAngleOnDropWeight, player().forceAngle);
+}
+
+TEST_F(GamePlayTest, TheAngleReadoutShowsTheLaunchAngleFromTheRelease) {
+    PastTheTutorial();
+    LoadLevel();
+    Hold();
+    StepSeconds(0.3);
+    Release();
+    const std::string shown = UIGameController::instance->txtAngle->text;
+    EXPECT_EQ(shown, std::to_string(game().forceAngleOnDropWeight));
+    // The weight falls, strikes, and the hero flies: the reading stays.
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        ASSERT_EQ(UIGameController::instance->txtAngle->text, shown) << "frame " << frame;
+    }
+}
+
+TEST_F(GamePlayTest, APressMadeBeforeChargingIsAllowedChargesTheMomentItIs) {
+    PastTheTutorial();
+    engine::SceneManager::LoadSceneNow(kGamePlayScreen);
+    StepSeconds(0.3);
+    auto* hold = Object("Canvas/TapButton/Face").GetComponent<engine::Image>();
+    ASSERT_NE(hold, nullptr);
+    const float dimmed = hold->color.a;
+    EXPECT_LT(dimmed, 0.5f) << "the hold button shows it is not ready yet";
+    Hold();
+    while (!game().isAllowInitWeight) {
+        EXPECT_EQ(game().mass, game().minMass) << "no charge before it is allowed";
+        Step();
+    }
+    // Charging is allowed at the end of a frame; the next frame takes the first step.
+    Step();
+    EXPECT_TRUE(game().isMouseDown);
+    EXPECT_GT(game().mass, game().minMass);
+    EXPECT_EQ(hold->color.a, 1.0f) << "ready, lit";
 }
 
 TEST_F(GamePlayTest, TwoDeathPostsForOneDeathAreHandledOnce) {

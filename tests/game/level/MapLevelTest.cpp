@@ -119,7 +119,7 @@ TEST_F(GamePlayTest, EachBackgroundIndexDressesAndPaintsItsOwnSet) {
 }
 
 struct BadLayout {
-    const char* json;
+    std::string json;
     const char* reason;
 };
 
@@ -134,22 +134,57 @@ TEST_P(LayoutReaderTest, RefusesWithOneLine) {
     EXPECT_EQ(error.find('\n'), std::string::npos);
 }
 
+constexpr const char* kTail = R"(, "finish": {"x": 9, "y": -1.3}, "start": {"x": -3, "y": -1}})";
+
 INSTANTIATE_TEST_SUITE_P(
     Refusals, LayoutReaderTest,
     ::testing::Values(
         BadLayout{"[]", "not a JSON object"},
         BadLayout{R"({"levers": []})", "\"levers\" must be a list"},
         BadLayout{R"({"levers": [{"x": 0, "y": 0}]})", "marked \"first\""},
-        BadLayout{R"({"levers": [{"x": "a", "y": 0, "first": true}]})",
+        BadLayout{R"({"levers": [{"x": "a", "y": -1.5, "first": true}]})",
                   "lever 0: \"x\" is not a number"},
         BadLayout{R"({"levers": [{"x": 0, "first": true}]})", "lever 0: \"y\" is missing"},
-        BadLayout{R"({"levers": [{"x": 0, "y": 0, "first": 1}]})",
+        BadLayout{R"({"levers": [{"x": 0, "y": -1.5, "first": 1}]})",
                   "\"first\" is not true or false"},
-        BadLayout{R"({"levers": [{"x": 0, "y": 0, "first": true, "landWidth": 0}]})",
+        BadLayout{R"({"levers": [{"x": 0, "y": -1.5, "first": true, "landWidth": 0}]})",
                   "\"landWidth\" is out of range"},
-        BadLayout{R"({"levers": [{"x": 0, "y": 0, "first": true}]})", "\"finish\" is missing"},
-        BadLayout{R"({"levers": [{"x": 0, "y": 0, "first": true}], "finish": {"x": 1}})",
-                  "finish: \"y\" is missing"}));
+        BadLayout{R"({"levers": [{"x": 0, "y": -1.5, "first": true}]})", "\"finish\" is missing"},
+        BadLayout{R"({"levers": [{"x": 0, "y": -1.5, "first": true}], "finish": {"x": 1}})",
+                  "finish: \"y\" is missing"},
+        // The start hop lands on the first lever's pivot at (0, -1.5) and nowhere else.
+        BadLayout{R"({"levers": [{"x": 0.5, "y": -1.5, "first": true}]})",
+                  "lever 0: \"x\" must be 0"},
+        BadLayout{R"({"levers": [{"x": 0, "y": 0, "first": true}]})",
+                  "lever 0: \"y\" must be -1.5"},
+        // A later lever over the first takes the hop or strikes the hero standing there.
+        BadLayout{R"({"levers": [{"x": 0, "y": -1.5, "first": true}, {"x": 1.2, "y": -1.5}]})",
+                  "lever 1: \"x\" puts it over the first lever"},
+        BadLayout{R"({"levers": [{"x": 0, "y": -1.5, "first": true}, {"x": -0.5, "y": 0.3}]})",
+                  "lever 1: \"x\" puts it over the first lever"},
+        BadLayout{R"({"levers": [{"x": 0, "y": -1.5, "first": true},
+                                 {"x": 5, "y": -1.5, "first": true}]})",
+                  "lever 1: \"first\" is true"},
+        BadLayout{
+            std::string(R"({"levers": [{"x": 0, "y": -1.5, "first": true}], "rocks": {})") + kTail,
+            "\"rocks\" is not a list"},
+        BadLayout{
+            std::string(R"({"levers": [{"x": 0, "y": -1.5, "first": true}], "rocks": [{"x": 2}])") +
+                kTail,
+            "rock 0: \"y\" is missing"},
+        // Nothing may stand in the hop from the start onto the first lever, nor move into it.
+        BadLayout{std::string(R"({"levers": [{"x": 0, "y": -1.5, "first": true}],
+                      "hazards": [{"kind": "stone", "x": -1.8, "y": -0.9}])") +
+                      kTail,
+                  "hazard 0: \"x\", \"y\" put it in the way of the start hop"},
+        BadLayout{std::string(R"({"levers": [{"x": 0, "y": -1.5, "first": true}],
+                      "hazards": [{"kind": "box", "x": 2.5, "y": 0, "move":
+                                   {"direction": "left", "distance": 2.5}}])") +
+                      kTail,
+                  "hazard 0: \"x\", \"y\" put it in the way of the start hop"},
+        BadLayout{R"({"levers": [{"x": 0, "y": -1.5, "first": true}],
+                      "finish": {"x": 1.5, "y": -1.3}, "start": {"x": -3, "y": -1}})",
+                  "finish: \"x\" puts it over the first lever"}));
 
 TEST_F(GamePlayTest, AMalformedLayoutLogsOneErrorAndTheSceneRuns) {
     ExpectErrors();

@@ -39,10 +39,15 @@ TEST_P(LandingTest, TheFootJudges) {
     Player& hero = player();
     hero.rb->SetPosition({footX, hero.rb->position().y});
     const engine::Vec2 offsetBefore = hero.boxPlayer->offset();
+    GameDataController& store = *GameDataController::dataController;
+    const int leversBefore = store.GetDailyQuestLeverValue();
     foot().OnTriggerEnter2D(*part.GetComponent<engine::BoxCollider2D>());
     Step();
 
     EXPECT_EQ(hero.ragdoll->applied, c.expect == Verdict::Dies) << c.what;
+    // The levers quest counts the safe landings on a lever, nothing else.
+    EXPECT_EQ(store.GetDailyQuestLeverValue() - leversBefore, c.expect == Verdict::Safe ? 1 : 0)
+        << c.what;
     if (!c.finish) {
         EXPECT_EQ(part.tag, c.expect == Verdict::Safe ? "Lever0" : "Lever1") << c.what;
     }

@@ -83,6 +83,26 @@ TEST_F(LevelScreenTest, TheCountdownRunsOutIntoOneRetry) {
     EXPECT_EQ(Analytics("button_click"), 0) << "no phantom refusal is reported";
 }
 
+class ReviveOfferLength : public LevelScreenTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ReviveOfferLength, LastsThreeSecondsOfGameTimeAtAnyFrameRate) {
+    Play();
+    Die(2);
+    StepSeconds(1.2);
+    ASSERT_TRUE(Shown("Canvas/GameOverPanel"));
+    const double frame = 1.0 / GetParam();
+    double seconds = 0;
+    while (!ui().check && seconds < 10) {
+        runner.loop().RunFrame(frame);
+        seconds += frame;
+    }
+    EXPECT_NEAR(seconds, 3.0, 1.5 * frame) << GetParam() << " frames a second";
+    EXPECT_TRUE(Shown(kRetry));
+    EXPECT_EQ(Retries(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesPerSecond, ReviveOfferLength, ::testing::Values(30, 60, 100));
+
 TEST_F(LevelScreenTest, DecliningStartsOneRetryAndTheCountdownEndsSilently) {
     Play();
     DieWithTheReviveOffer();

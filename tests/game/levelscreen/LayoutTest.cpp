@@ -73,10 +73,9 @@ protected:
             EXPECT_GE(text->fontSize, 22) << text->gameObject().path() << " is too small to read";
         }
     }
-    const std::vector<std::string> kPlay = {"Canvas/txtLevel",           "Canvas/imgCoin",
-                                            "Canvas/ScorePlate",         "Canvas/pauseButton",
-                                            "Canvas/AnglePlate",         "Canvas/posPower/PowerBar",
-                                            "Canvas/posPower/powerText", "Canvas/TapButton"};
+    const std::vector<std::string> kPlay = {
+        "Canvas/txtLevel",   "Canvas/imgCoin",  "Canvas/ScorePlate", "Canvas/pauseButton",
+        "Canvas/AnglePlate", "Canvas/PowerBar", "Canvas/powerText",  "Canvas/TapButton"};
 };
 
 TEST_P(Layout, InPlayTheCornersHoldTheirWidgetsApart) {
@@ -104,10 +103,9 @@ TEST_P(Layout, TheReviveOfferAndItsCaptionStayClearOfWhatRemains) {
     ui().ShowVideoNotAvailable();
     StepSeconds(0.5);
     const std::string revive = kRevive;
-    ExpectApart({"Canvas/ScorePlate", "Canvas/AnglePlate", "Canvas/posPower/PowerBar",
-                 "Canvas/posPower/powerText", "Canvas/TapButton", revive + "/Title",
-                 revive + "/bigGlow", revive + "/NoThanksButtonClick",
-                 "Canvas/videoNotAvailableText"});
+    ExpectApart({"Canvas/ScorePlate", "Canvas/AnglePlate", "Canvas/PowerBar", "Canvas/powerText",
+                 "Canvas/TapButton", revive + "/Title", revive + "/bigGlow",
+                 revive + "/NoThanksButtonClick", "Canvas/videoNotAvailableText"});
     ExpectCaptionsFit();
 }
 
@@ -116,10 +114,9 @@ TEST_P(Layout, TheRetryAndThePausePanelFitTheScreen) {
     Die(0);
     StepSeconds(3);
     const std::string panel = "Canvas/GameOverPanel";
-    ExpectApart({"Canvas/ScorePlate", "Canvas/AnglePlate", "Canvas/posPower/PowerBar",
-                 "Canvas/posPower/powerText", "Canvas/TapButton", panel + "/animGameOver",
-                 panel + "/imgScore", std::string(kRetry) + "/OnResetClick",
-                 std::string(kRetry) + "/OnMainMenuClick"});
+    ExpectApart({"Canvas/ScorePlate", "Canvas/AnglePlate", "Canvas/PowerBar", "Canvas/powerText",
+                 "Canvas/TapButton", panel + "/animGameOver", panel + "/imgScore",
+                 std::string(kRetry) + "/OnResetClick", std::string(kRetry) + "/OnMainMenuClick"});
     ExpectCaptionsFit();
     ui().OnResetClick();
     Step(2);

@@ -48,6 +48,30 @@ TEST_F(PauseTest, ThePauseButtonFreezesPlayAndResumeLetsItGoOn) {
     EXPECT_EQ(Analytics("button_click"), 2) << "pause and resume";
 }
 
+TEST_F(PauseTest, TheBackKeyPausesALevelAndOnThePausePanelResumesIt) {
+    Play();
+    auto back = [this] {
+        Key(engine::KeyCode::Escape, true);
+        Step();
+        Key(engine::KeyCode::Escape, false);
+        Step();
+    };
+    back();
+    EXPECT_EQ(engine::Time::timeScale, 0.0f);
+    EXPECT_TRUE(Shown("Canvas/pausePanel"));
+    back();
+    EXPECT_EQ(engine::Time::timeScale, 1.0f);
+    EXPECT_FALSE(Shown("Canvas/pausePanel"));
+    EXPECT_TRUE(Shown("Canvas/pauseButton"));
+    EXPECT_EQ(Analytics("button_click"), 2) << "a pause and a resume, as by the buttons";
+
+    // At game over the key leaves the panels as they are.
+    DieWithTheReviveOffer();
+    back();
+    EXPECT_EQ(engine::Time::timeScale, 1.0f);
+    EXPECT_FALSE(Shown("Canvas/pausePanel"));
+}
+
 TEST_F(PauseTest, PausingFreezesTheReviveCountdownAndResumingContinuesIt) {
     Play();
     DieWithTheReviveOffer();
@@ -95,13 +119,13 @@ TEST_F(PauseTest, GoingToTheBackgroundClosesTheSessionAndEndsARevive) {
     engine::SettingsArray::SetBool("Is Revived", true);
     DataPrefebLogEnvent::instance->SetDieSession(3);
     DataPrefebLogEnvent::instance->SetReviveSession(1);
-    engine::Clock::SetNow(*engine::DateTime::Parse("2026-12-23T10:00:00"));
+    engine::Clock::SetNow(*engine::DateTime::Parse("2026-12-23T16:00:00"));
     Background();
     auto& store = *GameDataController::dataController;
     EXPECT_FALSE(store.GetIsRevived()) << "the next level scene starts an ordinary attempt";
     EXPECT_EQ(DataPrefebLogEnvent::instance->GetDieSession(), 0);
     EXPECT_EQ(DataPrefebLogEnvent::instance->GetReviveSession(), 0);
-    EXPECT_EQ(store.GetOfflineRewardOldDay().ToIso(), "2026-12-23T10:00:00");
+    EXPECT_EQ(store.GetOfflineRewardOldDay().ToIso(), "2026-12-23T16:00:00");
     EXPECT_EQ(Analytics("quit_game"), 1);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Debug, "die Sesion3 revive Sesion1"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Debug, "OnApplicationPause"));
@@ -124,17 +148,17 @@ TEST_F(PauseTest, GoingToTheBackgroundWhileAVideoPlaysChangesNothingStored) {
 TEST_F(PauseTest, LosingFocusAndQuittingStampTheOfflineRewardTime) {
     Play();
     auto& store = *GameDataController::dataController;
-    engine::Clock::SetNow(*engine::DateTime::Parse("2026-12-23T11:00:00"));
+    engine::Clock::SetNow(*engine::DateTime::Parse("2026-12-23T17:00:00"));
     engine::Application::QueueFocus(false);
     Step();
-    EXPECT_EQ(store.GetOfflineRewardOldDay().ToIso(), "2026-12-23T11:00:00");
+    EXPECT_EQ(store.GetOfflineRewardOldDay().ToIso(), "2026-12-23T17:00:00");
     engine::Application::QueueFocus(true);
-    engine::Clock::SetNow(*engine::DateTime::Parse("2026-12-23T12:00:00"));
+    engine::Clock::SetNow(*engine::DateTime::Parse("2026-12-23T18:00:00"));
     Step();
-    EXPECT_EQ(store.GetOfflineRewardOldDay().ToIso(), "2026-12-23T11:00:00")
+    EXPECT_EQ(store.GetOfflineRewardOldDay().ToIso(), "2026-12-23T17:00:00")
         << "gaining focus stores nothing";
     pause().OnApplicationQuit();
-    EXPECT_EQ(store.GetOfflineRewardOldDay().ToIso(), "2026-12-23T12:00:00");
+    EXPECT_EQ(store.GetOfflineRewardOldDay().ToIso(), "2026-12-23T18:00:00");
     EXPECT_TRUE(log.Contains(engine::LogLevel::Debug, "Quit"));
 }
 

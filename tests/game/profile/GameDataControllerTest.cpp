@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/Application.h"
+#include "engine/core/Json.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/services/Services.h"
@@ -207,6 +210,75 @@ TEST_F(ProgressTest, SettersThatAddAndSettersThatStore) {
     store.SetIsRevived(true);
     EXPECT_EQ(store.GetPlayerRevivePos(), (engine::Vec2{1.25f, -3}));
     EXPECT_TRUE(store.GetIsRevived());
+}
+
+// Totals at the ends of 32 bits stay there: paid more, a full balance never turns negative,
+// and a spend from the bottom never wraps to the top.
+TEST_F(ProgressTest, CountersStopAtTheEndsOf32Bits) {
+    GameDataController& store = Wake();
+    constexpr int kTop = std::numeric_limits<int32_t>::max();
+    constexpr int kBottom = std::numeric_limits<int32_t>::min();
+    store.SetGem(kTop);
+    store.AddGems(720);
+    EXPECT_EQ(store.GetDiamond(), kTop);
+    store.AddGems(-20);
+    EXPECT_EQ(store.GetDiamond(), kTop - 20) << "still a balance one can spend from";
+    store.SetGem(kBottom + 5);
+    store.AddGems(-30);
+    EXPECT_EQ(store.GetDiamond(), kBottom);
+    SettingsStore::SetInt("OFFLINE_REWARD_GEM", kTop - 1);
+    store.SetOfflineRewardGem(720);
+    EXPECT_EQ(store.GetOfflineRewardGem(), kTop);
+    SettingsStore::SetInt("Level", kTop);
+    store.IncreaseLevel(1);
+    EXPECT_EQ(store.GetLevel(), kTop);
+    SettingsStore::SetInt("bgId", kTop);
+    store.AddIdBg(1);
+    EXPECT_EQ(store.GetIdBg(), kTop);
+    store.SetDailyQuestValue({kTop, kTop, kTop, kTop});
+    store.SetDailyQuestPointValue(1);
+    EXPECT_EQ(store.GetDailyQuestPointValue(), kTop);
+}
+
+// The clock moved back and the offline clock restarted (a claim, a trip to the background):
+// it counts from the latest time the game had seen, so the time between is not paid twice.
+TEST_F(ProgressTest, TheOfflineClockNeverRestartsBeforeTheLatestTimeSeen) {
+    GameDataController& store = Wake();  // 2026-12-23T14:05:09
+    SetClock("2026-12-24T14:05:09");
+    store.RestartOfflineClock();
+    EXPECT_EQ(SettingsStore::GetString("Latest Clock Seen"), "2026-12-24T14:05:09");
+    SetClock("2026-12-23T14:05:09");
+    store.RestartOfflineClock();
+    EXPECT_EQ(SettingsStore::GetString("Offline Reward Old Day"), "2026-12-24T14:05:09");
+    EXPECT_EQ(SettingsStore::GetString("Latest Clock Seen"), "2026-12-24T14:05:09");
+    SetClock("2026-12-24T16:05:09");
+    store.RestartOfflineClock();  // forward past it: from now, as always
+    EXPECT_EQ(SettingsStore::GetString("Offline Reward Old Day"), "2026-12-24T16:05:09");
+}
+
+// Content that cannot be read (an empty quest file, a calendar that is not JSON) rebuilds
+// nothing: the stored progress stays as it is, and the good content later finds it.
+TEST_F(ProgressTest, ContentThatCannotBeReadLeavesTheStoredProgressAsItIs) {
+    ExpectErrors();
+    GameDataController& store = Wake();
+    store.SetDailyQuestValue({1, 3, 0, 0});
+    store.SetDailyQuestCurrent({0, 1, 0, 0});
+    const auto before = SettingsStore::ToJson();
+    const std::string quests = *engine::ReadTextFile(content / "JSON/Achievement.json");
+    const std::string calendar = *engine::ReadTextFile(content / "JSON/DailyReward.json");
+    content.Write("JSON/Achievement.json", "");
+    content.Write("JSON/DailyReward.json", "{\"lstEachDayReward\": [");
+    GameDataController& broken = Restart("2026-12-23T18:00:00");
+    EXPECT_FALSE(broken.dataAchievementNew.loaded);
+    broken.SetDailyQuestCurrent(broken.GetDailyQuestCurrent());  // a quest panel saving
+    for (const char* key : {"Daily Quest Value", "Daily Quest Done", "Daily Quest Max Value",
+                            "Daily Quest Title", "Daily Quest Number", "Daily Reward Claimed",
+                            "Daily Reward Type", "Daily Reward Max Day"})
+        EXPECT_EQ(SettingsStore::ToJson()[key], before[key]) << key;
+    content.Write("JSON/Achievement.json", quests);
+    content.Write("JSON/DailyReward.json", calendar);
+    Restart("2026-12-23T19:00:00");
+    EXPECT_EQ(GameDataController::dataController->GetDailyQuestValue(), (Ints{1, 3, 0, 0}));
 }
 
 TEST_F(ProgressTest, QuestCountersLandOnTheirOwnQuestOrNowhere) {

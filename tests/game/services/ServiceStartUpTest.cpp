@@ -3,6 +3,7 @@
 
 #include "engine/core/Resources.h"
 #include "engine/services/Services.h"
+#include "engine/store/SettingsStore.h"
 #include "game/services/AppflyerInit.h"
 #include "game/services/CrashlyticsInit.h"
 #include "game/services/FacebookManager.h"
@@ -88,24 +89,47 @@ protected:
     }
 };
 
-TEST_F(FacebookManagerTest, FriendsFillTheTextOneNameAfterAnother) {
+TEST_F(FacebookManagerTest, TheFriendsWhoPlayAreRankedWithThePlayerOneALine) {
+    engine::SettingsStore::SetInt("Level", 5);
+    std::string many = R"({"data": [)";
+    for (int i = 1; i <= 9; ++i)
+        many += std::string(i > 1 ? "," : "") + R"({"name": "F)" + std::to_string(i) +
+                R"(", "score": )" + std::to_string(20 - i) + "}";
+    many += "]}";
     struct Case {
-        const char* answer;
+        std::string answer;
         const char* text;
+        bool noFriends;
     };
     const Case cases[] = {
-        {R"({"data": [{"name": "A", "id": "1"}, {"name": "B", "id": "2"}]})", "AB"},
-        {R"({"data": []})", ""},
-        {R"({"error": "no session"})", "before"},
-        {R"(not json)", "before"},
+        {R"({"data": [{"name": "A", "id": "1", "score": 12}, {"name": "B", "id": "2", "score": 3}]})",
+         "1.  A  —  level 12\n2.  You  —  level 5\n3.  B  —  level 3", false},
+        // The player goes ahead of a friend at the same level; no score reads as 0.
+        {R"({"data": [{"name": "Kim", "score": 5}, {"name": "Lee"}]})",
+         "1.  You  —  level 5\n2.  Kim  —  level 5\n3.  Lee  —  level 0", false},
+        // Seven lines at most: the best, and the player's own place below them.
+        {many,
+         "1.  F1  —  level 19\n2.  F2  —  level 18\n3.  F3  —  level 17\n4.  F4  —  level "
+         "16\n5.  F5  —  level 15\n6.  F6  —  level 14\n…\n10.  You  —  level 5",
+         false},
+        // Names are shown as they come, markup and all.
+        {R"({"data": [{"name": "<b>Zed</b>", "score": 9}]})",
+         "1.  <b>Zed</b>  —  level 9\n2.  You  —  level 5", false},
+        {R"({"data": []})", "1.  You  —  level 5", true},
+        {R"({"error": "no session"})", "before", false},
+        {R"(not json)", "before", false},
     };
     for (const Case& c : cases) {
         engine::LocalSocialNetwork& social = UseSocial();
         social.friendsAnswer = c.answer;
         FacebookManager& manager = MakeManager();
+        engine::GameObject& none = Make("noFriendsYet");
+        none.SetActive(false);
+        manager.noFriendsYet = none;
         manager.GetFriendsPlayingThisGame();
         Step();
         EXPECT_EQ(manager.FriendsText->text, c.text) << c.answer;
+        EXPECT_EQ(none.activeSelf(), c.noFriends) << c.answer;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/services/LocalRemoteConfig.h"
 #include "engine/services/Services.h"
+#include "engine/store/SettingsStore.h"
 #include "game/services/ServicesFixture.h"
 
 namespace leverleap::testing {
@@ -58,6 +59,64 @@ TEST_F(TuloRemoteConfigTest, AFetchChangesLaterReadsButNotEarlierOnes) {
         << "the notification settings were read right after the fetch started";
     EXPECT_EQ(TuloRemoteConfig::GetConfig("hint_limited").LongValue(), 5);
     EXPECT_EQ(TuloRemoteConfig::GetConfig("push_text").StringValue(), "Come back!");
+}
+
+TEST_F(TuloRemoteConfigTest,
+       TheLastActivatedValuesAreInForceFromTheNextStartUntilAFetchReplacesThem) {
+    UseServer(R"({"hint_limited": 5, "push_text": "Come back!"})");
+    StartWrapperAndFetch();
+
+    // The next start has no network: no fetch succeeds, the kept values are read from the
+    // first read on, the notification settings included.
+    TuloRemoteConfig::isInit = false;
+    UseServer("");
+    EXPECT_EQ(TuloRemoteConfig::GetConfig("hint_limited").LongValue(), 5) << "before any fetch";
+    EXPECT_EQ(TuloRemoteConfig::GetConfig("hint_limited").source(),
+              engine::ConfigValue::Source::Remote);
+    StartWrapperAndFetch();
+    ASSERT_EQ(Events("sdk").size(), 2u);
+    EXPECT_EQ(Events("sdk")[1]["args"]["pushText"], "Come back!");
+    EXPECT_EQ(TuloRemoteConfig::GetConfig("hint_limited").LongValue(), 5) << "after its failure";
+
+    // A start whose fetch succeeds: the new values replace the kept ones, every key of them.
+    TuloRemoteConfig::isInit = false;
+    UseServer(R"({"hint_limited": 7})");
+    EXPECT_EQ(TuloRemoteConfig::GetConfig("hint_limited").LongValue(), 5);
+    StartWrapperAndFetch();
+    EXPECT_EQ(TuloRemoteConfig::GetConfig("hint_limited").LongValue(), 7);
+    EXPECT_EQ(TuloRemoteConfig::GetConfig("push_text").StringValue(),
+              "Gems are fully loaded. Collect them now.")
+        << "the server no longer sends it";
+    TuloRemoteConfig::isInit = false;
+    UseServer("");
+    EXPECT_EQ(TuloRemoteConfig::GetConfig("hint_limited").LongValue(), 7);
+    EXPECT_EQ(TuloRemoteConfig::GetConfig("push_text").StringValue(),
+              "Gems are fully loaded. Collect them now.");
+}
+
+TEST_F(TuloRemoteConfigTest, KeptValuesAreCheckedAsFetchedOnesAndADamagedRecordKeepsTheDefaults) {
+    const struct {
+        const char* kept;
+        int64_t hint;
+        const char* level;
+        bool warns;
+    } cases[] = {
+        {R"({"hint_limited": 4, "level_config_player": "0.5,1"})", 4, "0.5,1", false},
+        {R"({"hint_limited": "lots", "level_config_player": "fast"})", 2, "0,1", true},
+        {R"({"hint_limited": 4)", 2, "0,1", true},
+        {R"([1, 2])", 2, "0,1", true},
+    };
+    for (const auto& c : cases) {
+        engine::SettingsStore::SetString("Remote Config Values", c.kept);
+        TuloRemoteConfig::isInit = false;
+        UseServer("");
+        log.Clear();
+        EXPECT_EQ(TuloRemoteConfig::GetConfig("hint_limited").LongValue(), c.hint) << c.kept;
+        EXPECT_EQ(TuloRemoteConfig::GetConfig("level_config_player").StringValue(), c.level)
+            << c.kept;
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning) > 0, c.warns) << c.kept;
+    }
+    log.Clear();
 }
 
 TEST_F(TuloRemoteConfigTest, AThrottledFetchActivatesNothing) {

@@ -18,6 +18,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/home/MainController.h"
 #include "game/levelscreen/UIGameController.h"
+#include "game/profile/GameDataController.h"
 #include "game/services/ServiceSettings.h"
 #include "game/services/VideoRewards.h"
 #include "support/HeadlessTest.h"
@@ -125,8 +126,10 @@ void PrintTo(const Outcome& outcome, std::ostream* out) {
 class VideoOutcome : public VideoRewardsTest, public ::testing::WithParamInterface<Outcome> {};
 
 TEST_P(VideoOutcome, CallsTheRequestsCallbacksInOrderThenPreloadsTheNextVideo) {
+    GameDataController& store = GameDataController::CreateOrWake(scene());
     VideoRewards& rewards = Start();
     ads->loaded = true;
+    const int watchedBefore = store.GetDailyQuestVideoValue();
     Request(rewards);
     for (AdEvent event : GetParam().events) {
         if (event == AdEvent::Closed) {
@@ -135,6 +138,9 @@ TEST_P(VideoOutcome, CallsTheRequestsCallbacksInOrderThenPreloadsTheNextVideo) {
         ads->Emit(event);
     }
     EXPECT_EQ(heard, GetParam().heard);
+    // The videos quest counts a video watched to the end, whoever asked for it.
+    EXPECT_EQ(store.GetDailyQuestVideoValue() - watchedBefore,
+              GetParam().heard.front() == "reward" ? 1 : 0);
     EXPECT_EQ(ads->Loads(), 2);
     EXPECT_EQ(engine::Time::timeScale, 1.0f);
     EXPECT_FALSE(MainController::instance->checkAd);

@@ -56,7 +56,7 @@ TEST_F(PreviewTest, TwentyPointsEndAtPoint855SecondsAndAStillStartFallsStraightD
 }
 
 TEST_F(PreviewTest, TheHeroFliesThroughEveryDotAtItsTime) {
-    PastTheTutorial(6);  // a level with nothing in the way of this shot
+    PastTheTutorial(8);  // a level with nothing in the way of this shot
     LoadLevel();
     Hold();
     StepSeconds(1.0);

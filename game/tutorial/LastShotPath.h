@@ -1,0 +1,55 @@
+#pragma once
+// After a death, the next attempt shows the shot that failed: faint dots along the path the
+// hero flew from that lever and a cross where it ended, drawn low (over the sky and the
+// hills, under the levers, the hero and everything else), from the moment he aims from that
+// lever again until his next launch.
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+namespace leverleap {
+
+class LastShotPath : public engine::Component {
+public:
+    static inline engine::Ref<LastShotPath> instance;
+
+    /// The failed shot, kept from one scene run to the next.
+    struct Shot {
+        int wave = 0;
+        /// The x of the landing part he shot from.
+        float fromLever = 0;
+        std::vector<engine::Vec2> path;
+    };
+    static inline std::optional<Shot> last;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void LateUpdate() override;
+
+    /// The hero is launched from the landing part at x: his flight is sampled, and the
+    /// shown path goes.
+    void Launched(float fromLever);
+    /// He landed: the flight is forgotten. He died: it is kept for the next attempt.
+    void Landed();
+    void Died();
+
+    /// The dots and the cross, while shown.
+    std::vector<engine::Ref<engine::GameObject>> shown;
+
+private:
+    void Show(const Shot& shot);
+    void Hide();
+
+    bool m_recording = false;
+    bool m_shownThisAim = false;
+    float m_sinceSample = 0;
+    float m_flight = 0;
+    Shot m_current;
+};
+
+}  // namespace leverleap
