@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/services/EventLog.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/EventSystem.h"
@@ -135,8 +136,10 @@ void FrameLoop::RunFrame(double realSeconds) {
     Application::DeliverEvents();
     // Going to the background may be the last the process sees: what the components stored
     // on hearing it is on disk before the frame goes on.
-    if ((!wasPaused && Application::isPaused()) || (wasFocused && !Application::isFocused()))
+    if ((!wasPaused && Application::isPaused()) || (wasFocused && !Application::isFocused())) {
         SettingsStore::Flush();
+        EventLog::FlushSoon();  // the log's writer is told; the frame does not wait for it
+    }
     MainThread::Drain();
     AdvanceTime(realSeconds);
 
@@ -154,6 +157,7 @@ void FrameLoop::RunFrame(double realSeconds) {
     if (Application::isQuitRequested()) {
         Application::SendQuit();
         SettingsStore::Flush();
+        EventLog::Flush();  // what the quit logged is in the file, or a stuck disk let go
         m_quit = true;
         return;
     }

@@ -15,7 +15,8 @@
 //   9. render.
 // While the application is paused (in the background) steps 3 to 7 are skipped: the game
 // does not run, though the process's real time and the wall clock go on.
-// Going to the background, losing focus and quitting wait until the profile is on disk.
+// Going to the background, losing focus and quitting wait until the profile is on disk;
+// the event log is written by its own thread, and only quitting waits for it (bounded).
 
 #include <cstddef>
 #include <functional>
