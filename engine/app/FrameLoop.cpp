@@ -1,6 +1,7 @@
 #include "engine/app/FrameLoop.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -15,6 +16,12 @@
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
+
+namespace {
+// How long the end of a frame that logged waits for its lines to be written (a write, not
+// a sync; microseconds unless the disk is stuck).
+constexpr auto kLogWaitAtFrameEnd = std::chrono::milliseconds(50);
+}  // namespace
 
 namespace {
 constexpr double kMaxFrameSeconds = 0.1;
@@ -153,6 +160,11 @@ void FrameLoop::RunFrame(double realSeconds) {
     // A new scene starts its physics clock afresh: how long the last one ran must not
     // decide whether its first frame steps the world.
     if (SceneManager::loadCount() != loads) m_accumulator = 0;
+    // The log is never behind the profile: a frame's log lines are in the file before its
+    // stored changes go to the disk, or a kill between the two could leave a win stored
+    // that the log never saw. The log's writer was woken when they were logged and has
+    // mostly written them by now; a frame that logged nothing does not wait at all.
+    EventLog::Flush(kLogWaitAtFrameEnd);
     SettingsStore::EndFrame();  // this frame's changes, committed as one
     if (Application::isQuitRequested()) {
         Application::SendQuit();

@@ -144,6 +144,7 @@ bool EventLog::Flush(std::chrono::milliseconds timeout) {
     const std::shared_ptr<Queue>& q = State().queue;
     if (!q) return true;
     std::unique_lock lock(q->mutex);
+    if (q->done == q->queued) return true;
     q->wake.notify_one();
     return q->written.wait_for(lock, timeout, [&] { return q->done == q->queued; });
 }

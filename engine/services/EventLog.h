@@ -3,9 +3,10 @@
 // social network's event log and the stand-in SDKs all write here.
 //
 // The frame thread never writes the file: Append shapes the line and queues it, and a
-// writer thread of the log's own writes what is queued as soon as it is woken, so a crash
-// or a kill loses at most the lines handed over in the last moment. Flush waits (bounded)
-// until everything queued is in the file; Close does so before it closes.
+// writer thread of the log's own writes what is queued as soon as it is woken. Flush waits
+// (bounded) until everything queued is in the file: the frame loop does so at the end of a
+// frame that logged, before the frame's stored changes go to the disk, so that the log is
+// never behind the profile; Close does so before it closes.
 
 #include <chrono>
 #include <string>
@@ -38,7 +39,8 @@ public:
     static const std::string& launchId();
 
     /// Waits until every line queued so far is in the file, or the timeout passes; true when
-    /// they all are. Readers of the file in the same process call it first.
+    /// they all are, at once when nothing is waiting. Readers of the file in the same
+    /// process call it first.
     static bool Flush(std::chrono::milliseconds timeout = std::chrono::milliseconds(2000));
     /// Wakes the writer to write what is queued and returns at once (going to the
     /// background: nothing on the frame thread waits for the disk).
