@@ -29,6 +29,7 @@ public:
     void Add(double us) { m_us.push_back(us); }
 
     size_t count() const { return m_us.size(); }
+    const std::vector<double>& values() const { return m_us; }
     double total() const {
         double sum = 0;
         for (double us : m_us) sum += us;
