@@ -101,8 +101,8 @@ of simulated time, the same way every time.
   --script FILE         timed input, one JSON action per line (see README)
   --dump-state FILE     write the stored settings and a summary of the scene as JSON
                         at the end of the run
-  --frame-times FILE    in the window, write the time between frames (ms, one a line)
-                        at the end of the run
+  --frame-times FILE    in the window, write each frame's period and drawing time in
+                        ms ("period draw", one frame a line) at the end of the run
   --screenshot FILE.png draw a frame as the window would show it (1280 x 720 unless
                         --screen-size says, no display needed) and write it as a PNG
   --at-frame N          the frame --screenshot draws (default: the last one)

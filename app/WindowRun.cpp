@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/RunServices.h"
@@ -31,20 +32,25 @@ namespace {
 // for it too), unless a scene asks for another.
 constexpr int kDefaultFrameRate = 100;
 
-// The time from each frame's start to the next one's, written to a file at the end of the
-// run when asked for (--frame-times): one period in milliseconds a line.
+// The time from each frame's start to the next one's, and the time the frame's drawing
+// took on this thread (the scene and interface passes handing their shapes to the renderer,
+// before the present), written to a file at the end of the run when asked for
+// (--frame-times): "period_ms draw_ms", one frame a line.
 class FramePeriods {
 public:
     explicit FramePeriods(std::string file) : m_file(std::move(file)) {}
     void Add(double seconds) {
-        if (!m_file.empty() && m_frames++ > 0) m_periods.push_back(seconds * 1000.0);
+        if (m_file.empty()) return;
+        if (m_frames++ > 0) m_periods.push_back({seconds * 1000.0, m_draw * 1000.0});
+        m_draw = 0;
     }
+    void AddDraw(double seconds) { m_draw += seconds; }
     bool Write(std::string& error) const {
         if (m_file.empty()) return true;
         std::FILE* f = std::fopen(m_file.c_str(), "w");
         bool ok = f != nullptr;
         for (size_t i = 0; ok && i < m_periods.size(); ++i)
-            ok = std::fprintf(f, "%.4f\n", m_periods[i]) > 0;
+            ok = std::fprintf(f, "%.4f %.4f\n", m_periods[i].first, m_periods[i].second) > 0;
         if (f && std::fclose(f) != 0) ok = false;
         if (!ok) error = "--frame-times '" + m_file + "': cannot be written";
         return ok;
@@ -52,7 +58,8 @@ public:
 
 private:
     std::string m_file;
-    std::vector<double> m_periods;
+    std::vector<std::pair<double, double>> m_periods;
+    double m_draw = 0;
     long m_frames = 0;
 };
 
@@ -128,8 +135,11 @@ int Play(const RunSettings& run, engine::Window& window) {
         loop.fixedStep = engine::Physics2D::Step;
         bool shotTaken = false;
         std::string shotError;
+        FramePeriods periods(o.frameTimesFile);
         loop.render = [&] {
+            const double drawStart = engine::Window::Now();
             engine::SceneRenderer::Render(window.renderer());
+            periods.AddDraw(engine::Window::Now() - drawStart);
             if (!o.screenshotFile.empty() && !shotTaken && o.atFrame &&
                 engine::Time::frameCount == *o.atFrame) {
                 shotTaken = true;
@@ -140,7 +150,6 @@ int Play(const RunSettings& run, engine::Window& window) {
         };
 
         engine::SceneManager::LoadSceneNow(WindowStartScene(o));
-        FramePeriods periods(o.frameTimesFile);
         double last = engine::Window::Now();
         double deadline = last;  // when the next frame is due; kept as a sum so no drift
         while (!loop.hasQuit() && !runOut()) {
