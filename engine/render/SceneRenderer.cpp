@@ -34,6 +34,33 @@ struct WorldItem {
     ParticleSystem* particles = nullptr;
 };
 
+// A component that can draw in the world, with its object.
+struct Listed {
+    const GameObject* object;
+    const Component* component;
+    WorldItem item;
+};
+
+void ListWorld(std::vector<Listed>& listed) {
+    listed.clear();
+    for (Scene* scene : SceneManager::LoadedScenes())
+        for (auto& o : scene->objects())
+            for (const auto& c : o->components()) {
+                WorldItem item{};
+                if (auto* s = dynamic_cast<const SpriteRenderer*>(c.get()))
+                    item = {0, s, nullptr, nullptr};
+                else if (auto* l = dynamic_cast<const LineRenderer*>(c.get()))
+                    item = {0, nullptr, l, nullptr};
+                else if (auto* f = dynamic_cast<const SkeletonAnimation*>(c.get()))
+                    item = {0, nullptr, nullptr, f};
+                else if (auto* p = dynamic_cast<ParticleSystem*>(c.get()))
+                    item = {0, nullptr, nullptr, nullptr, p};
+                else
+                    continue;
+                listed.push_back({o.get(), c.get(), item});
+            }
+}
+
 // Where a figure in the interface stands: its rect's pivot, else its parent's rect's centre.
 Vec2 InterfaceAnchor(const GameObject& object, const Rect& screenRect) {
     if (const RectTransform* rt = object.GetComponent<RectTransform>())
@@ -134,22 +161,29 @@ void SceneRenderer::Render(Renderer& renderer) {
 void SceneRenderer::DrawWorld(Renderer& renderer) {
     const Camera* camera = Camera::main();
     if (!camera) return;
+    // What can draw is listed again only when the scenes' content changed; which of it is
+    // shown, and in which order, is read every frame.
+    static std::vector<Listed> listed;
+    static unsigned long long listedVersion = ~0ull;
+    if (Scene::contentVersion() != listedVersion) {
+        listedVersion = Scene::contentVersion();
+        ListWorld(listed);
+    }
     std::vector<WorldItem> items;
-    for (Scene* scene : SceneManager::LoadedScenes())
-        for (auto& o : scene->objects()) {
-            if (!o->activeInHierarchy() || o->isDestroying()) continue;
-            for (const auto& c : o->components()) {
-                if (!c->isActiveAndEnabled()) continue;
-                if (auto* s = dynamic_cast<const SpriteRenderer*>(c.get()))
-                    items.push_back({s->sortingOrder, s, nullptr, nullptr});
-                else if (auto* l = dynamic_cast<const LineRenderer*>(c.get()))
-                    items.push_back({l->sortingOrder, nullptr, l, nullptr});
-                else if (auto* f = dynamic_cast<const SkeletonAnimation*>(c.get()))
-                    items.push_back({0, nullptr, nullptr, f});
-                else if (auto* p = dynamic_cast<ParticleSystem*>(c.get()))
-                    items.push_back({p->sortingOrder, nullptr, nullptr, nullptr, p});
-            }
-        }
+    items.reserve(listed.size());
+    for (const Listed& l : listed) {
+        if (!l.object->activeInHierarchy() || l.object->isDestroying() ||
+            !l.component->isActiveAndEnabled())
+            continue;
+        WorldItem item = l.item;
+        if (item.sprite)
+            item.order = item.sprite->sortingOrder;
+        else if (item.line)
+            item.order = item.line->sortingOrder;
+        else if (item.particles)
+            item.order = item.particles->sortingOrder;
+        items.push_back(item);
+    }
     std::stable_sort(items.begin(), items.end(),
                      [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
     renderer.SetClip(std::nullopt);
