@@ -40,9 +40,7 @@ void BM_EventLoggedOnTheFrameThread(benchmark::State& state) {
                                                          {"revive_count", int64_t{1}},
                                                          {"hint_count", int64_t{1}}};
     for (auto _ : state) engine::Services::analytics().LogEvent("level_up", params);
-    state.PauseTiming();
-    engine::EventLog::Flush();
-    state.ResumeTiming();
+    engine::EventLog::Flush();  // after the timed loop: the writer's share is not the frame's
 }
 BENCHMARK(BM_EventLoggedOnTheFrameThread);
 

@@ -163,8 +163,12 @@ def run_program(build, program):
     out = subprocess.run(
         [path, f"--benchmark_repetitions={REPETITIONS}", "--benchmark_report_aggregates_only=true",
          "--benchmark_format=json"],
-        stdout=subprocess.PIPE, check=True, text=True)
+        stdout=subprocess.PIPE, text=True)
     rows = {}
+    if out.returncode != 0:
+        # Its figures show as not measured; the others are still worth having.
+        print(f"bench-report: {program} failed (status {out.returncode})", file=sys.stderr)
+        return rows
     for row in json.loads(out.stdout)["benchmarks"]:
         if row.get("aggregate_name") == "median":
             rows[run_name(row)] = row
