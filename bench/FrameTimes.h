@@ -20,11 +20,16 @@ public:
     /// Runs fn once and keeps how long it took.
     template <class Fn>
     double Time(Fn&& fn) {
-        auto start = Clock::now();
-        fn();
-        double us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+        const double us = Measure(fn);
         m_us.push_back(us);
         return us;
+    }
+    /// How long fn took, in microseconds, not kept.
+    template <class Fn>
+    static double Measure(Fn&& fn) {
+        auto start = Clock::now();
+        fn();
+        return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
     }
     void Add(double us) { m_us.push_back(us); }
 

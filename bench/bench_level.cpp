@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <memory>
 
 #include "FrameTimes.h"
@@ -147,12 +149,23 @@ BENCHMARK(BM_LevelFrameTimesInFlight)
 // Whole attempts as the bot plays them, with the game's services open on a fresh profile
 // (the event log, the store): its planned shot, which lands on the next lever, and a shot
 // thrown short on purpose, which ends in a blow, the ragdoll, the get-up and a finisher.
-// Every frame after the scene's load is timed, the bot's look at the level before each
-// frame is not. The load itself is the scene benchmark's figure.
+// Every frame after the scene's load is timed, up to the next load (a retry, the next
+// level); the bot's look at the level before each frame is not. The loads themselves are
+// the scene benchmark's figures.
 enum class Shot { Lands, Short };
 
-// The frames of one attempt at a level, appended to frames.
-void PlayAttempt(ToolRun& tool, int level, Shot shot, FrameTimes& frames) {
+// The thread's own CPU time in microseconds: unlike the wall clock, it does not run on while
+// the scheduler has the thread off its core, which on a loaded machine is most of a worst
+// frame.
+double ThreadCpuMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
+// The frames of one attempt at a level, appended to frames (wall clock) and cpu (the
+// thread's CPU time).
+void PlayAttempt(ToolRun& tool, int level, Shot shot, FrameTimes& frames, FrameTimes& cpu) {
     constexpr double kAttemptSeconds = 9.0;
     tool.LoadLevel(level);
     tool.Step();  // the scene's first frame, its load
@@ -160,15 +173,25 @@ void PlayAttempt(ToolRun& tool, int level, Shot shot, FrameTimes& frames) {
     if (shot == Shot::Short) pilot.missEvery = 1;
     const int frameCount =
         static_cast<int>(kAttemptSeconds / engine::HeadlessRunner::kFrameSeconds);
+    const int loads = engine::SceneManager::loadCount();
     for (int i = 0; i < frameCount; ++i) {
         pilot.BeforeFrame();
-        frames.Time([&] { tool.Step(); });
+        const double cpuStart = ThreadCpuMicros();
+        const double us = FrameTimes::Measure([&] { tool.Step(); });
+        const double cpuUs = ThreadCpuMicros() - cpuStart;
+        // The attempt ends where the next scene loads (a retry, the next level): the load
+        // is the scene benchmark's figure, not a frame of this attempt.
+        if (engine::SceneManager::loadCount() != loads) break;
+        frames.Add(us);
+        cpu.Add(cpuUs);
     }
 }
 
-void ReportAttempt(benchmark::State& state, const FrameTimes& frames) {
+void ReportAttempt(benchmark::State& state, const FrameTimes& frames, const FrameTimes& cpu) {
     frames.Report(state);
+    cpu.Report(state, "cpu_");
     state.counters["worst_us"] = frames.max();
+    state.counters["cpu_worst_us"] = cpu.max();
     state.counters["frames"] = static_cast<double>(frames.count());
 }
 
@@ -177,10 +200,10 @@ void BM_WholeAttemptFrames(benchmark::State& state) {
     ToolRun tool(LEVERLEAP_CONTENT_DIR, "");
     if (!tool.ok()) return state.SkipWithError(tool.error().c_str());
     engine::Log::logEnabled = false;
-    FrameTimes frames;
+    FrameTimes frames, cpu;
     for (auto _ : state)
-        PlayAttempt(tool, LevelOf(state), state.range(1) ? Shot::Short : Shot::Lands, frames);
-    ReportAttempt(state, frames);
+        PlayAttempt(tool, LevelOf(state), state.range(1) ? Shot::Short : Shot::Lands, frames, cpu);
+    ReportAttempt(state, frames, cpu);
 }
 BENCHMARK(BM_WholeAttemptFrames)
     ->Unit(benchmark::kMillisecond)
@@ -196,21 +219,28 @@ void BM_WorstFrameEveryLevel(benchmark::State& state) {
     ToolRun tool(LEVERLEAP_CONTENT_DIR, "");
     if (!tool.ok()) return state.SkipWithError(tool.error().c_str());
     engine::Log::logEnabled = false;
-    double worst = 0, worstRatio = 0, medianSum = 0;
-    int worstLevel = 0, attempts = 0;
-    FrameTimes all;
+    double worst = 0, worstRatio = 0, medianSum = 0, cpuWorst = 0, cpuWorstRatio = 0;
+    int worstLevel = 0, cpuWorstLevel = 0, attempts = 0;
+    FrameTimes all, allCpu;
     for (auto _ : state)
         for (int level = 1; level <= bench::kLargestLevel; ++level)
             for (Shot shot : {Shot::Lands, Shot::Short}) {
-                FrameTimes frames;
-                PlayAttempt(tool, level, shot, frames);
+                FrameTimes frames, cpu;
+                PlayAttempt(tool, level, shot, frames, cpu);
                 if (frames.max() > worst) worst = frames.max(), worstLevel = level;
+                if (cpu.max() > cpuWorst) cpuWorst = cpu.max(), cpuWorstLevel = level;
                 worstRatio = std::max(worstRatio, frames.p99() / frames.median());
+                cpuWorstRatio = std::max(cpuWorstRatio, cpu.p99() / cpu.median());
+                for (double us : cpu.values()) allCpu.Add(us);
                 medianSum += frames.median();
                 ++attempts;
                 for (double us : frames.values()) all.Add(us);
             }
     all.Report(state);
+    allCpu.Report(state, "cpu_");
+    state.counters["cpu_worst_us"] = cpuWorst;
+    state.counters["cpu_worst_level"] = cpuWorstLevel;
+    state.counters["cpu_worst_attempt_p99_per_median"] = cpuWorstRatio;
     state.counters["worst_us"] = worst;
     state.counters["worst_level"] = worstLevel;
     state.counters["worst_attempt_p99_per_median"] = worstRatio;

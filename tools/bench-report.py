@@ -99,7 +99,11 @@ for level in (2, 30):
               name, "median_us", us),
             F(f"… p99", "bench_level", name, "p99_us", us),
             F(f"… worst frame", "bench_level", name, "worst_us", us, le(60, "≤ 60 µs")),
+            F(f"… worst frame in the thread's CPU time (no preemption)", "bench_level", name,
+              "cpu_worst_us", us, le(60, "≤ 60 µs")),
             F(f"… p99 ÷ median", "bench_level", name, "p99_per_median", times, le(3, "≤ 3")),
+            F(f"… p99 ÷ median in CPU time", "bench_level", name, "cpu_p99_per_median", times,
+              le(3, "≤ 3")),
         ]
 FIGURES += [
     F("Every shipped level, both shots: worst frame", "bench_level",
@@ -108,6 +112,11 @@ FIGURES += [
       "BM_WorstFrameEveryLevel", "worst_level", plain),
     F("Every shipped level, both shots: the worst attempt's p99 ÷ median", "bench_level",
       "BM_WorstFrameEveryLevel", "worst_attempt_p99_per_median", times, le(3, "≤ 3")),
+    F("Every shipped level, both shots: worst frame in CPU time", "bench_level",
+      "BM_WorstFrameEveryLevel", "cpu_worst_us", us, le(60, "≤ 60 µs")),
+    F("Every shipped level, both shots: the worst attempt's p99 ÷ median in CPU time",
+      "bench_level", "BM_WorstFrameEveryLevel", "cpu_worst_attempt_p99_per_median", times,
+      le(3, "≤ 3")),
     F("Headless simulation over a whole attempt, Level 2 (× real time)", "bench_level",
       "BM_WholeAttemptHeadless/2", "simulated_per_wall", plain, ge(300, "≥ 300 ×")),
     F("Headless simulation over a whole attempt, Level 30 (× real time)", "bench_level",
