@@ -65,6 +65,27 @@ struct LogState {
     std::string path;
     std::string launch;
     long seq = 0;
+    // A process that ends without closing the log (an exit from deep inside) still has its
+    // lines written, and no running thread is left to its end.
+    ~LogState() {
+        if (!writer.joinable()) return;
+        {
+            std::lock_guard lock(queue->mutex);
+            queue->stop = true;
+        }
+        queue->wake.notify_one();
+        writer.join();
+    }
+    LogState() = default;
+    LogState(LogState&&) = default;
+    LogState& operator=(LogState&& other) noexcept {
+        queue = std::move(other.queue);
+        writer = std::move(other.writer);
+        path = std::move(other.path);
+        launch = std::move(other.launch);
+        seq = other.seq;
+        return *this;
+    }
 };
 LogState& State() {
     static LogState state;
