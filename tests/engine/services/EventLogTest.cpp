@@ -53,6 +53,8 @@ Json Stamp(Json line) {
 }
 
 TEST_F(EventLogTest, SinksWriteTypedLinesInOrder) {
+    // Pinned, so that the test reads the same time as the lines: it moves with the frames.
+    engine::Clock::SetNow(*engine::DateTime::Parse("2026-12-23T10:00:00"));
     Open();
     Step(120);
     std::vector<engine::AnalyticsParameter> params{
@@ -73,6 +75,7 @@ TEST_F(EventLogTest, SinksWriteTypedLinesInOrder) {
     EXPECT_EQ(lines[1]["sink"], "social");
     EXPECT_EQ(lines[1]["params"]["won"], true) << "the social network keeps booleans";
     EXPECT_EQ(lines[2], third);
+    engine::Clock::Reset();
 }
 
 // Every line names its launch and the game's wall-clock time, so that the lines of two
