@@ -3,6 +3,7 @@
 // largest shipped level, run until the hero stands ready; and the hold button a press goes
 // to.
 
+#include <filesystem>
 #include <string>
 
 #include "engine/app/HeadlessRunner.h"
@@ -20,7 +21,16 @@ namespace leverleap::bench {
 /// The level most of the level benchmarks play, and the largest one shipped (the most
 /// levers, hazards and gems).
 inline constexpr int kSmallLevel = 2;
-inline constexpr int kLargestLevel = 30;
+inline constexpr int kLargestLevel = 49;  // with Levels 31 and 39, 18 levers, hazards and gems
+
+/// How many levels are shipped: Level1.json, Level2.json, ... without a gap.
+inline int ShippedLevels() {
+    int n = 0;
+    while (std::filesystem::exists(std::string(LEVERLEAP_CONTENT_DIR) + "/Level/Level" +
+                                   std::to_string(n + 1) + ".json"))
+        ++n;
+    return n;
+}
 
 inline void PrepareLevel(int level = kSmallLevel, const std::string& content = "") {
     engine::Log::logEnabled = false;  // the game's console lines are not what is measured

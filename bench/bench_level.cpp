@@ -223,7 +223,7 @@ void BM_WorstFrameEveryLevel(benchmark::State& state) {
     int worstLevel = 0, cpuWorstLevel = 0, attempts = 0;
     FrameTimes all, allCpu;
     for (auto _ : state)
-        for (int level = 1; level <= bench::kLargestLevel; ++level)
+        for (int level = 1, last = bench::ShippedLevels(); level <= last; ++level)
             for (Shot shot : {Shot::Lands, Shot::Short}) {
                 FrameTimes frames, cpu;
                 PlayAttempt(tool, level, shot, frames, cpu);

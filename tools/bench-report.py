@@ -62,11 +62,11 @@ FIGURES = [
     # Drawing
     F("Level frame drawn offscreen, 1280 × 720, Level 2", "bench_draw",
       "BM_LevelFrameDrawnOffscreen/2", ("time", "ms"), ms),
-    F("Level frame drawn offscreen, 1280 × 720, Level 30 (the largest)", "bench_draw",
-      "BM_LevelFrameDrawnOffscreen/30", ("time", "ms"), ms, le(2.0, "≤ 2 ms")),
-    F("Level frame stepped and drawn while charging, Level 30", "bench_draw",
-      "BM_LevelFrameSteppedAndDrawnWhileCharging/30", ("time", "ms"), ms),
-    F("Level 30 drawn with 1,000 gems, 997 out of view, ÷ with its own gems", "bench_draw",
+    F("Level frame drawn offscreen, 1280 × 720, Level 49 (among the largest)", "bench_draw",
+      "BM_LevelFrameDrawnOffscreen/49", ("time", "ms"), ms, le(2.0, "≤ 2 ms")),
+    F("Level frame stepped and drawn while charging, Level 49", "bench_draw",
+      "BM_LevelFrameSteppedAndDrawnWhileCharging/49", ("time", "ms"), ms),
+    F("Level 49 drawn with 1,000 gems, the rest out of view, ÷ with its own gems", "bench_draw",
       ("ratio", "BM_LevelFrameDrawnWithGemsOutOfView/1", "BM_LevelFrameDrawnWithGemsOutOfView/0"),
       ("time", "ms"), times, le(1.2, "≤ 1.2 ×")),
     F("Busy frame: 200 translucent sprites and 50 texts", "bench_render",
@@ -76,22 +76,22 @@ FIGURES = [
     # The level's frames, headless
     F("Level frame while charging, one by one: median, Level 2", "bench_level",
       "BM_LevelFrameTimesWhileCharging/2", "median_us", us, le(150, "≤ 150 µs")),
-    F("Level frame while charging, one by one: median, Level 30", "bench_level",
-      "BM_LevelFrameTimesWhileCharging/30", "median_us", us, le(150, "≤ 150 µs")),
+    F("Level frame while charging, one by one: median, Level 49", "bench_level",
+      "BM_LevelFrameTimesWhileCharging/49", "median_us", us, le(150, "≤ 150 µs")),
     F("Level frame in flight, one by one: median, Level 2", "bench_level",
       "BM_LevelFrameTimesInFlight/2", "median_us", us, le(150, "≤ 150 µs")),
-    F("Level frame in flight, one by one: median, Level 30", "bench_level",
-      "BM_LevelFrameTimesInFlight/30", "median_us", us, le(150, "≤ 150 µs")),
+    F("Level frame in flight, one by one: median, Level 49", "bench_level",
+      "BM_LevelFrameTimesInFlight/49", "median_us", us, le(150, "≤ 150 µs")),
     F("Frame ÷ bare Box2D step of the same world, charging, Level 2", "bench_level",
       "BM_LevelFrameTimesWhileCharging/2", "frame_per_bare_step", times),
-    F("Frame ÷ bare Box2D step of the same world, charging, Level 30", "bench_level",
-      "BM_LevelFrameTimesWhileCharging/30", "frame_per_bare_step", times),
+    F("Frame ÷ bare Box2D step of the same world, charging, Level 49", "bench_level",
+      "BM_LevelFrameTimesWhileCharging/49", "frame_per_bare_step", times),
     F("Frame ÷ bare Box2D step of the same world, in flight, Level 2", "bench_level",
       "BM_LevelFrameTimesInFlight/2", "frame_per_bare_step", times),
-    F("Frame ÷ bare Box2D step of the same world, in flight, Level 30", "bench_level",
-      "BM_LevelFrameTimesInFlight/30", "frame_per_bare_step", times),
+    F("Frame ÷ bare Box2D step of the same world, in flight, Level 49", "bench_level",
+      "BM_LevelFrameTimesInFlight/49", "frame_per_bare_step", times),
 ]
-for level in (2, 30):
+for level in (2, 49):
     for shot, what in ((0, "a landing"), (1, "a short throw: blow, ragdoll, get-up, finisher")):
         name = f"BM_WholeAttemptFrames/{level}/{shot}"
         FIGURES += [
@@ -119,8 +119,8 @@ FIGURES += [
       le(3, "≤ 3")),
     F("Headless simulation over a whole attempt, Level 2 (× real time)", "bench_level",
       "BM_WholeAttemptHeadless/2", "simulated_per_wall", plain, ge(300, "≥ 300 ×")),
-    F("Headless simulation over a whole attempt, Level 30 (× real time)", "bench_level",
-      "BM_WholeAttemptHeadless/30", "simulated_per_wall", plain, ge(300, "≥ 300 ×")),
+    F("Headless simulation over a whole attempt, Level 49 (× real time)", "bench_level",
+      "BM_WholeAttemptHeadless/49", "simulated_per_wall", plain, ge(300, "≥ 300 ×")),
 ]
 for n in (10, 50, 200, 1000):
     FIGURES += [
