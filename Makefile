@@ -4,7 +4,7 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
 
-.PHONY: setup configure build play test sanitize-build test-sanitize soak bench fuzz format check-format tidy clean
+.PHONY: setup configure build play test sanitize-build test-sanitize soak bench bench-report fuzz format check-format tidy clean
 
 setup:
 	@tools/setup.sh
@@ -41,6 +41,14 @@ bench: setup
 	@cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DLEVERLEAP_BENCH=ON >/dev/null
 	@cmake --build $(BUILD)-bench -j $(JOBS)
 	@for b in $(BUILD)-bench/bench/bench_*; do echo "== $$b"; $$b $(BENCH_ARGS) || exit 1; done
+
+# Builds the benchmarks of the committed code, runs each program (median of 5 runs) and
+# writes the figures' table of BENCHMARKS.md, each figure with its target, whether it is met
+# and the commit; BENCH_PROGRAMS="bench_draw bench_level" runs only those.
+bench-report: setup
+	@cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DLEVERLEAP_BENCH=ON >/dev/null
+	@cmake --build $(BUILD)-bench -j $(JOBS)
+	@python3 tools/bench-report.py $(BUILD)-bench BENCHMARKS.md
 
 # Fuzzes the loaders and parsers for FUZZ_SECONDS each (installs clang if missing);
 # FUZZ_TARGETS="level heroes" fuzzes only those. See RELIABILITY.md.
