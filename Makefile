@@ -61,7 +61,7 @@ web-serve: web
 
 test-web: build web
 	@cd tests/web && npm ci --no-audit --no-fund --loglevel=error >/dev/null
-	@node tests/web/play.test.js --web $(WEB_BUILD) --native $(BUILD)/leverleap
+	@cd tests/web && WEB_BUILD=$(WEB_BUILD) NATIVE=$(BUILD)/leverleap node --test play.test.js
 
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i

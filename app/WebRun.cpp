@@ -37,7 +37,7 @@ namespace {
 
 // At most this many frames run in one animation frame: a page hidden or stalled for a
 // while resumes where it was rather than racing through what it missed.
-constexpr int kMaxCatchUpFrames = 10;
+constexpr int kMaxCatchUpFrames = 20;
 // The window's rate when the game asks for none.
 constexpr int kDefaultFrameRate = 60;
 // Frames whose times are kept for leverleap_frame_times, at most.
@@ -56,8 +56,8 @@ struct WebSession {
     std::string state;
     bool ended = false;
     bool firstDrawn = false;
-    // The game's own time per frame (milliseconds), for the page's figures: the frame
-    // without drawing, and its drawing.
+    // The game's own time (milliseconds), for the page's figures: each frame without its
+    // drawing, and each drawing.
     std::vector<double> stepMs, drawMs;
     double drawStart = 0;
     std::string times;
@@ -93,8 +93,8 @@ bool RunOneFrame(double seconds, double scriptTime) {
     const double began = engine::web::NowMilliseconds();
     s.runner->loop().RunFrame(seconds);
     engine::Audio::device().Update();
-    if (s.draw && s.stepMs.size() < kFramesTimed) {
-        const double drawn = s.drawMs.empty() ? 0 : s.drawMs.back();
+    if (s.stepMs.size() < kFramesTimed) {
+        const double drawn = s.draw && !s.drawMs.empty() ? s.drawMs.back() : 0;
         s.stepMs.push_back(engine::web::NowMilliseconds() - began - drawn);
     }
     if (s.runner->loop().hasQuit()) {
@@ -118,14 +118,16 @@ void Frame() {
         engine::web::QueueKey(s.releaseKey.c_str(), false);
         s.releaseKey.clear();
     }
-    s.window->PumpEvents();
     // Frames of the game's own length, as many as the real time covers, the last one drawn:
     // the game counts some things by frames (the charge), so they run at its rate whatever
     // the display's. A script's run has the headless run's frames, whatever the game asks,
-    // and its actions come due by the frame's number, as headless.
+    // and its actions come due by the frame's number, as headless. Each frame hears the
+    // touches that happened in its own stretch of the real time.
     const int fps = engine::Application::targetFrameRate > 0 ? engine::Application::targetFrameRate
                                                              : kDefaultFrameRate;
     const double step = s.script ? engine::HeadlessRunner::kFrameSeconds : 1.0 / fps;
+    engine::web::HoldEvents();
+    const double nowTicks = engine::web::Ticks();
     s.owed += real;
     int frames = static_cast<int>(s.owed / step + 1e-9);
     if (frames > kMaxCatchUpFrames) {
@@ -135,7 +137,11 @@ void Frame() {
     if (frames == 0) return;  // the last frame drawn is still the one to show
     s.owed -= frames * step;
     for (int i = 0; i < frames; ++i) {
-        s.draw = i == frames - 1;
+        const bool last = i == frames - 1;
+        engine::web::ReleaseEventsUntil(
+            last ? -1 : nowTicks - 1000 * (s.owed + (frames - 1 - i) * step));
+        s.window->PumpEvents();
+        s.draw = last;
         if (!RunOneFrame(step, (engine::Time::frameCount + 1) * step)) return;
     }
 }

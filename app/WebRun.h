@@ -34,8 +34,8 @@ const char* leverleap_clock();
 /// Where the active object of this name or path is on the canvas, in its pixels
 /// ({"x", "y"}), as a script's "target" presses it; "null" when it is not there.
 const char* leverleap_locate(const char* name);
-/// The game's own milliseconds per drawn frame since the last call, {"scene", "stepMs",
-/// "drawMs"}: the frame without its drawing, and the drawing.
+/// The game's own milliseconds since the last call, {"scene", "stepMs", "drawMs"}: each
+/// frame without its drawing, and each drawing (one per animation frame).
 const char* leverleap_frame_times();
 /// The page was hidden (0) or shown (1). Hiding runs a frame at once, so the game hears it
 /// and its profile is saved and copied to storage before the browser stops the page.

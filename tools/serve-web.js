@@ -39,6 +39,10 @@ const server = http.createServer((req, res) => {
     const headers = {
       'Content-Type': types[path.extname(file)] || 'application/octet-stream',
       'Cache-Control': 'no-cache',
+      // Cross-origin isolation: not needed by the game (it has no threads), but it gives
+      // the page's clock its finer grain for the frame figures.
+      'Cross-Origin-Opener-Policy': 'same-origin',
+      'Cross-Origin-Embedder-Policy': 'require-corp',
     };
     if (!/\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
       res.writeHead(200, { ...headers, 'Content-Length': stat.size });

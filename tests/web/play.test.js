@@ -128,31 +128,31 @@ function botLines() {
 }
 
 // Plays the bot's presses with a finger as a player does: each press when the game's time
-// reaches the bot's moment, each release once the game has felt the finger down for as long
-// as the bot held it (the finger's way to the game takes a frame or two, on the press as on
-// the release).
+// reaches the bot's moment, each release as long after its press as the bot held, timed by
+// the test's own clock as a finger is timed (the game hears each touch in the frame of the
+// moment it happened).
 // After the first release, whileFlying runs (a screenshot): the next press is seconds away.
 async function playWithFinger(p, lines, levelLoadedAt, whileFlying = async () => {}) {
-  let pressedAt = null;
+  let pressed = null;
   let released = false;
-  for (let i = 0; i < lines.length; i++) {
-    const line = lines[i];
+  for (const line of lines) {
     if (line.pointer === 'down') {
       await untilGameTime(p, levelLoadedAt + line.at);
       const at = await locate(p, line.target);
       await p.touchscreen.touchStart(at.x, at.y);
-      const felt = await p.waitForFunction(() => window.leverleap.clock().pointerDown &&
-        window.leverleap.clock().gameTime, { polling: 'raf', timeout: 10000 });
-      pressedAt = { game: await felt.jsonValue(), bot: line.at };
+      pressed = { wall: performance.now(), bot: line.at };
     } else if (line.pointer === 'up') {
-      assert.ok(pressedAt, 'a release follows a press');
-      await untilGameTime(p, pressedAt.game + (line.at - pressedAt.bot));
+      assert.ok(pressed, 'a release follows a press');
+      const wait = pressed.wall + (line.at - pressed.bot) * 1000 - performance.now();
+      if (wait > 0) await sleep(wait);
       await p.touchscreen.touchEnd();
-      pressedAt = null;
+      pressed = null;
       if (!released) await whileFlying();
       released = true;
     } else if (line.click) {
       await untilGameTime(p, levelLoadedAt + line.at);
+      await p.waitForFunction((n) => window.leverleap.locate(n) !== null, { timeout: 5000 },
+        line.click).catch(() => {});
       await tap(p, line.click);
     } else {
       throw new Error('a bot line this test cannot play: ' + JSON.stringify(line));

@@ -4,6 +4,7 @@
 #include <emscripten.h>
 
 #include <cstring>
+#include <deque>
 
 // The page's script provides these on the Module object (web/leverleap.js).
 // clang-format off
@@ -36,6 +37,11 @@ void PushAppEvent(Uint32 type) {
     SDL_PushEvent(&e);
 }
 
+std::deque<SDL_Event>& Held() {
+    static std::deque<SDL_Event> held;
+    return held;
+}
+
 void PushWindowEvent(Uint8 event) {
     SDL_Event e;
     std::memset(&e, 0, sizeof e);
@@ -44,6 +50,25 @@ void PushWindowEvent(Uint8 event) {
     SDL_PushEvent(&e);
 }
 }  // namespace
+
+void HoldEvents() {
+    SDL_PumpEvents();
+    SDL_Event e;
+    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1)
+        Held().push_back(e);
+}
+
+void ReleaseEventsUntil(double ticks) {
+    auto& held = Held();
+    while (!held.empty() && (ticks < 0 || held.front().common.timestamp <= ticks)) {
+        SDL_PushEvent(&held.front());
+        held.pop_front();
+    }
+}
+
+double Ticks() {
+    return static_cast<double>(SDL_GetTicks());
+}
 
 void QueueBackground(bool hidden) {
     PushAppEvent(hidden ? SDL_APP_WILLENTERBACKGROUND : SDL_APP_DIDENTERFOREGROUND);

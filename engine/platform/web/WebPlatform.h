@@ -17,6 +17,17 @@ void QueueKey(const char* name, bool down);
 /// The page is closing: the game quits as when its window is closed.
 void QueueQuit();
 
+/// Takes every platform event queued so far and holds it back, to be let through by the
+/// frame its moment falls in (ReleaseEventsUntil): the page runs several frames at once on
+/// one animation frame, and a touch belongs to the frame it happened in, not to the first of
+/// the batch.
+void HoldEvents();
+/// Puts back for the next PumpEvents the held events that happened by this moment
+/// (milliseconds on SDL's clock, SDL_GetTicks); all of them when the moment is negative.
+void ReleaseEventsUntil(double ticks);
+/// SDL's clock, milliseconds since start.
+double Ticks();
+
 /// Asks the page to copy the in-memory file system to IndexedDB. At most one copy runs at a
 /// time; one asked for while a copy runs starts when it ends, and covers every request made
 /// meanwhile. now: a copy is started at once if none runs (going to the background).
