@@ -2,6 +2,7 @@
 // script the page replays (tests/web writes it and names it in LEVERLEAP_REPLAY_SCRIPT), run
 // headless on the same screen, each frame of the level timed as the page times its own.
 //     LEVERLEAP_REPLAY_SCRIPT=FILE build-bench/bench/bench_web
+// One iteration: a second run in the same process finds the day's calendar already shown.
 
 #include <benchmark/benchmark.h>
 
@@ -76,7 +77,7 @@ void BM_ReplayedLevelFrames(benchmark::State& state) {
     frames.Report(state);
     state.counters["frames"] = static_cast<double>(frames.count());
 }
-BENCHMARK(BM_ReplayedLevelFrames)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReplayedLevelFrames)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace leverleap

@@ -164,6 +164,11 @@ const storeInt = (dump, key, fallback = 0) =>
   (typeof dump.store[key] === 'number' ? dump.store[key] : fallback);
 
 let won; // the state after the level was won, for the tests that reload
+const figures = {}; // measured on the way, printed by the last test
+const quantile = (values, q) => {
+  const sorted = values.slice().sort((a, b) => a - b);
+  return sorted.length ? sorted[Math.min(sorted.length - 1, Math.round(q * (sorted.length - 1)))] : null;
+};
 
 test('the first visit: the calendar, PLAY, and the first level won through its tutorial', async () => {
   await open(page);
@@ -198,6 +203,9 @@ test('the first visit: the calendar, PLAY, and the first level won through its t
   await page.waitForFunction(() => window.leverleap.storage.inFlight === 0 &&
     window.leverleap.storage.done > 0, { timeout: 10000 });
   const storage = await page.evaluate(() => window.leverleap.storage);
+  figures.storageCopies = { count: storage.done, requested: storage.requested,
+    medianMs: quantile(storage.durationsMs, 0.5), p99Ms: quantile(storage.durationsMs, 0.99),
+    maxMs: Math.max(...storage.durationsMs) };
   assert.equal(storage.available, true);
   assert.equal(storage.maxInFlight, 1, 'never more than one copy in flight');
   assert.equal(storage.failed, 0);
@@ -344,7 +352,26 @@ test('the bot\'s recorded run, replayed in the page, wins as it does headless', 
   const p = await fresh.newPage();
   await open(p, '?' + new URLSearchParams({ script, clock: clockAt, seed: '1',
     frames: String(Math.round(seconds * 100)) }).toString());
+  // The level's frames, timed by the game in the page, for the figures.
+  await p.waitForFunction(() => window.leverleap.clock().scene === 'GamePlayScreen',
+    { polling: 'raf', timeout: 60000 });
+  await p.evaluate(() => window.leverleap.frameTimes()); // the home screen's are left out
   await p.waitForFunction(() => window.leverleap.ended !== null, { timeout: 120000 });
+  const times = await p.evaluate(() => window.leverleap.frameTimes());
+  figures.levelFrameInPage = { frames: times.stepMs.length,
+    medianUs: Math.round(1000 * quantile(times.stepMs, 0.5)),
+    p99Us: Math.round(1000 * quantile(times.stepMs, 0.99)),
+    drawMedianMs: quantile(times.drawMs, 0.5), drawP99Ms: quantile(times.drawMs, 0.99),
+    clockGrainUs: await p.evaluate(() => (window.crossOriginIsolated ? 5 : 100)) };
+  if (process.env.NATIVE_BENCH) {
+    // The same script, natively, in the same run (bench/bench_web.cpp).
+    const file = path.join(os.tmpdir(), 'leverleap-replay.jsonl');
+    fs.writeFileSync(file, script);
+    const out = execFileSync(path.resolve(REPO, process.env.NATIVE_BENCH),
+      ['--benchmark_format=json'], { env: { ...process.env, LEVERLEAP_REPLAY_SCRIPT: file } });
+    const bench = JSON.parse(out.toString()).benchmarks[0];
+    figures.levelFrameNative = { frames: bench.frames, medianUs: bench.median_us, p99Us: bench.p99_us };
+  }
   const web = await state(p);
   await assertDrawn(p, '12-replayed');
   await fresh.close();
@@ -377,8 +404,8 @@ test('figures: the download, and the start cold and from the cache', async () =>
     cached.push(await p.evaluate(() => window.leverleap.firstFrameAt));
   }
   await fresh.close();
-  const figures = { downloadGzipBytes: gzip, firstVisitTransferredBytes: transferred,
-    coldStartMs: Math.round(cold), cachedStartMs: cached.map(Math.round) };
+  Object.assign(figures, { downloadGzipBytes: gzip, firstVisitTransferredBytes: transferred,
+    coldStartMs: Math.round(cold), cachedStartMs: cached.map(Math.round) });
   console.log('web figures: ' + JSON.stringify(figures));
   fs.writeFileSync(path.join(SHOTS, 'figures.json'), JSON.stringify(figures, null, 2));
   assert.ok(gzip > 0 && cold > 0);
