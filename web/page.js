@@ -209,6 +209,7 @@
         leverleapNotice: notice,
         leverleapFirstFrame: () => {
           api.firstFrameAt = performance.now();
+          lifeChanged(); // a page that opened upright or hidden
           loading.style.display = 'none';
           document.body.classList.add('playing');
           window.dispatchEvent(new Event('resize')); // the canvas takes the page's size
@@ -247,19 +248,25 @@
   api.frameTimes = () => (api.started ? JSON.parse(Module.UTF8ToString(Module._leverleap_frame_times())) : null);
 
   // The page's life is the application's: hidden is the background, shown the return,
-  // closing is quitting.
-  document.addEventListener('visibilitychange', () => {
-    if (api.started) Module._leverleap_visibility(document.hidden ? 0 : 1);
-  });
+  // closing is quitting. Held upright, the game waits under "turn your phone" as it does in
+  // the background, and has lost the player's attention.
+  const upright = window.matchMedia('(orientation: portrait)');
+  let away = false;
+  let held = false; // upright
+  function lifeChanged() {
+    if (!api.started) return;
+    if (upright.matches !== held) Module._leverleap_upright(upright.matches ? 1 : 0);
+    held = upright.matches;
+    const now = document.hidden || upright.matches;
+    if (now !== away) Module._leverleap_visibility(now ? 0 : 1);
+    away = now;
+  }
+  document.addEventListener('visibilitychange', lifeChanged);
+  if (upright.addEventListener) upright.addEventListener('change', lifeChanged);
+  else upright.addListener(lifeChanged);
   window.addEventListener('pagehide', () => {
     if (api.started) Module._leverleap_quit();
   });
-  const upright = window.matchMedia('(orientation: portrait)');
-  const onTurn = () => {
-    if (api.started) Module._leverleap_upright(upright.matches ? 1 : 0);
-  };
-  if (upright.addEventListener) upright.addEventListener('change', onTurn);
-  else upright.addListener(onTurn);
 
   // The phone's back key: the page keeps one history entry of its own, and going back
   // from it is the game's back key (Escape) instead of leaving.

@@ -243,12 +243,12 @@ test('offline, the page starts from the service worker', async () => {
 
 test('held upright the page says to turn the phone; turned back the game goes on', async () => {
   await page.setViewport({ ...PHONE, width: PHONE.height, height: PHONE.width, isLandscape: false });
-  await waitFor(page, 'the game to hear it', (c) => c.focused === false, 5000);
+  await waitFor(page, 'the game to wait', (c) => c.focused === false && c.paused === true, 5000);
   const turn = await page.evaluate(() => getComputedStyle(document.getElementById('turn')).display);
   assert.equal(turn, 'flex', '"turn your phone" is shown');
   await shot(page, '07-upright');
   await page.setViewport(PHONE);
-  await waitFor(page, 'the game back', (c) => c.focused === true, 5000);
+  await waitFor(page, 'the game back', (c) => c.focused === true && c.paused === false, 5000);
   await sleep(500);
   const size = await page.evaluate(() => [document.getElementById('canvas').width,
     document.getElementById('canvas').height]);
