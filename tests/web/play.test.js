@@ -267,6 +267,22 @@ async function closeCalendar(p) {
   }
 }
 
+const shown = (dump, name) => dump.objects.some((o) => o.path.endsWith(name) && o.active);
+
+test('the phone\'s back button asks to leave, as Escape does; Escape closes the question', async () => {
+  await closeCalendar(page);
+  assert.equal(shown(await state(), 'exitPanel'), false);
+  await page.goBack(); // the page keeps a history entry of its own for the back button
+  await page.waitForFunction(() => window.leverleap.state().objects
+    .some((o) => o.path.endsWith('exitPanel') && o.active), { timeout: 5000 });
+  await sleep(400);
+  await assertDrawn(page, '09a-leave-the-game');
+  await page.keyboard.press('Escape');
+  await page.waitForFunction(() => !window.leverleap.state().objects
+    .some((o) => o.path.endsWith('exitPanel') && o.active), { timeout: 5000 });
+  assert.equal((await clock()).scene, 'MainScreen', 'still playing');
+});
+
 test('hidden mid-level, the game pauses, and goes on when shown', async () => {
   await closeCalendar(page);
   await tap(page, 'StartButton');
@@ -328,6 +344,22 @@ test('storage refused: the game plays from memory with one notice', async () => 
   await sleep(500);
   await assertDrawn(p, '11-no-storage');
   await privateWindow.close();
+});
+
+test('a browser without WebGL gets a readable message, not a blank page', async () => {
+  const other = await chromium.browser.createBrowserContext();
+  const p = await other.newPage();
+  await p.evaluateOnNewDocument(() => {
+    const real = HTMLCanvasElement.prototype.getContext;
+    HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+      return /webgl/.test(kind) ? null : real.call(this, kind, ...rest);
+    };
+  });
+  await p.goto(server.url + 'index.html', { waitUntil: 'load' });
+  const message = await p.evaluate(() => document.getElementById('message').textContent);
+  assert.match(message, /WebGL/);
+  await shot(p, '11a-no-webgl');
+  await other.close();
 });
 
 test('the bot\'s recorded run, replayed in the page, wins as it does headless', async () => {
