@@ -1,7 +1,9 @@
 #include "engine/platform/SdlRenderer.h"
 
 #include <SDL.h>
+#ifndef __EMSCRIPTEN__
 #include <SDL_image.h>
+#endif
 #include <SDL_ttf.h>
 
 #include <cmath>
@@ -242,8 +244,14 @@ bool SdlRenderer::SavePng(const std::string& file, std::string& error) {
         error = std::string("screenshot: ") + SDL_GetError();
         return false;
     }
+#ifdef __EMSCRIPTEN__
+    // The browser takes its own pictures of the page.
+    bool ok = false;
+    error = file + ": no PNG writer in the browser build";
+#else
     bool ok = IMG_SavePNG(surface, file.c_str()) == 0;
     if (!ok) error = file + ": cannot be written (" + IMG_GetError() + ")";
+#endif
     SDL_FreeSurface(surface);
     return ok;
 }
