@@ -4,7 +4,8 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
 
-.PHONY: setup configure build play test sanitize-build test-sanitize soak bench fuzz format check-format tidy clean
+.PHONY: setup configure build play test sanitize-build test-sanitize soak bench bench-report fuzz \
+	format check-format tidy clean web web-serve test-web
 
 setup:
 	@tools/setup.sh
@@ -42,10 +43,33 @@ bench: setup
 	@cmake --build $(BUILD)-bench -j $(JOBS)
 	@for b in $(BUILD)-bench/bench/bench_*; do echo "== $$b"; $$b $(BENCH_ARGS) || exit 1; done
 
+# Builds the benchmarks of the committed code, runs each program (median of 5 runs) and
+# writes the figures' table of BENCHMARKS.md, each figure with its target, whether it is met
+# and the commit; BENCH_PROGRAMS="bench_draw bench_level" runs only those.
+bench-report: setup
+	@cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DLEVERLEAP_BENCH=ON >/dev/null
+	@cmake --build $(BUILD)-bench -j $(JOBS)
+	@python3 tools/bench-report.py $(BUILD)-bench BENCHMARKS.md
+
 # Fuzzes the loaders and parsers for FUZZ_SECONDS each (installs clang if missing);
 # FUZZ_TARGETS="level heroes" fuzzes only those. See RELIABILITY.md.
 fuzz:
 	@JOBS=$(JOBS) tools/fuzz.sh
+
+# The browser build (see README, "Play in the browser"): build-web/ holds the page and the
+# game compiled to WebAssembly; web-serve serves it on 127.0.0.1:$(WEB_PORT); test-web plays
+# it in headless Chromium.
+WEB_BUILD ?= build-web
+WEB_PORT  ?= 8080
+web:
+	@WEB_BUILD=$(WEB_BUILD) BUILD=$(BUILD) JOBS=$(JOBS) tools/build-web.sh
+
+web-serve: web
+	@node tools/serve-web.js $(WEB_BUILD) $(WEB_PORT)
+
+test-web: build web
+	@cd tests/web && npm ci --no-audit --no-fund --loglevel=error >/dev/null
+	@cd tests/web && WEB_BUILD=$(WEB_BUILD) NATIVE=$(BUILD)/leverleap node --test play.test.js
 
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
@@ -56,8 +80,9 @@ check-format:
 
 # The checks of .clang-tidy over the program's sources, with the build's compile commands.
 tidy: configure
-	@git ls-files 'engine/*.cpp' 'game/*.cpp' 'app/*.cpp' 'testscenes/*.cpp' | \
+	@git ls-files 'engine/*.cpp' 'game/*.cpp' 'app/*.cpp' 'testscenes/*.cpp' \
+		':!:app/Web*.cpp' ':!:engine/platform/web/*' | \
 		xargs -P $(JOBS) -n 4 clang-tidy -p $(BUILD) --quiet
 
 clean:
-	@rm -rf $(BUILD) $(ASAN_BUILD) $(BUILD)-bench build-fuzz
+	@rm -rf $(BUILD) $(ASAN_BUILD) $(BUILD)-bench build-fuzz $(WEB_BUILD)

@@ -100,6 +100,7 @@ int RunCommandLine(int argc, char** argv) {
     // Files the run writes must have a folder to go in; the run makes none.
     for (auto [option, file] : {std::pair{"--dump-state", &options->dumpStateFile},
                                 std::pair{"--screenshot", &options->screenshotFile},
+                                std::pair{"--frame-times", &options->frameTimesFile},
                                 std::pair{"--events", &options->eventsFile}}) {
         if (file->empty()) continue;
         fs::path parent = fs::absolute(*file, ec).parent_path();

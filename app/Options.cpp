@@ -101,6 +101,8 @@ of simulated time, the same way every time.
   --script FILE         timed input, one JSON action per line (see README)
   --dump-state FILE     write the stored settings and a summary of the scene as JSON
                         at the end of the run
+  --frame-times FILE    in the window, write each frame's period and drawing time in
+                        ms ("period draw", one frame a line) at the end of the run
   --screenshot FILE.png draw a frame as the window would show it (1280 x 720 unless
                         --screen-size says, no display needed) and write it as a PNG
   --at-frame N          the frame --screenshot draws (default: the last one)
@@ -212,6 +214,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, UsageE
          }},
         {"--dump-state",
          [&](const std::string& v, std::string&) { return o.dumpStateFile = v, true; }},
+        {"--frame-times",
+         [&](const std::string& v, std::string&) { return o.frameTimesFile = v, true; }},
         {"--script", [&](const std::string& v, std::string&) { return o.scriptFile = v, true; }},
     };
 

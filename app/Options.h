@@ -25,6 +25,7 @@ struct Options {
     std::string profileDir;  // empty: the user's data folder
     std::string contentDir;  // empty: the content folder found next to the program
     std::string dumpStateFile;
+    std::string frameTimesFile;  // the window's frame periods, one a line, in milliseconds
     std::string scriptFile;
     std::string remoteConfigFile;  // the remote-configuration server's values; empty: none
     std::string eventsFile;        // empty: events.ndjson in the profile folder

@@ -2,6 +2,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/RunServices.h"
 #include "app/ScriptPlayer.h"
@@ -25,7 +28,40 @@
 namespace leverleap {
 
 namespace {
-constexpr int kDefaultFrameRate = 60;
+// The game's frame rate in the window, whichever scene it starts on (the home screen asks
+// for it too), unless a scene asks for another.
+constexpr int kDefaultFrameRate = 100;
+
+// The time from each frame's start to the next one's, and the time the frame's drawing
+// took on this thread (the scene and interface passes handing their shapes to the renderer,
+// before the present), written to a file at the end of the run when asked for
+// (--frame-times): "period_ms draw_ms", one frame a line.
+class FramePeriods {
+public:
+    explicit FramePeriods(std::string file) : m_file(std::move(file)) {}
+    void Add(double seconds) {
+        if (m_file.empty()) return;
+        if (m_frames++ > 0) m_periods.push_back({seconds * 1000.0, m_draw * 1000.0});
+        m_draw = 0;
+    }
+    void AddDraw(double seconds) { m_draw += seconds; }
+    bool Write(std::string& error) const {
+        if (m_file.empty()) return true;
+        std::FILE* f = std::fopen(m_file.c_str(), "w");
+        bool ok = f != nullptr;
+        for (size_t i = 0; ok && i < m_periods.size(); ++i)
+            ok = std::fprintf(f, "%.4f %.4f\n", m_periods[i].first, m_periods[i].second) > 0;
+        if (f && std::fclose(f) != 0) ok = false;
+        if (!ok) error = "--frame-times '" + m_file + "': cannot be written";
+        return ok;
+    }
+
+private:
+    std::string m_file;
+    std::vector<std::pair<double, double>> m_periods;
+    double m_draw = 0;
+    long m_frames = 0;
+};
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "leverleap: %s\n", message.c_str());
@@ -99,8 +135,11 @@ int Play(const RunSettings& run, engine::Window& window) {
         loop.fixedStep = engine::Physics2D::Step;
         bool shotTaken = false;
         std::string shotError;
+        FramePeriods periods(o.frameTimesFile);
         loop.render = [&] {
+            const double drawStart = engine::Window::Now();
             engine::SceneRenderer::Render(window.renderer());
+            periods.AddDraw(engine::Window::Now() - drawStart);
             if (!o.screenshotFile.empty() && !shotTaken && o.atFrame &&
                 engine::Time::frameCount == *o.atFrame) {
                 shotTaken = true;
@@ -118,20 +157,33 @@ int Play(const RunSettings& run, engine::Window& window) {
             window.PumpEvents();
             double dt = frameStart - last;
             last = frameStart;
+            periods.Add(dt);
             std::string error;
             if (!script.ApplyDue(engine::Time::realtimeSinceStartup + dt, error))
                 return Fail(error);
             loop.RunFrame(dt);
             engine::Audio::device().Update();
             if (!shotError.empty()) return Fail(shotError);
-            int fps = engine::Application::targetFrameRate > 0
-                          ? engine::Application::targetFrameRate
-                          : kDefaultFrameRate;
+            const int fps = engine::Application::targetFrameRate > 0
+                                ? engine::Application::targetFrameRate
+                                : kDefaultFrameRate;
+            const double now = engine::Window::Now();
+            if (window.vsync()) {
+                // The present waited for the display, which sets the pace; one that came
+                // back at once (a driver that says it waits and does not) is paced here at
+                // the display's rate. The fixed physics step is the frame loop's either way.
+                const double display =
+                    window.displayPeriod() > 0 ? window.displayPeriod() : 1.0 / fps;
+                if (now - frameStart < 0.75 * display)
+                    engine::Window::Sleep(frameStart + display - now);
+                deadline = engine::Window::Now();
+                continue;
+            }
             deadline += 1.0 / fps;
-            double now = engine::Window::Now();
             if (now > deadline + 0.1) deadline = now;  // a stall is not made up by rushing
             engine::Window::Sleep(deadline - now);
         }
+        if (std::string error; !periods.Write(error)) return Fail(error);
         if (!o.screenshotFile.empty() && !shotTaken) {
             std::string error;
             if (!WriteScreenshot(window, o.screenshotFile, error)) return Fail(error);

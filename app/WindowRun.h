@@ -26,7 +26,8 @@ std::unique_ptr<engine::Window> OpenScreenshotWindow(std::string& error, int wid
 bool WriteScreenshot(engine::Window& window, const std::string& file, std::string& error);
 
 /// Plays in the window until it is closed or the game quits (or --frames / --seconds run
-/// out), at Application::targetFrameRate (60 when unset). Returns the exit status, as
+/// out), at Application::targetFrameRate (100 when unset), or with vsync at the display's
+/// rate. Returns the exit status, as
 /// RunHeadless does.
 int RunWindow(const RunSettings& run, std::unique_ptr<engine::Window> window);
 

@@ -20,15 +20,21 @@ public:
     /// Runs fn once and keeps how long it took.
     template <class Fn>
     double Time(Fn&& fn) {
-        auto start = Clock::now();
-        fn();
-        double us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+        const double us = Measure(fn);
         m_us.push_back(us);
         return us;
+    }
+    /// How long fn took, in microseconds, not kept.
+    template <class Fn>
+    static double Measure(Fn&& fn) {
+        auto start = Clock::now();
+        fn();
+        return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
     }
     void Add(double us) { m_us.push_back(us); }
 
     size_t count() const { return m_us.size(); }
+    const std::vector<double>& values() const { return m_us; }
     double total() const {
         double sum = 0;
         for (double us : m_us) sum += us;

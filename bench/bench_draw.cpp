@@ -1,11 +1,14 @@
 // Drawing one frame of the level scene offscreen at 1280 x 720, the way a screenshot (and,
 // on the software renderer, the window) draws it: the scene pass, the interface pass and
-// the present. The game does not step between the measured draws; a second case draws
-// while the hero charges, so the dotted line and the moving bar are in the picture too.
+// the present, on Level 2 and on the largest shipped level (the argument). The game does
+// not step between the measured draws; a second case draws while the hero charges, so the
+// dotted line and the moving bar are in the picture too; a third draws the largest level
+// with 3 gems and with 1,000, the rest far out of view.
 
 #include <benchmark/benchmark.h>
 
 #include "LevelSetup.h"
+#include "SyntheticLevel.h"
 #include "engine/platform/Window.h"
 #include "engine/render/SceneRenderer.h"
 
@@ -22,11 +25,11 @@ std::unique_ptr<engine::Window> OpenOffscreen(benchmark::State& state) {
     return window;
 }
 
-void BM_LevelFrameDrawnOffscreen(benchmark::State& state) {
+void DrawFrames(benchmark::State& state, int level, const std::string& content = "") {
     engine::HeadlessRunner runner;
     auto window = OpenOffscreen(state);
     if (!window) return;
-    bench::StartLevel(runner);
+    bench::StartLevel(runner, level, content);
     for (auto _ : state) {
         engine::SceneRenderer::Render(window->renderer());
         window->Present();
@@ -34,14 +37,32 @@ void BM_LevelFrameDrawnOffscreen(benchmark::State& state) {
     window.reset();
     engine::Window::ShutDown();
 }
-BENCHMARK(BM_LevelFrameDrawnOffscreen)->Unit(benchmark::kMillisecond);
+
+void BM_LevelFrameDrawnOffscreen(benchmark::State& state) {
+    DrawFrames(state, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_LevelFrameDrawnOffscreen)
+    ->Unit(benchmark::kMillisecond)
+    ->Arg(bench::kSmallLevel)
+    ->Arg(bench::kLargestLevel);
+
+// The largest level's layout with its own gems (arg 0) or 1,000 in all (arg 1), the extra
+// ones far to the right of the view.
+void BM_LevelFrameDrawnWithGemsOutOfView(benchmark::State& state) {
+    bench::SyntheticContent content(bench::kLargestLevel);
+    if (state.range(0))
+        content.AddGemsOutOfView(1000 - static_cast<int>(content.layout["gems"].size()));
+    state.counters["gems"] = static_cast<double>(content.layout["gems"].size());
+    DrawFrames(state, bench::kSmallLevel, content.Write());
+}
+BENCHMARK(BM_LevelFrameDrawnWithGemsOutOfView)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1);
 
 // A step and a draw each round, while the bar swings: the frame a player sees.
 void BM_LevelFrameSteppedAndDrawnWhileCharging(benchmark::State& state) {
     engine::HeadlessRunner runner;
     auto window = OpenOffscreen(state);
     if (!window) return;
-    bench::StartLevel(runner);
+    bench::StartLevel(runner, static_cast<int>(state.range(0)));
     engine::Input::QueuePointerDown(bench::TapButton());
     runner.Step();
     for (auto _ : state) {
@@ -52,6 +73,9 @@ void BM_LevelFrameSteppedAndDrawnWhileCharging(benchmark::State& state) {
     window.reset();
     engine::Window::ShutDown();
 }
-BENCHMARK(BM_LevelFrameSteppedAndDrawnWhileCharging)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelFrameSteppedAndDrawnWhileCharging)
+    ->Unit(benchmark::kMillisecond)
+    ->Arg(bench::kSmallLevel)
+    ->Arg(bench::kLargestLevel);
 
 }  // namespace

@@ -1,16 +1,23 @@
 // One frame of the level scene headless, with every component, physics, routines and tweens
-// and no drawing: while the player charges the weight, and while the hero flies. The mean
-// frame, then the frames one by one (median and 99th percentile) beside a bare
-// b2World::Step of a copy of the same world; and a whole attempt's simulated seconds per
-// second of wall-clock time.
+// and no drawing, on Level 2 and on the largest shipped level (the benchmark's argument):
+// while the player charges the weight, and while the hero flies. The mean frame, then the
+// frames one by one (median and 99th percentile) beside a bare b2World::Step of a copy of
+// the same world; whole attempts frame by frame, every frame from the first after the
+// scene's load to the end (the press, the launch, the landing or the blow, the ragdoll, the
+// get-up and the finisher); and a whole attempt's simulated seconds per second of
+// wall-clock time.
 
 #include <benchmark/benchmark.h>
+
+#include <time.h>
 
 #include <memory>
 
 #include "FrameTimes.h"
 #include "LevelSetup.h"
 #include "WorldCopy.h"
+#include "app/BotPilot.h"
+#include "app/ToolRun.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -21,14 +28,21 @@ using bench::FrameTimes;
 
 constexpr int kFlightFrames = 50;
 
+int LevelOf(const benchmark::State& state) {
+    return static_cast<int>(state.range(0));
+}
+
 void BM_LevelFrameWhileCharging(benchmark::State& state) {
     engine::HeadlessRunner runner;
-    bench::StartLevel(runner);
+    bench::StartLevel(runner, LevelOf(state));
     engine::Input::QueuePointerDown(bench::TapButton());
     runner.Step();
     for (auto _ : state) runner.Step();  // the bar swings for as long as the press is held
 }
-BENCHMARK(BM_LevelFrameWhileCharging)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelFrameWhileCharging)
+    ->Unit(benchmark::kMicrosecond)
+    ->Arg(bench::kSmallLevel)
+    ->Arg(bench::kLargestLevel);
 
 // A release that launches him and 0.3 s for the weight to fall: he is in the air after it.
 void Launch(engine::HeadlessRunner& runner) {
@@ -40,7 +54,7 @@ void Launch(engine::HeadlessRunner& runner) {
 
 void BM_LevelFrameInFlight(benchmark::State& state) {
     engine::HeadlessRunner runner;
-    bench::StartLevel(runner);
+    bench::StartLevel(runner, LevelOf(state));
     for (auto _ : state) {
         // Each round: a release that launches him, then the frames of his flight.
         state.PauseTiming();
@@ -48,12 +62,16 @@ void BM_LevelFrameInFlight(benchmark::State& state) {
         state.ResumeTiming();
         runner.Step(kFlightFrames);
         state.PauseTiming();
-        bench::StartLevel(runner);  // a fresh attempt, outside the measure
+        bench::StartLevel(runner, LevelOf(state));  // a fresh attempt, outside the measure
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * kFlightFrames);
 }
-BENCHMARK(BM_LevelFrameInFlight)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_LevelFrameInFlight)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->Arg(bench::kSmallLevel)
+    ->Arg(bench::kLargestLevel);
 
 // The same world in bare Box2D, stepped as often as the engine stepped it, one step timed
 // at a time.
@@ -71,8 +89,7 @@ void TimeFrame(engine::HeadlessRunner& runner, FrameTimes& all, FrameTimes& with
     (engine::PhysicsWorld::Get().stepCount() != before ? withStep : withoutStep).Add(us);
 }
 
-// The frames against the bare steps: how many times their cost, and the budget the frame
-// has at 1.3 x the bare step (per frame) plus 0.05 ms.
+// The frames against the bare steps: how many times their cost, as it is.
 void ReportAgainstBareStep(benchmark::State& state, const FrameTimes& frames, const FrameTimes& raw,
                            const FrameTimes& withStep, const FrameTimes& withoutStep) {
     frames.Report(state);
@@ -83,13 +100,12 @@ void ReportAgainstBareStep(benchmark::State& state, const FrameTimes& frames, co
     state.counters["bare_step_median_us"] = raw.median();
     state.counters["bare_step_per_frame_us"] = rawPerFrame;
     state.counters["frame_per_bare_step"] = rawPerFrame > 0 ? framePerFrame / rawPerFrame : 0;
-    state.counters["budget_us"] = 1.3 * rawPerFrame + 50;
     state.counters["frame_mean_us"] = framePerFrame;
 }
 
 void BM_LevelFrameTimesWhileCharging(benchmark::State& state) {
     engine::HeadlessRunner runner;
-    bench::StartLevel(runner);
+    bench::StartLevel(runner, LevelOf(state));
     engine::Input::QueuePointerDown(bench::TapButton());
     runner.Step();
     auto copy = bench::CopyWorld(engine::PhysicsWorld::Get().world());
@@ -99,11 +115,15 @@ void BM_LevelFrameTimesWhileCharging(benchmark::State& state) {
     StepBareCopy(*copy, engine::PhysicsWorld::Get().stepCount() - stepsBefore, raw);
     ReportAgainstBareStep(state, frames, raw, withStep, withoutStep);
 }
-BENCHMARK(BM_LevelFrameTimesWhileCharging)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+BENCHMARK(BM_LevelFrameTimesWhileCharging)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(3000)
+    ->Arg(bench::kSmallLevel)
+    ->Arg(bench::kLargestLevel);
 
 void BM_LevelFrameTimesInFlight(benchmark::State& state) {
     engine::HeadlessRunner runner;
-    bench::StartLevel(runner);
+    bench::StartLevel(runner, LevelOf(state));
     FrameTimes frames, raw, withStep, withoutStep;
     for (auto _ : state) {
         state.PauseTiming();
@@ -115,12 +135,118 @@ void BM_LevelFrameTimesInFlight(benchmark::State& state) {
         state.PauseTiming();
         StepBareCopy(*copy, engine::PhysicsWorld::Get().stepCount() - stepsBefore, raw);
         copy.reset();
-        bench::StartLevel(runner);
+        bench::StartLevel(runner, LevelOf(state));
         state.ResumeTiming();
     }
     ReportAgainstBareStep(state, frames, raw, withStep, withoutStep);
 }
-BENCHMARK(BM_LevelFrameTimesInFlight)->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_LevelFrameTimesInFlight)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(40)
+    ->Arg(bench::kSmallLevel)
+    ->Arg(bench::kLargestLevel);
+
+// Whole attempts as the bot plays them, with the game's services open on a fresh profile
+// (the event log, the store): its planned shot, which lands on the next lever, and a shot
+// thrown short on purpose, which ends in a blow, the ragdoll, the get-up and a finisher.
+// Every frame after the scene's load is timed, up to the next load (a retry, the next
+// level); the bot's look at the level before each frame is not. The loads themselves are
+// the scene benchmark's figures.
+enum class Shot { Lands, Short };
+
+// The thread's own CPU time in microseconds: unlike the wall clock, it does not run on while
+// the scheduler has the thread off its core, which on a loaded machine is most of a worst
+// frame.
+double ThreadCpuMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
+// The frames of one attempt at a level, appended to frames (wall clock) and cpu (the
+// thread's CPU time).
+void PlayAttempt(ToolRun& tool, int level, Shot shot, FrameTimes& frames, FrameTimes& cpu) {
+    constexpr double kAttemptSeconds = 9.0;
+    tool.LoadLevel(level);
+    tool.Step();  // the scene's first frame, its load
+    BotPilot pilot;
+    if (shot == Shot::Short) pilot.missEvery = 1;
+    const int frameCount =
+        static_cast<int>(kAttemptSeconds / engine::HeadlessRunner::kFrameSeconds);
+    const int loads = engine::SceneManager::loadCount();
+    for (int i = 0; i < frameCount; ++i) {
+        pilot.BeforeFrame();
+        const double cpuStart = ThreadCpuMicros();
+        const double us = FrameTimes::Measure([&] { tool.Step(); });
+        const double cpuUs = ThreadCpuMicros() - cpuStart;
+        // The attempt ends where the next scene loads (a retry, the next level): the load
+        // is the scene benchmark's figure, not a frame of this attempt.
+        if (engine::SceneManager::loadCount() != loads) break;
+        frames.Add(us);
+        cpu.Add(cpuUs);
+    }
+}
+
+void ReportAttempt(benchmark::State& state, const FrameTimes& frames, const FrameTimes& cpu) {
+    frames.Report(state);
+    cpu.Report(state, "cpu_");
+    state.counters["worst_us"] = frames.max();
+    state.counters["cpu_worst_us"] = cpu.max();
+    state.counters["frames"] = static_cast<double>(frames.count());
+}
+
+// One level, one kind of shot, args: level, shot (0 lands, 1 short).
+void BM_WholeAttemptFrames(benchmark::State& state) {
+    ToolRun tool(LEVERLEAP_CONTENT_DIR, "");
+    if (!tool.ok()) return state.SkipWithError(tool.error().c_str());
+    engine::Log::logEnabled = false;
+    FrameTimes frames, cpu;
+    for (auto _ : state)
+        PlayAttempt(tool, LevelOf(state), state.range(1) ? Shot::Short : Shot::Lands, frames, cpu);
+    ReportAttempt(state, frames, cpu);
+}
+BENCHMARK(BM_WholeAttemptFrames)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->Args({bench::kSmallLevel, 0})
+    ->Args({bench::kSmallLevel, 1})
+    ->Args({bench::kLargestLevel, 0})
+    ->Args({bench::kLargestLevel, 1});
+
+// Every shipped level, both shots: the worst frame of all, and the worst attempt's p99 over
+// its median.
+void BM_WorstFrameEveryLevel(benchmark::State& state) {
+    ToolRun tool(LEVERLEAP_CONTENT_DIR, "");
+    if (!tool.ok()) return state.SkipWithError(tool.error().c_str());
+    engine::Log::logEnabled = false;
+    double worst = 0, worstRatio = 0, medianSum = 0, cpuWorst = 0, cpuWorstRatio = 0;
+    int worstLevel = 0, cpuWorstLevel = 0, attempts = 0;
+    FrameTimes all, allCpu;
+    for (auto _ : state)
+        for (int level = 1, last = bench::ShippedLevels(); level <= last; ++level)
+            for (Shot shot : {Shot::Lands, Shot::Short}) {
+                FrameTimes frames, cpu;
+                PlayAttempt(tool, level, shot, frames, cpu);
+                if (frames.max() > worst) worst = frames.max(), worstLevel = level;
+                if (cpu.max() > cpuWorst) cpuWorst = cpu.max(), cpuWorstLevel = level;
+                worstRatio = std::max(worstRatio, frames.p99() / frames.median());
+                cpuWorstRatio = std::max(cpuWorstRatio, cpu.p99() / cpu.median());
+                for (double us : cpu.values()) allCpu.Add(us);
+                medianSum += frames.median();
+                ++attempts;
+                for (double us : frames.values()) all.Add(us);
+            }
+    all.Report(state);
+    allCpu.Report(state, "cpu_");
+    state.counters["cpu_worst_us"] = cpuWorst;
+    state.counters["cpu_worst_level"] = cpuWorstLevel;
+    state.counters["cpu_worst_attempt_p99_per_median"] = cpuWorstRatio;
+    state.counters["worst_us"] = worst;
+    state.counters["worst_level"] = worstLevel;
+    state.counters["worst_attempt_p99_per_median"] = worstRatio;
+    state.counters["attempt_median_us"] = attempts ? medianSum / attempts : 0;
+}
+BENCHMARK(BM_WorstFrameEveryLevel)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // A whole attempt as a headless run plays it: the level scene loads, the hero hops on, the
 // player charges for a second and lets go, and the flight, landing or fall play out (7.5 s
@@ -129,7 +255,7 @@ void BM_WholeAttemptHeadless(benchmark::State& state) {
     constexpr double kAttemptSeconds = 1.5 + 1.0 + 5.0;
     for (auto _ : state) {
         auto runner = std::make_unique<engine::HeadlessRunner>();
-        bench::StartLevel(*runner);
+        bench::StartLevel(*runner, LevelOf(state));
         engine::Input::QueuePointerDown(bench::TapButton());
         runner->StepSeconds(1.0);
         engine::Input::QueuePointerUp();
@@ -141,6 +267,9 @@ void BM_WholeAttemptHeadless(benchmark::State& state) {
     state.counters["simulated_per_wall"] = benchmark::Counter(
         kAttemptSeconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_WholeAttemptHeadless)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeAttemptHeadless)
+    ->Unit(benchmark::kMillisecond)
+    ->Arg(bench::kSmallLevel)
+    ->Arg(bench::kLargestLevel);
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/scenes/GameContent.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ Level BuildLevel() {
         box.gameObject().AddComponent<engine::Rigidbody2D>().SetMass(2);
         box.gameObject().AddComponent<Listener>();
     }
+    leverleap::RegisterGameContent();  // the hero's skeleton
     GameObject& hero = GameObject::Create("hero");
     hero.transform().SetPosition({25, 2.5f, 0});
     hero.AddComponent<engine::SkeletonAnimation>("hero", "Char20");

@@ -22,6 +22,7 @@ packages=(
     libclang-rt-14-dev
     clang-format
     clang-tidy
+    python3
 )
 
 missing=()

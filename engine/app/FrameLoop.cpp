@@ -1,6 +1,7 @@
 #include "engine/app/FrameLoop.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -9,11 +10,18 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/services/EventLog.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
+
+namespace {
+// How long the end of a frame that logged waits for its lines to be written (a write, not
+// a sync; microseconds unless the disk is stuck).
+constexpr auto kLogWaitAtFrameEnd = std::chrono::milliseconds(50);
+}  // namespace
 
 namespace {
 constexpr double kMaxFrameSeconds = 0.1;
@@ -135,8 +143,10 @@ void FrameLoop::RunFrame(double realSeconds) {
     Application::DeliverEvents();
     // Going to the background may be the last the process sees: what the components stored
     // on hearing it is on disk before the frame goes on.
-    if ((!wasPaused && Application::isPaused()) || (wasFocused && !Application::isFocused()))
+    if ((!wasPaused && Application::isPaused()) || (wasFocused && !Application::isFocused())) {
         SettingsStore::Flush();
+        EventLog::FlushSoon();  // the log's writer is told; the frame does not wait for it
+    }
     MainThread::Drain();
     AdvanceTime(realSeconds);
 
@@ -150,10 +160,16 @@ void FrameLoop::RunFrame(double realSeconds) {
     // A new scene starts its physics clock afresh: how long the last one ran must not
     // decide whether its first frame steps the world.
     if (SceneManager::loadCount() != loads) m_accumulator = 0;
+    // The log is never behind the profile: a frame's log lines are in the file before its
+    // stored changes go to the disk, or a kill between the two could leave a win stored
+    // that the log never saw. The log's writer was woken when they were logged and has
+    // mostly written them by now; a frame that logged nothing does not wait at all.
+    EventLog::Flush(kLogWaitAtFrameEnd);
     SettingsStore::EndFrame();  // this frame's changes, committed as one
     if (Application::isQuitRequested()) {
         Application::SendQuit();
         SettingsStore::Flush();
+        EventLog::Flush();  // what the quit logged is in the file, or a stuck disk let go
         m_quit = true;
         return;
     }

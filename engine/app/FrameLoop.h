@@ -10,12 +10,14 @@
 //   5. the interface hears the pointer (presses, clicks, drags), then Update;
 //   6. routines resume, then tweens advance;
 //   7. LateUpdate;
-//   8. end of frame: destroys, then a pending scene load, then the stored settings this
-//      frame changed go to the profile as one commit; OnApplicationQuit when asked;
+//   8. end of frame: destroys, then a pending scene load, then the event log's lines of
+//      this frame are in its file (written by its own thread), then the stored settings
+//      this frame changed go to the profile as one commit; OnApplicationQuit when asked;
 //   9. render.
 // While the application is paused (in the background) steps 3 to 7 are skipped: the game
 // does not run, though the process's real time and the wall clock go on.
-// Going to the background, losing focus and quitting wait until the profile is on disk.
+// Going to the background, losing focus and quitting wait until the profile is on disk;
+// the event log is written by its own thread, never on this one.
 
 #include <cstddef>
 #include <functional>

@@ -66,7 +66,10 @@ void Scene::RemoveDestroyed() {
             continue;
         }
         o->m_transform.DetachFromParent();
-        for (Transform* child : o->m_transform.m_children) child->m_parent = nullptr;
+        for (Transform* child : o->m_transform.m_children) {
+            child->m_parent = nullptr;
+            child->Touch();
+        }
         o->m_transform.m_children.clear();
     }
     std::erase_if(m_objects, [](const auto& o) { return o->m_destroying; });

@@ -10,6 +10,7 @@ namespace engine {
 void Transform::SetLocalEulerAngles(Vec3 degrees) {
     m_localEuler = degrees;
     m_localRotation = Quaternion::Euler(degrees);
+    Touch();
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
@@ -32,6 +33,7 @@ Vec3 Transform::position() const {
 
 void Transform::SetPosition(Vec3 p) {
     m_localPosition = m_parent ? m_parent->InverseTransformPoint(p) : p;
+    Touch();
 }
 
 Quaternion Transform::rotation() const {
@@ -41,6 +43,7 @@ Quaternion Transform::rotation() const {
 void Transform::SetRotation(Quaternion q) {
     m_localRotation = m_parent ? m_parent->rotation().Inverse() * q : q;
     m_localEuler = m_localRotation.eulerAngles();
+    Touch();
 }
 
 Vec3 Transform::lossyScale() const {
@@ -53,6 +56,7 @@ void Transform::DetachFromParent() {
     auto& siblings = m_parent->m_children;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     m_parent = nullptr;
+    Touch();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -66,6 +70,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     DetachFromParent();
     if (parent) {
         m_parent = parent;
+        Touch();
         parent->m_children.push_back(this);
         Scene::MoveSubtree(*m_gameObject, parent->gameObject().scene());
     }
@@ -75,6 +80,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         Vec3 ps = m_parent ? m_parent->lossyScale() : Vec3::one();
         auto div = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
         m_localScale = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+        Touch();
     }
     m_gameObject->OnHierarchyActiveChanged(wasActive);
 }

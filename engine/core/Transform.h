@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a game object, and its place in the object hierarchy.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -16,21 +17,28 @@ class GameObject;
 /// "child 2" and "the first child" mean something.
 class Transform : public Object {
 public:
-    explicit Transform(GameObject& owner) : m_gameObject(&owner) {}
+    explicit Transform(GameObject& owner) : m_gameObject(&owner) { Touch(); }
 
     GameObject& gameObject() const { return *m_gameObject; }
 
     Vec3 localPosition() const { return m_localPosition; }
-    void SetLocalPosition(Vec3 p) { m_localPosition = p; }
+    void SetLocalPosition(Vec3 p) {
+        m_localPosition = p;
+        Touch();
+    }
     Quaternion localRotation() const { return m_localRotation; }
     void SetLocalRotation(Quaternion q) {
         m_localRotation = q;
         m_localEuler = q.eulerAngles();
+        Touch();
     }
     Vec3 localEulerAngles() const { return m_localEuler; }
     void SetLocalEulerAngles(Vec3 degrees);
     Vec3 localScale() const { return m_localScale; }
-    void SetLocalScale(Vec3 s) { m_localScale = s; }
+    void SetLocalScale(Vec3 s) {
+        m_localScale = s;
+        Touch();
+    }
 
     Vec3 position() const;
     void SetPosition(Vec3 p);
@@ -62,10 +70,23 @@ public:
     bool IsChildOf(const Transform& ancestor) const;
     const std::vector<Transform*>& children() const { return m_children; }
 
+    /// Every change of a local position, rotation, scale or parent takes the next value of
+    /// one process-wide count. Reading the count, then later asking ChangedSince with it,
+    /// tells whether this transform's world placement may have moved in between.
+    static uint64_t changeCount() { return s_changeCount; }
+    /// True when this transform or one above it changed after `count` was read.
+    bool ChangedSince(uint64_t count) const {
+        for (const Transform* t = this; t; t = t->m_parent)
+            if (t->m_changedAt > count) return true;
+        return false;
+    }
+
 private:
     friend class GameObject;
     friend class Scene;
     void DetachFromParent();
+    void Touch() { m_changedAt = ++s_changeCount; }
+    static inline uint64_t s_changeCount = 0;
 
     GameObject* m_gameObject;
     Vec3 m_localPosition;
@@ -74,6 +95,7 @@ private:
     Vec3 m_localScale = Vec3::one();
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
+    uint64_t m_changedAt = 0;
 };
 
 }  // namespace engine

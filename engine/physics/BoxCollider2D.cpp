@@ -6,7 +6,7 @@ namespace engine {
 
 void BoxCollider2D::SetSize(Vec2 size) {
     m_size = size;
-    if (fixture()) SyncShape();
+    if (fixture()) ShapeChanged();
 }
 
 int BoxCollider2D::KeyPoints(const Frame& frame, Vec2* out) const {

@@ -63,6 +63,7 @@ Collider2D::Frame MakeFrame(const Transform& own, const Rigidbody2D* rb) {
 void Collider2D::Attach() {
     if (m_fixture) return;
     PhysicsWorld& world = PhysicsWorld::Get();
+    m_lookedAt = Transform::changeCount();
     Rigidbody2D* rb = FindBody();
     b2Body* body = rb ? rb->body() : nullptr;
     if (!body) {
@@ -134,6 +135,10 @@ void Collider2D::SyncShape() {
         Rebuild();  // re-parented: it may belong to another body now
         return;
     }
+    // Nothing above it moved: its pose and its shape are what they were. (A collider on a
+    // body looks again after every step, as the body's transform follows the body.)
+    if (!transform().ChangedSince(m_lookedAt)) return;
+    m_lookedAt = Transform::changeCount();
     if (m_ownBody) {
         Pose2D pose = ReadPose(transform());
         if (pose.position != m_ownPos || pose.angle != m_ownAngle) {

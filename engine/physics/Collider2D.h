@@ -1,6 +1,7 @@
 #pragma once
 // The shape of a body, or a static shape of its own; a trigger when it is a sensor.
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -57,7 +58,9 @@ public:
     void Rebuild();
     void Detach();
     void Attach();
-    /// Before a step: follows its transform if code moved, scaled or re-parented it.
+    /// Before a step: follows its transform if code moved, scaled or re-parented it. A
+    /// collider whose transform and those above it are unchanged since the last look does
+    /// nothing.
     void SyncShape();
     /// The world is being reset: the fixture is gone without being destroyed here.
     void ForgetFixture();
@@ -67,6 +70,11 @@ public:
 
 protected:
     static constexpr int kMaxKeys = 4;
+    /// The key points may have moved without the transform: follow them now.
+    void ShapeChanged() {
+        m_lookedAt = 0;
+        SyncShape();
+    }
     /// The points that define the shape, in the body's space (at most kMaxKeys); the shape
     /// is made again when they move.
     virtual int KeyPoints(const Frame& frame, Vec2* out) const = 0;
@@ -91,6 +99,7 @@ private:
     float m_ownAngle = 0;
     Vec2 m_keys[kMaxKeys];
     int m_keyCount = 0;
+    uint64_t m_lookedAt = 0;  // Transform::changeCount() when the pose and shape were last read
 };
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #include "engine/platform/SdlRenderer.h"
 
 #include <SDL.h>
+#ifndef __EMSCRIPTEN__
 #include <SDL_image.h>
+#endif
 #include <SDL_ttf.h>
 
 #include <cmath>
@@ -30,7 +32,17 @@ void SdlRenderer::SetBlend(int mode) {
 
 SdlRenderer::~SdlRenderer() {
     for (auto& [key, text] : m_texts) SDL_DestroyTexture(text.texture);
+    DropKept();
     DropFrameTexture();
+}
+
+void SdlRenderer::DropKept() {
+    if (m_kept) SDL_DestroyTexture(m_kept);
+    m_kept = nullptr;
+}
+
+FrameSize SdlRenderer::frameSize() const {
+    return m_frameTexture ? m_frameSize : windowSize();
 }
 
 // Read between frames: while the frame texture is the target, SDL gives its size instead.
@@ -41,12 +53,13 @@ FrameSize SdlRenderer::windowSize() const {
 }
 
 Vec2 SdlRenderer::outputSize() const {
-    const FrameSize size = m_frameTexture ? m_frameSize : windowSize();
+    const FrameSize size = frameSize();
     return {static_cast<float>(size.width), static_cast<float>(size.height)};
 }
 
 void SdlRenderer::DropFrameTexture() {
     if (!m_frameTexture) return;
+    DropKept();
     SDL_SetRenderTarget(m_renderer, nullptr);
     SDL_DestroyTexture(m_frameTexture);
     m_frameTexture = nullptr;
@@ -78,8 +91,50 @@ bool SdlRenderer::ShowFrameAt(FrameSize frame, Rect placement) {
 void SdlRenderer::Clear(Color c) {
     SDL_SetRenderTarget(m_renderer, m_frameTexture);
     SDL_RenderSetClipRect(m_renderer, nullptr);
-    SDL_SetRenderDrawColor(m_renderer, Channel(c.r), Channel(c.g), Channel(c.b), 255);
+    m_clear = {Channel(c.r), Channel(c.g), Channel(c.b)};
+    SDL_SetRenderDrawColor(m_renderer, m_clear.r, m_clear.g, m_clear.b, 255);
     SDL_RenderClear(m_renderer);
+}
+
+void SdlRenderer::DrawKept(uint64_t key, bool keep, const std::function<void()>& draw) {
+    const FrameSize size = frameSize();
+    auto show = [&] {
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+        SDL_RenderCopy(m_renderer, m_kept, nullptr, nullptr);
+    };
+    if (m_kept && m_keptKey == key && m_keptSize == size) {
+        show();
+        return;
+    }
+    if (!keep || !SDL_RenderTargetSupported(m_renderer)) {
+        draw();
+        return;
+    }
+    if (!m_kept || m_keptSize != size) {
+        DropKept();
+        m_kept = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                   size.width, size.height);
+        if (!m_kept) {
+            draw();
+            return;
+        }
+        // Written over the frame as it is: the copy is the frame up to this point.
+        SDL_SetTextureBlendMode(m_kept, SDL_BLENDMODE_NONE);
+        m_keptSize = size;
+    }
+    if (SDL_SetRenderTarget(m_renderer, m_kept) != 0) {
+        SDL_SetRenderTarget(m_renderer, m_frameTexture);
+        DropKept();
+        draw();
+        return;
+    }
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_SetRenderDrawColor(m_renderer, m_clear.r, m_clear.g, m_clear.b, 255);
+    SDL_RenderClear(m_renderer);
+    draw();
+    SDL_SetRenderTarget(m_renderer, m_frameTexture);
+    m_keptKey = key;
+    show();
 }
 
 void SdlRenderer::FillTriangles(const std::vector<Vec2>& points, Color c) {
@@ -189,8 +244,14 @@ bool SdlRenderer::SavePng(const std::string& file, std::string& error) {
         error = std::string("screenshot: ") + SDL_GetError();
         return false;
     }
+#ifdef __EMSCRIPTEN__
+    // The browser takes its own pictures of the page.
+    bool ok = false;
+    error = file + ": no PNG writer in the browser build";
+#else
     bool ok = IMG_SavePNG(surface, file.c_str()) == 0;
     if (!ok) error = file + ": cannot be written (" + IMG_GetError() + ")";
+#endif
     SDL_FreeSurface(surface);
     return ok;
 }

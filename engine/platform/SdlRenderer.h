@@ -30,6 +30,9 @@ public:
     void DrawText(std::string_view utf8, int pixelSize, Vec2 topLeft, Color colour) override;
     void SetClip(std::optional<Rect> clip) override;
     void Present() override;
+    /// Keeps one copy, in a texture the frame's size: the backdrop of a still view is drawn
+    /// once and then copied, one full-frame copy a frame.
+    void DrawKept(uint64_t key, bool keep, const std::function<void()>& draw) override;
 
     /// Draws the frames that follow at `frame` pixels and shows them at `placement` in the
     /// window, black around; a frame that fills the window is drawn straight into it. False
@@ -43,6 +46,9 @@ public:
     bool ReadFrame(std::vector<uint8_t>& rgba, int& width, int& height, std::string& error);
 
 private:
+    struct Uint8Colour {
+        uint8_t r = 0, g = 0, b = 0;
+    };
     struct CachedText {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
@@ -51,6 +57,8 @@ private:
     void SetBlend(int mode);
     FrameSize windowSize() const;
     void DropFrameTexture();
+    void DropKept();
+    FrameSize frameSize() const;
 
     SDL_Renderer* m_renderer;
     int m_blend = -1;  // the draw blend mode last set, so unchanged ones cost nothing
@@ -62,6 +70,11 @@ private:
     SDL_Texture* m_frameTexture = nullptr;
     FrameSize m_frameSize;
     Rect m_placement;
+    // The copy DrawKept shows, what it holds, and the colour frames are cleared with.
+    SDL_Texture* m_kept = nullptr;
+    uint64_t m_keptKey = 0;
+    FrameSize m_keptSize;
+    Uint8Colour m_clear;
 };
 
 }  // namespace engine

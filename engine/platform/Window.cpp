@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <string_view>
+#include <thread>
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
@@ -142,8 +145,10 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
         error = std::string("cannot open a window (") + SDL_GetError() + ")";
         return nullptr;
     }
-    // No vsync: the window loop paces itself to the game's target frame rate.
-    Uint32 rendererFlags = software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+    // With a GPU, frames are shown at the display's refresh (vsync); without one the
+    // window loop paces itself to the game's target frame rate.
+    Uint32 rendererFlags =
+        software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
     w->m_handles->renderer = SDL_CreateRenderer(w->m_handles->window, -1, rendererFlags);
     if (!w->m_handles->renderer && !software)
         w->m_handles->renderer =
@@ -151,6 +156,16 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     if (!w->m_handles->renderer) {
         error = std::string("cannot draw in the window (") + SDL_GetError() + ")";
         return nullptr;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(w->m_handles->renderer, &info);
+    w->m_vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    // SDL stands in for a vsync the driver refused with a delay rounded to whole
+    // milliseconds, which paces worse than the window loop does: refuse it in turn.
+    const std::string_view name = info.name ? info.name : "";
+    if (w->m_vsync && name.starts_with("opengl") && SDL_GL_GetSwapInterval() == 0) {
+        SDL_RenderSetVSync(w->m_handles->renderer, 0);
+        w->m_vsync = false;
     }
     w->m_renderer = std::make_unique<SdlRenderer>(w->m_handles->renderer);
     w->UpdateSizes();
@@ -211,8 +226,17 @@ double Window::Now() {
            static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
+double Window::displayPeriod() const {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(m_handles->window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0)
+        return 0;
+    return 1.0 / mode.refresh_rate;
+}
+
 void Window::Sleep(double seconds) {
-    if (seconds > 0) SDL_Delay(static_cast<Uint32>(seconds * 1000.0));
+    // SDL_Delay rounds down to whole milliseconds: a 10 ms frame would come at 9 or 10.
+    if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
 }  // namespace engine

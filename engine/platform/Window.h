@@ -34,14 +34,21 @@ public:
     void PumpEvents();
     /// Resizes the window, as a player dragging its edge does.
     void Resize(int width, int height);
-    /// Shows the frame.
+    /// Shows the frame; with vsync, at the display's next refresh.
     void Present() { m_renderer->Present(); }
+    /// True when presenting waits for the display's refresh (a window with a GPU driver
+    /// that honours it); false offscreen, on the software renderer, and wherever the driver
+    /// cannot (the frame loop then paces itself).
+    bool vsync() const { return m_vsync; }
+    /// Seconds between two refreshes of the display the window is on; 0 when unknown.
+    double displayPeriod() const;
 
     /// Closes fonts and SDL once every window and sound device is gone (end of a run).
     static void ShutDown();
     /// Seconds on a steady clock, for frame times.
     static double Now();
-    /// Sleeps, letting the system breathe between frames.
+    /// Sleeps, letting the system breathe between frames: to within a few tens of
+    /// microseconds, not rounded to whole milliseconds.
     static void Sleep(double seconds);
 
 private:
@@ -53,6 +60,7 @@ private:
     PlatformEvents m_events;
     FrameSize m_frame;
     int m_frameLoads = -1;  // the scene load the frame was fitted at
+    bool m_vsync = false;
 };
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 // screenshots, or the null renderer of headless runs and tests. Everything arrives in screen
 // pixels (origin top-left, y down), already placed by the scene and interface passes.
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -29,6 +31,18 @@ public:
     virtual void SetClip(std::optional<Rect> clip) = 0;
     /// Ends the frame: shows it in the window, or keeps it for a screenshot.
     virtual void Present() = 0;
+
+    /// Draws the first part of a frame, from its Clear on, through a kept copy. `key` names
+    /// what `draw` would draw (every point and colour); when the copy holds that key and the
+    /// frame's size and clear colour are the same, the copy is shown instead of drawing.
+    /// Otherwise `draw` runs: into a new copy, then shown, when keep is true, else straight
+    /// into the frame. The frame looks the same either way. A renderer that keeps no
+    /// copies (this default) always draws straight.
+    virtual void DrawKept(uint64_t key, bool keep, const std::function<void()>& draw) {
+        (void)key;
+        (void)keep;
+        draw();
+    }
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/Worker.h"
 #include "engine/services/SdkCalls.h"
 
 namespace engine {
@@ -39,7 +40,8 @@ void LocalCrashReporting::CheckAndFixDependenciesAsync(
         std::lock_guard guard(m_lock);
         ++m_checksInFlight;
     }
-    m_checks.emplace_back([status = m_status, answer = std::move(answer)] { answer(status); });
+    m_checks.push_back(
+        StartWorker([status = m_status, answer = std::move(answer)] { answer(status); }));
     MainThread::PostAt(Time::realtimeSinceStartup + kLatencySeconds, [this, alive = m_alive] {
         if (!*alive) return;
         WaitForChecks();  // the answer, and what it subscribed, is complete now

@@ -1,20 +1,112 @@
 #include "engine/services/EventLog.h"
 
+#include <condition_variable>
+#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <random>
+#include <thread>
+
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace engine {
 
 namespace {
-struct LogFile {
+constexpr auto kCloseTimeout = std::chrono::milliseconds(2000);
+
+// What the frame thread and the writer share. The writer holds it too, so that a writer
+// left behind on a stuck disk at Close still has it when it wakes.
+struct Queue {
+    std::mutex mutex;
+    std::condition_variable wake;     // the writer: lines to write, or stop
+    std::condition_variable written;  // Flush: a batch is in the file
+    std::string pending;
+    long queued = 0;  // lines handed over
+    long done = 0;    // lines the writer has finished with (written or failed)
+    bool writerIdle = false;
+    bool stop = false;
     std::FILE* file = nullptr;
     std::string path;
-    long seq = 0;
-    bool warnedWriteFailure = false;
 };
-LogFile& State() {
-    static LogFile state;
+
+void Write(const std::shared_ptr<Queue>& q) {
+    bool warned = false;
+    std::string batch;
+    std::unique_lock lock(q->mutex);
+    for (;;) {
+        q->writerIdle = true;
+        q->wake.wait(lock, [&] { return !q->pending.empty() || q->stop; });
+        q->writerIdle = false;
+        if (q->pending.empty()) break;  // stopping, and everything is written
+        batch.swap(q->pending);
+        q->pending.clear();
+        const long lines = q->queued;
+        lock.unlock();
+        const bool ok = std::fwrite(batch.data(), 1, batch.size(), q->file) == batch.size() &&
+                        std::fflush(q->file) == 0;
+        if (!ok && !warned) {
+            warned = true;
+            Log::Error("event log " + q->path + ": a line could not be written (disk full?)");
+        }
+        batch.clear();
+        lock.lock();
+        q->done = lines;
+        q->written.notify_all();
+    }
+    std::fclose(q->file);
+    q->file = nullptr;
+}
+
+struct LogState {
+    std::shared_ptr<Queue> queue;
+    std::thread writer;
+    std::string path;
+    std::string launch;
+    long seq = 0;
+    // A process that ends without closing the log (an exit from deep inside) still has its
+    // lines written, and no running thread is left to its end.
+    ~LogState() {
+        if (!writer.joinable()) return;
+        {
+            std::lock_guard lock(queue->mutex);
+            queue->stop = true;
+        }
+        queue->wake.notify_one();
+        writer.join();
+    }
+    LogState() = default;
+    LogState(LogState&&) = default;
+    LogState& operator=(LogState&& other) noexcept {
+        queue = std::move(other.queue);
+        writer = std::move(other.writer);
+        path = std::move(other.path);
+        launch = std::move(other.launch);
+        seq = other.seq;
+        return *this;
+    }
+};
+LogState& State() {
+    static LogState state;
     return state;
+}
+
+std::string NewLaunchId() {
+    // Not the game's random numbers: a launch id must not change what a seeded run does.
+    std::random_device device;
+    std::mt19937_64 mix(
+        (uint64_t{device()} << 32) ^ device() ^
+        static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(mix()));
+    return text;
+}
+
+std::string IsoMilliseconds(const DateTime& t) {
+    char ms[8];
+    std::snprintf(ms, sizeof ms, ".%03d", t.millisecond);
+    return t.ToIso() + ms;
 }
 }  // namespace
 
@@ -25,19 +117,39 @@ bool EventLog::Open(const std::string& file, std::string& error) {
         error = file + ": the event log cannot be opened for writing";
         return false;
     }
-    State().file = f;
-    State().path = file;
+    LogState& s = State();
+    s.queue = std::make_shared<Queue>();
+    s.queue->file = f;
+    s.queue->path = file;
+    s.path = file;
+    s.launch = NewLaunchId();
+    s.writer = std::thread(Write, s.queue);
     return true;
 }
 
 void EventLog::Close() {
-    LogFile& s = State();
-    if (s.file) std::fclose(s.file);
-    s = LogFile{};
+    LogState& s = State();
+    if (s.queue) {
+        const bool drained = Flush(kCloseTimeout);
+        {
+            std::lock_guard lock(s.queue->mutex);
+            s.queue->stop = true;
+        }
+        s.queue->wake.notify_one();
+        if (drained) {
+            s.writer.join();
+        } else {
+            // The disk is stuck: quitting must not hang on it. The writer keeps its share
+            // of the queue and closes the file if it ever gets there.
+            Log::Error("event log " + s.path + ": the disk did not take the last lines in time");
+            s.writer.detach();
+        }
+    }
+    s = LogState{};
 }
 
 bool EventLog::isOpen() {
-    return State().file != nullptr;
+    return State().queue != nullptr;
 }
 const std::string& EventLog::path() {
     return State().path;
@@ -45,23 +157,46 @@ const std::string& EventLog::path() {
 long EventLog::lineCount() {
     return State().seq;
 }
+const std::string& EventLog::launchId() {
+    return State().launch;
+}
+
+bool EventLog::Flush(std::chrono::milliseconds timeout) {
+    const std::shared_ptr<Queue>& q = State().queue;
+    if (!q) return true;
+    std::unique_lock lock(q->mutex);
+    if (q->done == q->queued) return true;
+    q->wake.notify_one();
+    return q->written.wait_for(lock, timeout, [&] { return q->done == q->queued; });
+}
+
+void EventLog::FlushSoon() {
+    const std::shared_ptr<Queue>& q = State().queue;
+    if (q) q->wake.notify_one();
+}
 
 void EventLog::Append(const std::string& sink, const nlohmann::ordered_json& fields) {
-    LogFile& s = State();
-    if (!s.file) return;
+    LogState& s = State();
+    if (!s.queue) return;
     nlohmann::ordered_json line{{"seq", s.seq + 1}, {"frame", Time::frameCount}, {"sink", sink}};
     for (auto& [key, value] : fields.items()) line[key] = value;
+    // Last, so that every line still begins as it always has.
+    line["launch"] = s.launch;
+    line["time"] = IsoMilliseconds(Clock::Now());
     // Invalid UTF-8 in a parameter must not lose the line: replace it.
     std::string text =
         line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
-    bool written =
-        std::fwrite(text.data(), 1, text.size(), s.file) == text.size() && std::fflush(s.file) == 0;
-    if (written) {
-        ++s.seq;
-    } else if (!s.warnedWriteFailure) {
-        s.warnedWriteFailure = true;
-        Log::Error("event log " + s.path + ": a line could not be written (disk full?)");
+    ++s.seq;
+    Queue& q = *s.queue;
+    bool wake;
+    {
+        std::lock_guard lock(q.mutex);
+        q.pending += text;
+        ++q.queued;
+        wake = q.writerIdle;
     }
+    // A wake, not a write: the writer thread takes the line to the file.
+    if (wake) q.wake.notify_one();
 }
 
 }  // namespace engine

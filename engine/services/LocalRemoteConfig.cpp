@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
+#include "engine/core/Worker.h"
 
 namespace engine {
 
@@ -126,7 +127,7 @@ void LocalRemoteConfig::StartReading(Pending& pending) {
         m_info.lastFetchStatus = LastFetchStatus::Pending;
         // Only the file is touched off the main thread; everything else happens in Finish.
         Pending* slot = &pending;
-        pending.reader = std::thread([file = m_serverFile, slot] {
+        pending.reader = StartWorker([file = m_serverFile, slot] {
             Fetched& result = slot->result;
             std::string error;
             auto json = ReadJsonFile(file, &error);

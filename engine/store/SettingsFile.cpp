@@ -203,13 +203,23 @@ SettingsFile::Status SettingsFile::Open(const std::filesystem::path& file,
     // WAL: a commit appends to the log, so a kill mid-write leaves the last whole
     // transaction in place. NORMAL syncs only at checkpoints; a killed process still loses
     // nothing it committed, since the log is in the system's cache.
+    // In the browser the database lives in memory, with no shared memory for a log's
+    // index: a rollback journal there, written and deleted inside each commit, which runs
+    // whole between two copies to the device's storage.
+#ifdef __EMSCRIPTEN__
+    constexpr const char* kJournal = "PRAGMA journal_mode=DELETE";
+    constexpr const char* kJournalMode = "delete";
+#else
+    constexpr const char* kJournal = "PRAGMA journal_mode=WAL";
+    constexpr const char* kJournalMode = "wal";
+#endif
     {
         Statement mode;
-        rc = sqlite3_prepare_v2(raw, "PRAGMA journal_mode=WAL", -1, &mode.stmt, nullptr);
+        rc = sqlite3_prepare_v2(raw, kJournal, -1, &mode.stmt, nullptr);
         if (rc == SQLITE_OK) rc = sqlite3_step(mode.stmt);
         if (rc != SQLITE_ROW) return fail(rc, "cannot use a write-ahead log");
         const unsigned char* text = sqlite3_column_text(mode.stmt, 0);
-        if (!text || std::string(reinterpret_cast<const char*>(text)) != "wal") {
+        if (!text || std::string(reinterpret_cast<const char*>(text)) != kJournalMode) {
             error = file.string() + ": cannot use a write-ahead log";
             return Status::Failed;
         }

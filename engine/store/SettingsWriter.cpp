@@ -59,13 +59,24 @@ std::unique_ptr<SettingsWriter> SettingsWriter::Open(const std::filesystem::path
 
 SettingsWriter::SettingsWriter(std::unique_ptr<ProfileLock> lock,
                                std::unique_ptr<SettingsFile> file)
-    : m_lock(std::move(lock)), m_file(std::move(file)), m_thread([this] { Run(); }) {}
+    : m_lock(std::move(lock)), m_file(std::move(file)) {
+    if (kThreaded) m_thread = std::thread([this] { Run(); });
+}
 
 SettingsWriter::~SettingsWriter() {
     Finish();
 }
 
 bool SettingsWriter::Finish() {
+    if (!kThreaded) {
+        if (m_file) {
+            if (!m_failed.empty() || m_failed.durable) Commit({}, true);  // one last try
+            for (const std::string& e : TakeErrors()) Log::Error("settings: " + e);
+            m_file.reset();
+            m_lock.reset();
+        }
+        return !m_lostAtClose;
+    }
     if (m_thread.joinable()) {
         {
             std::lock_guard guard(m_mutex);
@@ -83,6 +94,7 @@ bool SettingsWriter::Finish() {
 
 void SettingsWriter::Submit(SettingsBatch&& batch) {
     if (batch.empty() && !batch.durable) return;
+    if (!kThreaded) return Commit(std::move(batch), false);
     bool wake = false;
     {
         std::lock_guard guard(m_mutex);
@@ -94,6 +106,7 @@ void SettingsWriter::Submit(SettingsBatch&& batch) {
 }
 
 void SettingsWriter::Drain() {
+    if (!kThreaded) return;  // every batch was committed as it came
     std::unique_lock guard(m_mutex);
     // Whoever drains waits for the disk anyway; the writer need not finish its look.
     if (!m_queue.empty()) m_wake.notify_one();
@@ -109,6 +122,39 @@ SettingsWriter::Progress SettingsWriter::progress() {
     std::lock_guard guard(m_mutex);
     return {m_savedThrough, m_syncedThrough, m_failing,
             !m_queue.empty() || m_busy || !m_failed.empty() || m_failed.durable};
+}
+
+// The thread's commit, on the caller's thread, for a build without threads. What fails is
+// kept and goes again with the next batch.
+void SettingsWriter::Commit(SettingsBatch&& batch, bool last) {
+    SettingsBatch all = std::exchange(m_failed, {});
+    all.Merge(std::move(batch));
+    std::string error;
+    if (!all.empty() && !m_file->Write(all, error)) {
+        if (last)
+            m_errors.push_back("could not save the profile before closing: " + error +
+                               "; the latest changes are lost");
+        else if (!m_failing)
+            m_errors.push_back("could not save the profile: " + error +
+                               "; playing on, and saving again once the disk allows");
+        m_failing = true;
+        m_failed = std::move(all);
+        if (last) m_lostAtClose = true;
+        return;
+    }
+    m_failing = false;
+    if (all.frame > m_savedThrough) m_savedThrough = all.frame;
+    if (all.durable) {
+        std::string syncError;
+        if (m_file->Sync(syncError)) {
+            m_syncedThrough = m_savedThrough;
+            m_syncFailing = false;
+        } else if (!std::exchange(m_syncFailing, true)) {
+            m_errors.push_back("could not sync the profile to the disk: " + syncError +
+                               "; what is saved survives the game's end, not the system's");
+        }
+    }
+    if (onCommitted) onCommitted();
 }
 
 void SettingsWriter::Run() {

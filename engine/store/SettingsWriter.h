@@ -9,11 +9,16 @@
 // gone back to sleep: a burst of writes (a level's end, a claim, play that stores every
 // frame) pays for one wake, at the price of a batch waiting up to one look before its
 // commit starts.
+//
+// A build without threads (the browser's, served without cross-origin isolation) commits
+// each batch at once on the calling thread instead: there the database is in memory and the
+// slow part, the copy to the device's storage, is left to whoever hears onCommitted.
 
 #include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -67,9 +72,18 @@ public:
     /// How often a batch the disk refused is tried again when no new one comes.
     static constexpr std::chrono::milliseconds kRetryEvery{2000};
 
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    static constexpr bool kThreaded = false;
+#else
+    static constexpr bool kThreaded = true;
+#endif
+    /// Without threads: called on the main thread after each commit that landed.
+    static inline std::function<void()> onCommitted;
+
 private:
     SettingsWriter(std::unique_ptr<ProfileLock> lock, std::unique_ptr<SettingsFile> file);
     void Run();
+    void Commit(SettingsBatch&& batch, bool last);
 
     std::unique_ptr<ProfileLock> m_lock;
     std::unique_ptr<SettingsFile> m_file;  // touched only by the writer thread once it runs

@@ -349,7 +349,8 @@ void BuildLevelFeedback(Transform& canvas, UIGameController& ui) {
     Picture(banner, Sprite::RoundedRectangle("level complete", {560, 200}, 40),
             {0.1f, 0.13f, 0.2f, 0.94f});
     auto& title = Caption(Widget("Title", banner.transform(), {0.5f, 1}, {0, -22}, {560, 70}),
-                          texts::kLevelComplete, 48);
+                          "Level complete", 48);
+    LocalizedText::Attach(title, Tr("level.complete"));
     title.color = {1, 0.85f, 0.3f, 1};
     ui.levelCompleteNumber = Caption(
         Widget("Level", banner.transform(), {0.5f, 0}, {-110, 28}, {220, 60}), "Level 1", 36);

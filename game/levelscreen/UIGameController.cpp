@@ -15,6 +15,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/core/Helper.h"
 #include "game/hero/Player.h"
+#include "game/language/Localization.h"
 #include "game/language/LocalizedText.h"
 #include "game/level/Game.h"
 #include "game/levelscreen/LevelScreenTexts.h"
@@ -114,7 +115,8 @@ void UIGameController::PopUp(Vec3 where, const std::string& caption, Color colou
 
 void UIGameController::ShowLevelComplete(int level) {
     if (!levelComplete) return;
-    Write(levelCompleteNumber, texts::kLevelNumber + std::to_string(level));
+    Write(levelCompleteNumber,
+          Localization::Format("level.complete_number", {std::to_string(level)}));
     Write(levelCompleteGems, texts::kGemsPlus + std::to_string(gemsTaken));
     levelComplete->SetActive(true);
     Transform& t = levelComplete->transform();

@@ -1,7 +1,12 @@
 #pragma once
-// The one owner of the player's profile: gems, heroes, level progress, daily quests, the
+// The owner of the player's profile: gems, heroes, level progress, daily quests, the
 // daily-reward calendar, the offline-reward clock, statistics and settings, each under its
-// stored key. Every other part of the game reads and writes the profile through it.
+// stored key. Most of the game reads and writes the profile through it; a few parts still
+// keep keys of their own beside it: the sound switch ("Audio", AudioManager), the rate box's
+// flag ("rate", the home screen and the level's end), the background ("bgId") and the level
+// shown ("Level") on the home screen, the calendar's pop-up flag ("claim_daily"), the offline
+// video count ("countOffline"), the session's analytics counters (DataPrefebLogEnvent) and
+// the kept remote values (TuloRemoteConfig).
 //
 // One store object lives for the whole process (it survives scene loads). It wakes when it
 // is made and again at every later load of the home scene: content, first-run set-up, the

@@ -95,6 +95,7 @@ protected:
 
 inline int GamePlayTest::EventCount(const std::string& name) const {
     std::string error;
+    engine::EventLog::Flush();
     auto text = engine::ReadTextFile(dir.path() / "events.ndjson", &error);
     if (!text) return 0;
     int count = 0;

@@ -1,11 +1,15 @@
 // The window's renderer on SDL's offscreen driver: translucent shapes blend once over what
 // lies below and inside the clip only, whether the software renderer fills them as
-// triangles (round shapes, in slices) or partly as rectangles (a stroke's upright pieces).
+// triangles (round shapes, in slices) or partly as rectangles (a stroke's upright pieces);
+// a still backdrop shown from its kept copy looks as it does drawn.
 
 #include <cmath>
 
 #include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "support/HeadlessTest.h"
 
 namespace leverleap::testing {
@@ -85,6 +89,62 @@ TEST_F(SdlRendererTest, TranslucentShapesBlendOnceInsideTheClip) {
         ExpectNear(Pixel(1200, 100), ground, std::string(c.name) + " far from it");
         renderer.Present();
     }
+}
+
+// The level's way of drawing: a backdrop of negative orders (an opaque sky, a translucent
+// halo, a hill) under what moves (order 0). Drawn straight, drawn into the kept copy and
+// shown, then shown from the copy: the same frame, pixel for pixel; and a backdrop that
+// changes is drawn as it now is.
+TEST_F(SdlRendererTest, AStillBackdropFromItsKeptCopyLooksAsDrawn) {
+    auto& cam = Make("Main Camera");
+    cam.tag = "MainCamera";
+    cam.AddComponent<engine::Camera>().backgroundColor = {0.2f, 0.4f, 0.6f, 1};
+    auto sprite = [&](engine::Sprite shape, Vec2 at, int order, Color colour) -> auto& {
+        auto& s = Make(shape.name).AddComponent<engine::SpriteRenderer>();
+        s.sprite = std::move(shape);
+        s.transform().SetPosition({at.x, at.y, 0});
+        s.sortingOrder = order;
+        s.color = colour;
+        return s;
+    };
+    sprite(engine::Sprite::Rectangle("sky", {18, 4.3f}), {0.1f, 2.9f}, -30, {0.5f, 0.7f, 1, 1});
+    auto& halo =
+        sprite(engine::Sprite::Circle("halo", 2.2f), {3.3f, 1.75f}, -22, {1, 1, 0.9f, 0.14f});
+    sprite(engine::Sprite::Ellipse("hill", {9.3f, 3.1f}), {-2.2f, -1.4f}, -18,
+           {0.4f, 0.7f, 0.4f, 1});
+    auto& hero = sprite(engine::Sprite::Circle("hero", 0.8f), {0, 0}, 0, {1, 1, 1, 1});
+
+    auto frame = [&] {
+        engine::SceneRenderer::Render(window->renderer());
+        std::vector<uint8_t> rgba;
+        int w = 0, h = 0;
+        std::string error;
+        EXPECT_TRUE(window->renderer().ReadFrame(rgba, w, h, error)) << error;
+        window->Present();
+        return rgba;
+    };
+    const auto straight = frame();
+    const auto intoTheCopy = frame();
+    const auto fromTheCopy = frame();
+    EXPECT_TRUE(straight == intoTheCopy) << "drawn into the copy and shown";
+    EXPECT_TRUE(straight == fromTheCopy) << "shown from the copy";
+
+    hero.transform().SetPosition({1, 0, 0});  // what moves over a still backdrop
+    const auto heroMoved = frame();
+    EXPECT_FALSE(heroMoved == straight);
+    EXPECT_TRUE(frame() == heroMoved);
+
+    halo.color = {1, 0, 0, 0.5f};  // the backdrop changed: drawn anew
+    const auto haloRed = frame();
+    const Color reddened = [&] {
+        // The halo's centre, 3.3 units right and 1.75 up of the view's centre (72 px a unit).
+        const size_t x = 640 + static_cast<size_t>(3.3f * 72),
+                     y = 360 - static_cast<size_t>(1.75f * 72);
+        const size_t i = (y * 1280 + x) * 4;
+        return Color{haloRed[i] / 255.0f, haloRed[i + 1] / 255.0f, haloRed[i + 2] / 255.0f, 1};
+    }();
+    ExpectNear(reddened, {0.75f, 0.35f, 0.5f, 1}, "the halo, now half red over the sky");
+    EXPECT_TRUE(frame() == haloRed) << "and from its copy again once still";
 }
 
 }  // namespace

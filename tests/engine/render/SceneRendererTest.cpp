@@ -133,3 +133,44 @@ TEST_F(SceneRendererTest, SkeletalFiguresAreDrawnWhereTheyStand) {
 
 }  // namespace
 }  // namespace leverleap::testing
+
+namespace leverleap::testing {
+namespace {
+
+// What lies wholly outside the view never reaches the renderer; what reaches into it, by as
+// little as a pixel, or a stroke whose joins may reach past its points, is drawn.
+TEST_F(SceneRendererTest, WhatIsOutOfViewIsNotDrawn) {
+    // The camera at the origin sees 10 units high and 17.8 wide (1280 x 720 at 72 px a unit).
+    camera->orthographicSize = 5;
+    struct Case {
+        const char* name;
+        engine::Vec3 at;
+        float turn;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"in the middle", {0, 0, 0}, 0, true},
+        {"far right", {40, 0, 0}, 0, false},
+        {"far below", {0, -30, 0}, 0, false},
+        {"just past the left edge", {-9.45f, 0, 0}, 0, false},
+        {"its corner just inside the left edge", {-9.38f, 0, 0}, 0, true},
+        {"turned, its corner reaching in", {-9.55f, 0, 0}, 45, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& s = Sprite(c.name, 0, kRed);
+        s.transform().SetPosition(c.at);
+        s.transform().SetEulerAngles({0, 0, c.turn});
+        EXPECT_EQ(DrawnColours().size(), c.drawn ? 1u : 0u);
+        s.gameObject().SetActive(false);
+    }
+    auto& line = Make("line").AddComponent<engine::LineRenderer>();
+    line.positions = {{20, 0, 0}, {21, 0, 0}};
+    line.color = kWhite;
+    EXPECT_TRUE(DrawnColours().empty()) << "a line far out of view";
+    line.positions = {{20, 0, 0}, {0, 0, 0}};
+    EXPECT_EQ(DrawnColours(), (std::vector<Color>{kWhite})) << "a line reaching into the view";
+}
+
+}  // namespace
+}  // namespace leverleap::testing

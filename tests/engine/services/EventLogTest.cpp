@@ -1,7 +1,16 @@
 // The event log and the analytics sinks that write to it.
 
-#include <fstream>
+#include <sys/stat.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <future>
+#include <thread>
+
+#include "engine/core/Clock.h"
 #include "engine/core/Time.h"
 #include "engine/services/EventLog.h"
 #include "engine/services/Services.h"
@@ -16,6 +25,7 @@ using engine::Services;
 using Json = nlohmann::json;
 
 std::vector<Json> ReadLines(const std::string& file) {
+    EventLog::Flush();
     std::vector<Json> lines;
     std::ifstream in(file);
     for (std::string line; std::getline(in, line);) lines.push_back(Json::parse(line));
@@ -32,25 +42,106 @@ protected:
     }
 };
 
+// The launch's id and the game's clock, as every line of this launch carries them.
+Json Stamp(Json line) {
+    line["launch"] = EventLog::launchId();
+    const engine::DateTime now = engine::Clock::Now();
+    char ms[8];
+    std::snprintf(ms, sizeof ms, ".%03d", now.millisecond);
+    line["time"] = now.ToIso() + ms;
+    return line;
+}
+
 TEST_F(EventLogTest, SinksWriteTypedLinesInOrder) {
+    // Pinned, so that the test reads the same time as the lines: it moves with the frames.
+    engine::Clock::SetNow(*engine::DateTime::Parse("2026-12-23T10:00:00"));
     Open();
     Step(120);
     std::vector<engine::AnalyticsParameter> params{
         {"level", int64_t{5}}, {"ratio", 0.5}, {"name", std::string("Char7")}, {"won", true}};
     Services::analytics().LogEvent("level_up", params);
     Services::social().LogAppEvent("level_up", params);
+    const Json first =
+        Stamp(Json::parse(R"({"seq": 1, "frame": 120, "sink": "analytics", "event": "level_up",
+        "params": {"level": 5, "ratio": 0.5, "name": "Char7", "won": "True"}})"));
     Step();
     Services::analytics().SetUserProperty("die_count", "3");
+    const Json third = Stamp(Json::parse(R"({"seq": 3, "frame": 121, "sink": "analytics",
+        "user_property": "die_count", "value": "3"})"));
 
     auto lines = ReadLines(file);
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0],
-              Json::parse(R"({"seq": 1, "frame": 120, "sink": "analytics", "event": "level_up",
-        "params": {"level": 5, "ratio": 0.5, "name": "Char7", "won": "True"}})"));
+    EXPECT_EQ(lines[0], first);
     EXPECT_EQ(lines[1]["sink"], "social");
     EXPECT_EQ(lines[1]["params"]["won"], true) << "the social network keeps booleans";
-    EXPECT_EQ(lines[2], Json::parse(R"({"seq": 3, "frame": 121, "sink": "analytics",
-        "user_property": "die_count", "value": "3"})"));
+    EXPECT_EQ(lines[2], third);
+    engine::Clock::Reset();
+}
+
+// Every line names its launch and the game's wall-clock time, so that the lines of two
+// launches appended to one file can be told apart; a pinned clock gives the same times.
+TEST_F(EventLogTest, LinesCarryTheirLaunchAndTheGamesClock) {
+    engine::Clock::SetNow(*engine::DateTime::Parse("2026-12-23T14:05:09.250"));
+    Open();
+    const std::string firstLaunch = EventLog::launchId();
+    EXPECT_EQ(firstLaunch.size(), 16u);
+    Services::analytics().LogEvent("start_level");
+    StepSeconds(1.5);
+    Services::analytics().LogEvent("level_up");
+    EventLog::Close();
+    EXPECT_TRUE(EventLog::launchId().empty());
+    Open();
+    Services::analytics().LogEvent("quit_game");
+
+    auto lines = ReadLines(file);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0]["launch"], firstLaunch);
+    EXPECT_EQ(lines[1]["launch"], firstLaunch);
+    EXPECT_NE(lines[2]["launch"], firstLaunch) << "a new launch has an id of its own";
+    EXPECT_EQ(lines[2]["launch"], EventLog::launchId());
+    EXPECT_EQ(lines[0]["time"], "2026-12-23T14:05:09.250");
+    EXPECT_EQ(lines[1]["time"], "2026-12-23T14:05:10.750") << "the pinned clock runs on";
+    for (const Json& line : lines)
+        EXPECT_TRUE(line.contains("seq") && line.contains("frame") && line.contains("sink") &&
+                    line.contains("event"))
+            << line;
+    engine::Clock::Reset();
+}
+
+// The frame thread never writes the file: with a reader that takes nothing, a synchronous
+// write would block once the pipe's buffer (64 KiB) is full; queued, the lines wait for the
+// writer thread and all arrive once the reader reads.
+TEST_F(EventLogTest, AppendingNeverWaitsForTheFile) {
+    const std::string fifo = dir / "events.fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    std::string error;
+    ASSERT_TRUE(EventLog::Open(fifo, error)) << error;
+    const std::string padding(1000, 'x');
+    constexpr int kLines = 300;  // about 300 KB
+    auto appending = std::async(std::launch::async, [&] {
+        for (int i = 0; i < kLines; ++i)
+            EventLog::Append("analytics", {{"event", "level_up"}, {"padding", padding}});
+    });
+    const bool returned = appending.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    EXPECT_TRUE(returned) << "appending waited for the file";
+    // Now read everything, which lets a blocked writer (of either kind) finish.
+    std::string received;
+    char buffer[65536];
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::count(received.begin(), received.end(), '\n') < kLines &&
+           std::chrono::steady_clock::now() < deadline) {
+        const ssize_t n = ::read(reader, buffer, sizeof buffer);
+        if (n > 0)
+            received.append(buffer, static_cast<size_t>(n));
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    appending.wait();
+    EventLog::Close();
+    ::close(reader);
+    EXPECT_EQ(std::count(received.begin(), received.end(), '\n'), kLines);
 }
 
 TEST_F(EventLogTest, TheLogIsAppendedToAcrossRunsAndSurvivesBadText) {

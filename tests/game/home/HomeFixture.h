@@ -137,6 +137,7 @@ protected:
     /// Event-log lines of the analytics sink with this event name.
     std::vector<nlohmann::json> Events(const std::string& name) {
         std::vector<nlohmann::json> found;
+        engine::EventLog::Flush();
         std::ifstream in(events.path() / "events.ndjson");
         for (std::string line; std::getline(in, line);) {
             auto json = nlohmann::json::parse(line, nullptr, false);

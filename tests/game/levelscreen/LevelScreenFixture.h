@@ -61,6 +61,7 @@ protected:
     static UIGameController& ui() { return *UIGameController::instance; }
     /// Analytics events of that name sent so far.
     int Analytics(const std::string& event) const {
+        engine::EventLog::Flush();
         std::ifstream in(dir.path() / "events.ndjson");
         int count = 0;
         for (std::string line; std::getline(in, line);) {

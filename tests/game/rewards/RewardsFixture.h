@@ -73,6 +73,7 @@ protected:
     /// The analytics sink's events of one name, oldest first.
     std::vector<nlohmann::json> Events(const std::string& name) {
         std::vector<nlohmann::json> found;
+        engine::EventLog::Flush();
         std::ifstream in(events / "events.ndjson");
         for (std::string line; std::getline(in, line);) {
             auto json = nlohmann::json::parse(line);

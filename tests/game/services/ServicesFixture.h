@@ -26,12 +26,14 @@ protected:
     /// Every line of the event log, optionally only one sink's.
     std::vector<std::string> RawLines() {
         std::vector<std::string> lines;
+        engine::EventLog::Flush();
         std::ifstream in(dir / "events.ndjson");
         for (std::string line; std::getline(in, line);) lines.push_back(line);
         return lines;
     }
     std::vector<nlohmann::json> Events(const std::string& sink = "") {
         std::vector<nlohmann::json> lines;
+        engine::EventLog::Flush();
         std::ifstream in(dir / "events.ndjson");
         for (std::string line; std::getline(in, line);) {
             auto json = nlohmann::json::parse(line);

@@ -20,6 +20,7 @@ protected:
     // "name=value" for every user property the log holds, in order.
     std::vector<std::string> Properties() {
         std::vector<std::string> found;
+        engine::EventLog::Flush();
         std::ifstream in(logDir / "events.ndjson");
         for (std::string line; std::getline(in, line);) {
             auto json = nlohmann::json::parse(line);

@@ -1,0 +1,270 @@
+#!/usr/bin/env python3
+"""Runs the benchmark programs and writes the figures' table of BENCHMARKS.md.
+
+Each program runs once with 5 repetitions; every figure is the median of the 5 (Google
+Benchmark's "_median" row, counters included). The table names the commit the programs were
+built from, the machine's load while they ran, each figure's target and whether it is met.
+Nothing in the table is typed by hand: change FIGURES below, never the table.
+
+usage: tools/bench-report.py BUILD_DIR [BENCHMARKS.md]
+       BENCH_PROGRAMS="bench_draw bench_level" limits the run to those programs (the table
+       then lists only their figures, and says so).
+"""
+
+import datetime
+import json
+import os
+import re
+import subprocess
+import sys
+
+REPETITIONS = 5
+BEGIN = "<!-- bench-report: begin (written by make bench-report; do not edit) -->"
+END = "<!-- bench-report: end -->"
+
+
+def us(v):
+    return f"{v:,.1f} µs" if v < 100 else f"{v:,.0f} µs"
+
+
+def ms(v):
+    return f"{v:,.2f} ms"
+
+
+def ns(v):
+    return f"{v:,.1f} ns"
+
+
+def times(v):
+    return f"{v:,.2f} ×"
+
+
+def plain(v):
+    return f"{v:,.0f}"
+
+
+# A figure: label, program, benchmark (run name as Google Benchmark prints it, without
+# "/iterations:N" or "/manual_time"), the value ("time" in the given unit, or a counter),
+# how it is shown, and a target as (comparison, limit, text) or None.
+def F(label, program, bench, value, show, target=None):
+    return dict(label=label, program=program, bench=bench, value=value, show=show, target=target)
+
+
+def le(limit, text):
+    return ("<=", limit, text)
+
+
+def ge(limit, text):
+    return (">=", limit, text)
+
+
+FIGURES = [
+    # Drawing
+    F("Level frame drawn offscreen, 1280 × 720, Level 2", "bench_draw",
+      "BM_LevelFrameDrawnOffscreen/2", ("time", "ms"), ms),
+    F("Level frame drawn offscreen, 1280 × 720, Level 49 (among the largest)", "bench_draw",
+      "BM_LevelFrameDrawnOffscreen/49", ("time", "ms"), ms, le(2.0, "≤ 2 ms")),
+    F("Level frame stepped and drawn while charging, Level 49", "bench_draw",
+      "BM_LevelFrameSteppedAndDrawnWhileCharging/49", ("time", "ms"), ms),
+    F("Level 49 drawn with 1,000 gems, the rest out of view, ÷ with its own gems", "bench_draw",
+      ("ratio", "BM_LevelFrameDrawnWithGemsOutOfView/1", "BM_LevelFrameDrawnWithGemsOutOfView/0"),
+      ("time", "ms"), times, le(1.2, "≤ 1.2 ×")),
+    F("Busy frame: 200 translucent sprites and 50 texts", "bench_render",
+      "BM_BusyFrameOffscreen", ("time", "ms"), ms),
+    F("20 large translucent shapes", "bench_render",
+      "BM_LargeTranslucentShapesOffscreen", ("time", "ms"), ms),
+    # The level's frames, headless
+    F("Level frame while charging, one by one: median, Level 2", "bench_level",
+      "BM_LevelFrameTimesWhileCharging/2", "median_us", us, le(150, "≤ 150 µs")),
+    F("Level frame while charging, one by one: median, Level 49", "bench_level",
+      "BM_LevelFrameTimesWhileCharging/49", "median_us", us, le(150, "≤ 150 µs")),
+    F("Level frame in flight, one by one: median, Level 2", "bench_level",
+      "BM_LevelFrameTimesInFlight/2", "median_us", us, le(150, "≤ 150 µs")),
+    F("Level frame in flight, one by one: median, Level 49", "bench_level",
+      "BM_LevelFrameTimesInFlight/49", "median_us", us, le(150, "≤ 150 µs")),
+    F("Frame ÷ bare Box2D step of the same world, charging, Level 2", "bench_level",
+      "BM_LevelFrameTimesWhileCharging/2", "frame_per_bare_step", times),
+    F("Frame ÷ bare Box2D step of the same world, charging, Level 49", "bench_level",
+      "BM_LevelFrameTimesWhileCharging/49", "frame_per_bare_step", times),
+    F("Frame ÷ bare Box2D step of the same world, in flight, Level 2", "bench_level",
+      "BM_LevelFrameTimesInFlight/2", "frame_per_bare_step", times),
+    F("Frame ÷ bare Box2D step of the same world, in flight, Level 49", "bench_level",
+      "BM_LevelFrameTimesInFlight/49", "frame_per_bare_step", times),
+]
+for level in (2, 49):
+    for shot, what in ((0, "a landing"), (1, "a short throw: blow, ragdoll, get-up, finisher")):
+        name = f"BM_WholeAttemptFrames/{level}/{shot}"
+        FIGURES += [
+            F(f"Whole attempt frame by frame, Level {level}, {what}: median", "bench_level",
+              name, "median_us", us),
+            F(f"… p99", "bench_level", name, "p99_us", us),
+            F(f"… worst frame", "bench_level", name, "worst_us", us, le(60, "≤ 60 µs")),
+            F(f"… worst frame in the thread's CPU time (no preemption)", "bench_level", name,
+              "cpu_worst_us", us, le(60, "≤ 60 µs")),
+            F(f"… p99 ÷ median", "bench_level", name, "p99_per_median", times, le(3, "≤ 3")),
+            F(f"… p99 ÷ median in CPU time", "bench_level", name, "cpu_p99_per_median", times,
+              le(3, "≤ 3")),
+        ]
+FIGURES += [
+    F("Every shipped level, both shots: worst frame", "bench_level",
+      "BM_WorstFrameEveryLevel", "worst_us", us, le(60, "≤ 60 µs")),
+    F("Every shipped level, both shots: the level of the worst frame", "bench_level",
+      "BM_WorstFrameEveryLevel", "worst_level", plain),
+    F("Every shipped level, both shots: the worst attempt's p99 ÷ median", "bench_level",
+      "BM_WorstFrameEveryLevel", "worst_attempt_p99_per_median", times, le(3, "≤ 3")),
+    F("Every shipped level, both shots: worst frame in CPU time", "bench_level",
+      "BM_WorstFrameEveryLevel", "cpu_worst_us", us, le(60, "≤ 60 µs")),
+    F("Every shipped level, both shots: the worst attempt's p99 ÷ median in CPU time",
+      "bench_level", "BM_WorstFrameEveryLevel", "cpu_worst_attempt_p99_per_median", times,
+      le(3, "≤ 3")),
+    F("Headless simulation over a whole attempt, Level 2 (× real time)", "bench_level",
+      "BM_WholeAttemptHeadless/2", "simulated_per_wall", plain, ge(300, "≥ 300 ×")),
+    F("Headless simulation over a whole attempt, Level 49 (× real time)", "bench_level",
+      "BM_WholeAttemptHeadless/49", "simulated_per_wall", plain, ge(300, "≥ 300 ×")),
+]
+for n in (10, 50, 200, 1000):
+    FIGURES += [
+        F(f"{n:,} levers, hazards and gems: frame while charging, mean", "bench_scaling",
+          f"BM_ScalingFrame/{n}", "frame_mean_us", us),
+        F(f"… frame ÷ bare Box2D step of the same world", "bench_scaling",
+          f"BM_ScalingFrame/{n}", "frame_per_bare_step", times),
+        F(f"… engine physics step ÷ bare Box2D step", "bench_scaling",
+          f"BM_ScalingFrame/{n}", "step_per_bare_step", times,
+          le(2, "≤ 2 ×") if n == 1000 else None),
+        F(f"… scene load to its first frame", "bench_scaling",
+          f"BM_ScalingLoad/{n}", "load_median_us", us),
+        F(f"… load ÷ making the bare world", "bench_scaling",
+          f"BM_ScalingLoad/{n}", "load_per_bare_load", times),
+    ]
+FIGURES += [
+    F("Engine fixed step ÷ bare step, busy synthetic world (ragdoll, levers, boxes)",
+      "bench_physics", ("ratio", "BM_EngineFixedStep", "BM_RawBox2DStep"), ("time", "ms"), times),
+    F("An analytics event logged on the frame thread", "bench_events",
+      "BM_EventLoggedOnTheFrameThread", ("time", "ns"), ns),
+    F("1,000 empty component updates", "bench_frame",
+      "BM_FrameOfThousandEmptyUpdates", ("time", "us"), us, le(10, "≤ 10 µs")),
+    F("1,000 updates that each move their object", "bench_frame",
+      "BM_FrameOfThousandObjects", ("time", "us"), us),
+    F("One tween advanced, alone in the step", "bench_tween",
+      "BM_StepOneMove", ("time", "ns"), ns, le(30, "≤ 30 ns")),
+    F("Level scene load, from nothing, to the end of its first frame", "bench_scene",
+      "BM_LevelSceneLoadFromNothing", ("time", "ms"), ms),
+    F("Level scene reload in play", "bench_scene",
+      "BM_LevelSceneReloadInPlay", ("time", "ms"), ms),
+    F("Start to the first home frame, headless", "bench_process",
+      "BM_StartToFirstHomeFrameHeadless", ("time", "ms"), ms, le(100, "≤ 100 ms")),
+    F("Start to the first home frame, in the window (offscreen driver)", "bench_process",
+      "BM_StartToFirstHomeFrameInTheWindow", ("time", "ms"), ms, le(300, "≤ 300 ms")),
+    F("Peak resident memory, headless level run (MB)", "bench_process",
+      "BM_HeadlessLevelRun", "peak_rss_MB", lambda v: f"{v:.1f} MB", le(40, "≤ 40 MB")),
+]
+
+UNIT = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
+
+
+def run_name(row):
+    name = row.get("run_name", row["name"])
+    return re.sub(r"/(iterations:\d+|manual_time|real_time)", "", name)
+
+
+def run_program(build, program):
+    path = os.path.join(build, "bench", program)
+    out = subprocess.run(
+        [path, f"--benchmark_repetitions={REPETITIONS}", "--benchmark_report_aggregates_only=true",
+         "--benchmark_format=json"],
+        stdout=subprocess.PIPE, text=True)
+    rows = {}
+    if out.returncode != 0:
+        # Its figures show as not measured; the others are still worth having.
+        print(f"bench-report: {program} failed (status {out.returncode})", file=sys.stderr)
+        return rows
+    for row in json.loads(out.stdout)["benchmarks"]:
+        if row.get("aggregate_name") == "median":
+            rows[run_name(row)] = row
+    return rows
+
+
+def value_of(rows, bench, value):
+    row = rows.get(bench)
+    if row is None:
+        return None
+    if isinstance(value, tuple):
+        return row["real_time"] * UNIT[row["time_unit"]] / UNIT[value[1]]
+    return row.get(value)
+
+
+def figure_value(results, f):
+    rows = results.get(f["program"], {})
+    if isinstance(f["bench"], tuple):
+        _, a, b = f["bench"]
+        va, vb = value_of(rows, a, f["value"]), value_of(rows, b, f["value"])
+        return va / vb if va is not None and vb else None
+    return value_of(rows, f["bench"], f["value"])
+
+
+def bench_text(f):
+    if isinstance(f["bench"], tuple):
+        return f"`{f['program']}`: `{f['bench'][1]}` ÷ `{f['bench'][2]}`"
+    counter = "" if isinstance(f["value"], tuple) else f" (`{f['value']}`)"
+    return f"`{f['program']}`: `{f['bench']}`{counter}"
+
+
+def main():
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    build = sys.argv[1]
+    doc = sys.argv[2] if len(sys.argv) > 2 else "BENCHMARKS.md"
+    commit = subprocess.run(["git", "rev-parse", "--short=10", "HEAD"], stdout=subprocess.PIPE,
+                            text=True, check=True).stdout.strip()
+    dirty = subprocess.run(["git", "status", "--porcelain", "--untracked-files=no"],
+                           stdout=subprocess.PIPE, text=True, check=True).stdout.strip()
+    if dirty:
+        sys.exit("bench-report: the working tree has changes; commit them first, so that the "
+                 "figures name the code they were measured on")
+    wanted = os.environ.get("BENCH_PROGRAMS", "").split()
+    programs = sorted({f["program"] for f in FIGURES if not wanted or f["program"] in wanted})
+    load_before = os.getloadavg()[0]
+    started = datetime.datetime.now(datetime.timezone.utc)
+    results = {}
+    for program in programs:
+        print(f"bench-report: {program}", file=sys.stderr, flush=True)
+        results[program] = run_program(build, program)
+    load_after = os.getloadavg()[0]
+
+    lines = [BEGIN, "",
+             f"Measured at commit `{commit}` on {started:%Y-%m-%d %H:%M} UTC by "
+             f"`make bench-report` (Release build, median of {REPETITIONS} runs of each "
+             f"program; load average {load_before:.1f} before, {load_after:.1f} after, on "
+             f"{os.cpu_count()} cores).", ""]
+    if wanted:
+        lines += [f"Only {', '.join(programs)} were run for this table.", ""]
+    lines += ["| Figure | Median of 5 | Target | Met | Program: benchmark |",
+              "|---|---|---|---|---|"]
+    for f in FIGURES:
+        if f["program"] not in programs:
+            continue
+        v = figure_value(results, f)
+        shown = f["show"](v) if v is not None else "not measured"
+        target, met = "", ""
+        if f["target"]:
+            op, limit, target = f["target"]
+            if v is None:
+                met = "not measured"
+            else:
+                ok = v <= limit if op == "<=" else v >= limit
+                met = "yes" if ok else "**no**"
+        lines.append(f"| {f['label']} | {shown} | {target} | {met} | {bench_text(f)} |")
+    lines += ["", END]
+    table = "\n".join(lines)
+
+    text = open(doc, encoding="utf-8").read()
+    if BEGIN in text and END in text:
+        text = text[:text.index(BEGIN)] + table + text[text.index(END) + len(END):]
+    else:
+        text = text.rstrip("\n") + "\n\n" + table + "\n"
+    open(doc, "w", encoding="utf-8").write(text)
+    print(f"bench-report: {doc} written for {commit}", file=sys.stderr)
+
+
+if __name__ == "__main__":
+    main()

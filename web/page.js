@@ -1,0 +1,308 @@
+// The page around the game: checks the browser can run it, holds the profile for this tab,
+// mounts the profile's storage, passes the page's options to the game, copies what the game
+// saves to the device's storage, and tells the game what happens to the page.
+//
+// Options in the address: ?script=<script lines> (the desktop's --script format, replayed
+// exactly as headless), ?seed=N, ?clock=YYYY-MM-DDTHH:MM:SS, ?scene=NAME, ?frames=N (the
+// game stops after N frames, its state left to read).
+//
+// For tests and tools, window.leverleap offers state() (the same JSON as --dump-state),
+// eventLog() (the event log's lines), storage (the copies to IndexedDB so far) and
+// started/firstFrameAt (milliseconds since navigation).
+(function () {
+  'use strict';
+
+  const canvas = document.getElementById('canvas');
+  const loading = document.getElementById('loading');
+  const fill = loading.querySelector('.fill');
+  const api = (window.leverleap = {
+    started: false,
+    ended: null,
+    firstFrameAt: null,
+    errors: [],
+    notices: [],
+    storage: { available: false, started: 0, done: 0, failed: 0, inFlight: 0, maxInFlight: 0,
+      requested: 0, lastMs: 0, durationsMs: [] },
+  });
+
+  function showMessage(text) {
+    const box = document.getElementById('message');
+    box.textContent = text;
+    box.style.display = 'flex';
+    loading.style.display = 'none';
+    api.errors.push(text);
+  }
+
+  function notice(text) {
+    const box = document.getElementById('notice');
+    box.textContent = text;
+    box.style.display = 'block';
+    api.notices.push(text);
+  }
+
+  // A browser that cannot run the game says so, instead of showing a blank page.
+  if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+    showMessage('This browser cannot run Lever Leap: it has no WebAssembly. ' +
+      'Try a current Chrome, Firefox, Safari or Edge.');
+    return;
+  }
+  const probe = document.createElement('canvas');
+  if (!(probe.getContext('webgl') || probe.getContext('experimental-webgl'))) {
+    showMessage('This browser cannot run Lever Leap: WebGL is turned off or missing. ' +
+      'Turn on hardware acceleration, or try another browser.');
+    return;
+  }
+
+  const params = new URLSearchParams(location.search);
+  const PROFILE = '/profile';
+
+  // Every file of the build is cached on the first visit: the next start needs no network.
+  if ('serviceWorker' in navigator && (location.protocol === 'https:' ||
+      location.hostname === 'localhost' || location.hostname === '127.0.0.1')) {
+    navigator.serviceWorker.register('sw.js').catch((e) => {
+      api.errors.push('service worker: ' + e.message);
+    });
+  }
+
+  // One tab plays one profile: a second tab is told, and never writes.
+  function holdProfile(then) {
+    if (!navigator.locks || !navigator.locks.request) return then();
+    navigator.locks.request('leverleap-profile', { ifAvailable: true }, (lock) => {
+      if (!lock) {
+        showMessage('Lever Leap is already open in another tab. Play there, or close it ' +
+          'and reload this page.');
+        return undefined;
+      }
+      then();
+      return new Promise(() => {}); // held for as long as this page lives
+    });
+  }
+
+  // Copies of the in-memory file system to IndexedDB: one at a time; asked for while one
+  // runs, the next starts when it ends and takes everything saved meanwhile.
+  const sync = api.storage;
+  let again = false;
+  let lastRead = 0;
+  let lastStamp = 0;
+  let refusedSaid = false;
+  // IndexedDB's copy compares modification times in milliseconds: a file written in the
+  // same millisecond as the last copy read it would look unchanged. Such files get a
+  // time later than any the copy has seen.
+  function stampChangedFiles() {
+    const FS = Module.FS;
+    for (const name of FS.readdir(PROFILE)) {
+      if (name === '.' || name === '..') continue;
+      const path = PROFILE + '/' + name;
+      const stat = FS.stat(path);
+      if (!FS.isFile(stat.mode) || stat.mtime.getTime() < lastRead) continue;
+      const t = Math.max(Date.now(), lastStamp + 1);
+      lastStamp = t;
+      FS.utime(path, t, t);
+    }
+    lastRead = Date.now();
+  }
+  function startSync() {
+    again = false;
+    sync.started++;
+    sync.inFlight++;
+    sync.maxInFlight = Math.max(sync.maxInFlight, sync.inFlight);
+    const began = performance.now();
+    stampChangedFiles();
+    Module.FS.syncfs(false, (err) => {
+      sync.inFlight--;
+      sync.lastMs = performance.now() - began;
+      if (sync.durationsMs.length < 10000) sync.durationsMs.push(sync.lastMs);
+      if (err) {
+        sync.failed++;
+        if (!refusedSaid) {
+          refusedSaid = true;
+          notice('Progress could not be saved on this device (its storage refused: full, ' +
+            'or a private window). Playing on; progress lasts until the page closes.');
+        }
+      } else {
+        sync.done++;
+      }
+      if (again) startSync();
+    });
+  }
+  function requestSync() {
+    if (!sync.available) return;
+    sync.requested++;
+    if (sync.inFlight > 0) {
+      again = true;
+      return;
+    }
+    startSync();
+  }
+
+  function mountProfile() {
+    const FS = Module.FS;
+    FS.mkdir(PROFILE);
+    let mounted = false;
+    try {
+      if (typeof indexedDB !== 'undefined') {
+        FS.mount(Module.IDBFS, {}, PROFILE);
+        mounted = true;
+      }
+    } catch (e) {
+      mounted = false;
+    }
+    if (!mounted) return;
+    Module.addRunDependency('profile');
+    FS.syncfs(true, (err) => {
+      // Storage refused (a private window, storage turned off): play from memory.
+      sync.available = !err;
+      Module.leverleapStorage = !err;
+      Module.removeRunDependency('profile');
+    });
+  }
+
+  function argumentsFromAddress(files) {
+    const args = [];
+    if (params.has('script')) {
+      files['/script.jsonl'] = params.get('script');
+      args.push('--script', '/script.jsonl');
+    }
+    for (const name of ['seed', 'clock', 'scene', 'frames']) {
+      if (params.has(name)) args.push('--' + name, params.get(name));
+    }
+    return args;
+  }
+
+  // The remote configuration beside the game, when it is there; checked by the game as the
+  // desktop's file is.
+  function fetchRemoteConfig() {
+    return fetch('remote-config.json', { cache: 'no-store' })
+      .then((r) => (r.ok ? r.text() : null))
+      .catch(() => null);
+  }
+
+  function start() {
+    fetchRemoteConfig().then((remoteConfig) => {
+      const files = {};
+      const args = argumentsFromAddress(files);
+      if (remoteConfig !== null) {
+        files['/remote-config.json'] = remoteConfig;
+        args.push('--remote-config', '/remote-config.json');
+      }
+      window.Module = {
+        canvas: canvas,
+        arguments: args,
+        leverleapStorage: false,
+        preRun: [() => {
+          for (const [path, text] of Object.entries(files)) Module.FS.writeFile(path, text);
+          mountProfile();
+        }],
+        print: (text) => console.log(text),
+        printErr: (text) => console.warn(text),
+        setStatus: (text) => {
+          const m = /\((\d+)\/(\d+)\)/.exec(text);
+          if (m) fill.style.width = (100 * m[1] / m[2]) + '%';
+        },
+        onRuntimeInitialized: () => {
+          api.started = true;
+        },
+        onAbort: (what) => {
+          showMessage('Lever Leap stopped: ' + what + '. Reload the page to play again.');
+        },
+        leverleapRequestSync: requestSync,
+        leverleapNotice: notice,
+        leverleapFirstFrame: () => {
+          api.firstFrameAt = performance.now();
+          lifeChanged(); // a page that opened upright or hidden
+          loading.style.display = 'none';
+          document.body.classList.add('playing');
+          window.dispatchEvent(new Event('resize')); // the canvas takes the page's size
+        },
+        leverleapEnded: (status) => {
+          api.ended = status;
+          if (status !== 0) showMessage('Lever Leap stopped (' + api.errors.join('; ') + ').');
+        },
+      };
+      const origPrintErr = Module.printErr;
+      Module.printErr = (text) => {
+        if (/^leverleap: /.test(text)) api.errors.push(text);
+        origPrintErr(text);
+      };
+      const script = document.createElement('script');
+      script.src = 'leverleap.js';
+      script.onerror = () => showMessage('Lever Leap could not be loaded: the file ' +
+        'leverleap.js did not arrive. Check the connection and reload.');
+      document.body.appendChild(script);
+    });
+  }
+
+  api.state = () => (api.started ? JSON.parse(Module.UTF8ToString(Module._leverleap_state())) : null);
+  api.eventLog = () => {
+    try {
+      return Module.FS.readFile(PROFILE + '/events.ndjson', { encoding: 'utf8' })
+        .split('\n').filter((l) => l).map((l) => JSON.parse(l));
+    } catch (e) {
+      return [];
+    }
+  };
+  api.clock = () => (api.started ? JSON.parse(Module.UTF8ToString(Module._leverleap_clock())) : null);
+  api.locate = (name) => (api.started
+    ? JSON.parse(Module.UTF8ToString(Module.ccall('leverleap_locate', 'number', ['string'], [name])))
+    : null);
+  api.frameTimes = () => (api.started ? JSON.parse(Module.UTF8ToString(Module._leverleap_frame_times())) : null);
+
+  // The page's life is the application's: hidden is the background, shown the return,
+  // closing is quitting. Held upright, the game waits under "turn your phone" as it does in
+  // the background, and has lost the player's attention.
+  const upright = window.matchMedia('(orientation: portrait)');
+  let away = false;
+  let held = false; // upright
+  function lifeChanged() {
+    if (!api.started) return;
+    if (upright.matches !== held) Module._leverleap_upright(upright.matches ? 1 : 0);
+    held = upright.matches;
+    const now = document.hidden || upright.matches;
+    if (now !== away) Module._leverleap_visibility(now ? 0 : 1);
+    away = now;
+  }
+  document.addEventListener('visibilitychange', lifeChanged);
+  if (upright.addEventListener) upright.addEventListener('change', lifeChanged);
+  else upright.addListener(lifeChanged);
+  window.addEventListener('pagehide', () => {
+    if (api.started) Module._leverleap_quit();
+  });
+
+  // The phone's back key: the page keeps one history entry of its own, and going back
+  // from it is the game's back key (Escape) instead of leaving.
+  history.pushState({ leverleap: true }, '');
+  window.addEventListener('popstate', () => {
+    history.pushState({ leverleap: true }, '');
+    if (api.started) Module.ccall('leverleap_key', null, ['string'], ['Escape']);
+  });
+
+  // The first touch: full screen where the browser allows it, landscape where it can be
+  // locked, and sound (browsers keep audio silent until the player touches the page).
+  let touched = false;
+  function firstTouch() {
+    if (touched) return;
+    touched = true;
+    const root = document.documentElement;
+    const full = root.requestFullscreen || root.webkitRequestFullscreen;
+    if (full && !document.fullscreenElement) {
+      try {
+        const p = full.call(root, { navigationUI: 'hide' });
+        if (p && p.then) {
+          p.then(() => screen.orientation && screen.orientation.lock &&
+            screen.orientation.lock('landscape').catch(() => {})).catch(() => {});
+        }
+      } catch (e) { /* not allowed here */ }
+    }
+    resumeSound();
+  }
+  function resumeSound() {
+    const ctx = window.SDL2 && window.SDL2.audioContext;
+    if (ctx && ctx.state !== 'running') ctx.resume().catch(() => {});
+  }
+  for (const type of ['touchstart', 'pointerdown', 'keydown']) {
+    window.addEventListener(type, firstTouch, { capture: true, passive: true });
+    window.addEventListener(type, resumeSound, { capture: true, passive: true });
+  }
+
+  holdProfile(start);
+})();
