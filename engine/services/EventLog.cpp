@@ -15,6 +15,13 @@ namespace engine {
 
 namespace {
 constexpr auto kCloseTimeout = std::chrono::milliseconds(2000);
+// The browser's build has no threads: there each line is written as it comes, into the
+// page's in-memory files, which costs the frame little.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kWriterThread = false;
+#else
+constexpr bool kWriterThread = true;
+#endif
 
 // What the frame thread and the writer share. The writer holds it too, so that a writer
 // left behind on a stuck disk at Close still has it when it wakes.
@@ -27,6 +34,7 @@ struct Queue {
     long done = 0;    // lines the writer has finished with (written or failed)
     bool writerIdle = false;
     bool stop = false;
+    bool warned = false;  // of a line that could not be written, without a writer thread
     std::FILE* file = nullptr;
     std::string path;
 };
@@ -123,7 +131,7 @@ bool EventLog::Open(const std::string& file, std::string& error) {
     s.queue->path = file;
     s.path = file;
     s.launch = NewLaunchId();
-    s.writer = std::thread(Write, s.queue);
+    if (kWriterThread) s.writer = std::thread(Write, s.queue);
     return true;
 }
 
@@ -136,7 +144,10 @@ void EventLog::Close() {
             s.queue->stop = true;
         }
         s.queue->wake.notify_one();
-        if (drained) {
+        if (!s.writer.joinable()) {
+            std::fclose(s.queue->file);  // no writer thread: the lines are written already
+            s.queue->file = nullptr;
+        } else if (drained) {
             s.writer.join();
         } else {
             // The disk is stuck: quitting must not hang on it. The writer keeps its share
@@ -188,6 +199,16 @@ void EventLog::Append(const std::string& sink, const nlohmann::ordered_json& fie
         line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
     ++s.seq;
     Queue& q = *s.queue;
+    if (!kWriterThread) {
+        if ((std::fwrite(text.data(), 1, text.size(), q.file) != text.size() ||
+             std::fflush(q.file) != 0) &&
+            !q.warned) {
+            q.warned = true;
+            Log::Error("event log " + q.path + ": a line could not be written (disk full?)");
+        }
+        q.done = ++q.queued;
+        return;
+    }
     bool wake;
     {
         std::lock_guard lock(q.mutex);
