@@ -92,11 +92,10 @@ TEST_F(DeathShowTest, OnSpikesTheHeroStaysInViewFromTheBlowToThePanel) {
     view.SetPosition({2.6f + 5.44f - 1.0f, at.y, at.z});
     player().rb->SetPosition({2.6f, 1.5f});
     player().rb->SetVelocity({0, -4});
-    int frames = 0, seen = 0;
+    int frames = 0;
     while (!GameOverShown() && frames < 1200) {
         StepSeconds(0.25);
         ++frames;
-        seen += HeroInView();
         EXPECT_TRUE(HeroInView() || GameOverShown()) << "at " << frames * 0.25 << " s";
         Shot("spike-death-" + std::to_string(frames));
     }
