@@ -34,13 +34,22 @@ struct Queue {
     long done = 0;    // lines the writer has finished with (written or failed)
     bool writerIdle = false;
     bool stop = false;
-    bool warned = false;  // of a line that could not be written, without a writer thread
+    bool warned = false;  // a line could not be written; said once
     std::FILE* file = nullptr;
     std::string path;
 };
 
+// Writes lines to the file; the first failure is said once.
+void WriteOut(Queue& q, const std::string& lines) {
+    const bool ok = std::fwrite(lines.data(), 1, lines.size(), q.file) == lines.size() &&
+                    std::fflush(q.file) == 0;
+    if (!ok && !q.warned) {
+        q.warned = true;
+        Log::Error("event log " + q.path + ": a line could not be written (disk full?)");
+    }
+}
+
 void Write(const std::shared_ptr<Queue>& q) {
-    bool warned = false;
     std::string batch;
     std::unique_lock lock(q->mutex);
     for (;;) {
@@ -52,12 +61,7 @@ void Write(const std::shared_ptr<Queue>& q) {
         q->pending.clear();
         const long lines = q->queued;
         lock.unlock();
-        const bool ok = std::fwrite(batch.data(), 1, batch.size(), q->file) == batch.size() &&
-                        std::fflush(q->file) == 0;
-        if (!ok && !warned) {
-            warned = true;
-            Log::Error("event log " + q->path + ": a line could not be written (disk full?)");
-        }
+        WriteOut(*q, batch);
         batch.clear();
         lock.lock();
         q->done = lines;
@@ -200,12 +204,7 @@ void EventLog::Append(const std::string& sink, const nlohmann::ordered_json& fie
     ++s.seq;
     Queue& q = *s.queue;
     if (!kWriterThread) {
-        if ((std::fwrite(text.data(), 1, text.size(), q.file) != text.size() ||
-             std::fflush(q.file) != 0) &&
-            !q.warned) {
-            q.warned = true;
-            Log::Error("event log " + q.path + ": a line could not be written (disk full?)");
-        }
+        WriteOut(q, text);
         q.done = ++q.queued;
         return;
     }
