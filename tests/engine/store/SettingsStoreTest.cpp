@@ -190,8 +190,12 @@ TEST_F(SettingsStoreTest, ATripToTheBackgroundReachesTheDatabaseFileItself) {
         auto it = values.find("DIAMOND");
         return it == values.end() ? -1 : it->second.intValue;
     };
+    // The writer copies the change into the file, syncs it, then says so: wait for the last.
+    auto synced = [] {
+        return SettingsStore::saving().syncedThroughFrame == engine::Time::frameCount;
+    };
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (fileAlone() != 60 && std::chrono::steady_clock::now() < giveUp)
+    while (!(synced() && fileAlone() == 60) && std::chrono::steady_clock::now() < giveUp)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_EQ(fileAlone(), 60) << "the change is still only in the log";
     EXPECT_EQ(SettingsStore::saving().syncedThroughFrame, engine::Time::frameCount);
