@@ -21,7 +21,7 @@ using namespace engine;
 
 void BuildBusyScene() {
     auto& camera = GameObject::Create("Main Camera");
-    camera.tag = "MainCamera";
+    camera.tag = engine::kMainCameraTag;
     camera.AddComponent<Camera>().orthographicSize = 3.06f;
     const Sprite shapes[] = {
         Sprite::Rectangle("rectangle", {0.5f, 0.3f}),
@@ -91,7 +91,7 @@ void BM_LargeTranslucentShapesOffscreen(benchmark::State& state) {
         return;
     }
     auto& camera = GameObject::Create("Main Camera");
-    camera.tag = "MainCamera";
+    camera.tag = engine::kMainCameraTag;
     camera.AddComponent<Camera>().orthographicSize = 3.06f;
     for (int i = 0; i < 20; ++i) {
         auto& o = GameObject::Create("glow " + std::to_string(i));

@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/core/Tags.h"
 
 namespace leverleap {
 
@@ -76,7 +77,7 @@ void BuildEngineTestScene(Scene& scene) {
     // Camera: the level's view, 10.88 units wide.
     {
         auto& camera = scene.CreateObject("Main Camera");
-        camera.tag = "MainCamera";
+        camera.tag = tags::MainCamera;
         auto& c = camera.AddComponent<Camera>();
         c.orthographicSize = 5.44f * 9.0f / 16.0f;
         c.backgroundColor = {0.55f, 0.78f, 0.93f, 1};

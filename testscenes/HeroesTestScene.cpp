@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/core/EventDispatcher.h"
+#include "game/core/Tags.h"
 #include "game/heroes/HeroesPrefab.h"
 #include "game/heroes/HeroesScreenController.h"
 #include "game/heroes/ShopMainHomeController.h"
@@ -46,7 +47,7 @@ void BuildHeroesTestScene(Scene& scene) {
     MainController::CreateIfMissing(scene);
     {
         auto& camera = scene.CreateObject("Main Camera");
-        camera.tag = "MainCamera";
+        camera.tag = tags::MainCamera;
         camera.AddComponent<Camera>().backgroundColor = {0.1f, 0.1f, 0.15f, 1};
     }
     auto& canvasObject = scene.CreateObject("Canvas");

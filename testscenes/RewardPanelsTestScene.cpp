@@ -9,9 +9,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "game/core/Tags.h"
 #include "game/effects/CoinFlyPrefab.h"
 #include "game/home/MainController.h"
 #include "game/profile/GameDataController.h"
+#include "game/profile/StoredKeys.h"
 #include "game/rewards/DailyQuestController.h"
 #include "game/rewards/DailyRewardController.h"
 #include "game/rewards/OfflineRewardController.h"
@@ -58,7 +60,7 @@ void BuildRewardPanelsTestScene(Scene& scene) {
     MainController::CreateIfMissing(scene);
     {
         auto& camera = scene.CreateObject("Main Camera");
-        camera.tag = "MainCamera";
+        camera.tag = tags::MainCamera;
         camera.AddComponent<Camera>().backgroundColor = {0.36f, 0.62f, 0.86f, 1};
     }
     auto& canvasObject = scene.CreateObject("Canvas");
@@ -115,7 +117,7 @@ void BuildRewardPanelsTestScene(Scene& scene) {
         if (!store || !calendarPanel) return;
         const bool offlineHasTheFloor = offlinePanel && offlinePanel->activeInHierarchy() &&
                                         !store->GetOfflineRewardIsClaimed();
-        if (!offlineHasTheFloor && SettingsStore::GetFloat("claim_daily") == 0)
+        if (!offlineHasTheFloor && SettingsStore::GetFloat(keys::claim_daily) == 0)
             calendarPanel->SetActive(true);
     };
     questButton.onClick.AddListener([questPanel] {

@@ -14,7 +14,7 @@ Camera* Camera::main() {
             if (!o->activeInHierarchy() || o->isDestroying()) continue;
             for (Camera* c : o->GetComponents<Camera>()) {
                 if (!c->IsEnabled()) continue;
-                if (o->CompareTag("MainCamera")) return c;
+                if (o->CompareTag(kMainCameraTag)) return c;
                 if (!any) any = c;
             }
         }

@@ -6,6 +6,9 @@
 
 namespace engine {
 
+/// The tag of the object whose camera is the main one.
+inline constexpr const char* kMainCameraTag = "MainCamera";
+
 /// Looks down the z axis from its object's position. Screen points are pixels with the
 /// origin at the top-left corner and y growing downwards, as Input reports them.
 class Camera : public Component {
@@ -14,7 +17,7 @@ public:
     float orthographicSize = 5;
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
 
-    /// The first enabled camera on an active object tagged "MainCamera", else the first
+    /// The first enabled camera on an active object tagged kMainCameraTag, else the first
     /// enabled camera; nullptr when there is none.
     static Camera* main();
 

@@ -14,6 +14,7 @@
 #include "game/audio/AudioStab.h"
 #include "game/audio/AudioUIEffect.h"
 #include "game/core/Helper.h"
+#include "game/profile/StoredKeys.h"
 
 namespace leverleap {
 
@@ -39,7 +40,7 @@ void AudioManager::Start() {
 }
 
 bool AudioManager::SoundOn() {
-    return engine::SettingsStore::GetInt("Audio") == 0;
+    return engine::SettingsStore::GetInt(keys::Audio) == 0;
 }
 
 void AudioManager::PlayOn(engine::Ref<engine::AudioSource>& player, const ClipList* clips,

@@ -7,6 +7,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/audio/AudioManager.h"
+#include "game/core/Tags.h"
 #include "game/levelscreen/UIGameController.h"
 #include "game/profile/GameDataController.h"
 #include "game/services/UserProperties.h"
@@ -36,7 +37,7 @@ Vec3 GemInGame::FlightTarget() const {
 }
 
 void GemInGame::OnTriggerEnter2D(Collider2D& other) {
-    if (taken || !other.gameObject().CompareTag("Player")) return;
+    if (taken || !other.gameObject().CompareTag(tags::Player)) return;
     // The flight takes half a second with the gem still in the hero's way: without this
     // the hero could take it again, paid twice and its sparkle destroyed twice.
     taken = true;

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/core/Tags.h"
 #include "game/hero/HowToDie.h"
 #include "game/level/CollisionGroups.h"
 #include "game/scenes/PrefabParts.h"
@@ -39,7 +40,7 @@ Sprite Bolt(const std::string& name, const std::vector<float>& jitter, float wid
 
 void BuildStone(HowToDie& die, Transform& parent) {
     auto& stone = GameObject::Create("Stone", &parent);
-    stone.tag = "stone";
+    stone.tag = tags::stone;
     stone.transform().SetPosition({0, 12, 0});
     auto& body = stone.AddComponent<Rigidbody2D>();
     body.SetBodyType(RigidbodyType2D::Kinematic);
@@ -73,7 +74,7 @@ void BuildStone(HowToDie& die, Transform& parent) {
 
 void BuildCar(HowToDie& die, Transform& parent) {
     auto& car = GameObject::Create("Car", &parent);
-    car.tag = "car";
+    car.tag = tags::car;
     car.transform().SetPosition({-20, kGroundTop, 0});
     // Bigger than the hero: the car must read at a glance, and its nose reach him from two
     // units away.

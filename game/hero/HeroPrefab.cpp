@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/core/Tags.h"
 #include "game/hero/AnimationController.h"
 #include "game/hero/BoneFollower.h"
 #include "game/hero/DiePlayer.h"
@@ -139,7 +140,7 @@ AnimatorController HeroAnimatorController() {
 
 Player& BuildHero(Scene& scene, MapLevel& map, int heroId) {
     auto& hero = scene.CreateObject("Player");
-    hero.tag = "Player";
+    hero.tag = tags::Player;
     hero.transform().SetPosition({kHeroStartX, kHeroStartY, 0});
     // Dressed as the chosen hero from the start, so that the animator knows his skin.
     auto& skeleton = hero.AddComponent<SkeletonAnimation>("hero", "Char" + std::to_string(heroId));
@@ -197,7 +198,7 @@ Player& BuildHero(Scene& scene, MapLevel& map, int heroId) {
     }
     {
         auto& foot = GameObject::Create("foot", &hero.transform());
-        foot.tag = "foot";
+        foot.tag = tags::foot;
         foot.transform().SetLocalPosition({0, 0.04f, 0});
         auto& trigger = foot.AddComponent<BoxCollider2D>();
         trigger.SetSize({0.3f, 0.12f});

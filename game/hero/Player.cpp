@@ -17,6 +17,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/Helper.h"
+#include "game/core/Tags.h"
 #include "game/effects/ParticleController.h"
 #include "game/hero/AnimationController.h"
 #include "game/hero/DiePlayer.h"
@@ -206,19 +207,19 @@ void Player::applySetLighting() {
 }
 
 void Player::OnCollisionStay2D(Collision2D& collision) {
-    if (collision.gameObject().CompareTag("Lever0")) leverOnPlayer = collision.transform();
+    if (collision.gameObject().CompareTag(tags::Lever0)) leverOnPlayer = collision.transform();
 }
 
 void Player::OnCollisionEnter2D(Collision2D& collision) {
     GameObject& other = collision.gameObject();
-    if (other.CompareTag("spike") && !check) {
+    if (other.CompareTag(tags::spike) && !check) {
         Log::Debug("die1");
         if (diePlayer) diePlayer->RagDollAfterDie();
         if (particle) particle->PlayImpactLeverDie();
         if (rb) rb->SetBodyType(RigidbodyType2D::Kinematic);
         return;
     }
-    if (other.CompareTag("Ground") && !check) {
+    if (other.CompareTag(tags::Ground) && !check) {
         Log::Debug("die2");
         AnimationController* anim = AnimationController::instance.get();
         if (anim) anim->CheckWaitingTime(0);
@@ -239,7 +240,7 @@ void Player::OnCollisionEnter2D(Collision2D& collision) {
         check = true;
         return;
     }
-    if (other.CompareTag("stone") && !check) {
+    if (other.CompareTag(tags::stone) && !check) {
         // A stone of the level, met in flight: the finisher's row below assumes a hero
         // already down, and would leave this one drifting with no end to the attempt.
         if (cam) StartRoutine(cam->Shake(1, 0.8f));
@@ -251,7 +252,7 @@ void Player::OnCollisionEnter2D(Collision2D& collision) {
         if (diePlayer) diePlayer->RagDollAfterDie();
         return;
     }
-    if (other.CompareTag("stone")) {
+    if (other.CompareTag(tags::stone)) {
         if (AnimationController* anim = AnimationController::instance.get()) anim->SetDieBreak();
         if (cam) StartRoutine(cam->Shake(1, 0.8f));
         if (AudioManager* audio = Audio()) audio->ShowEffectDieWood();
@@ -262,7 +263,7 @@ void Player::OnCollisionEnter2D(Collision2D& collision) {
         if (boxPlayer) boxPlayer->SetTrigger(true);
         if (rb) rb->SetBodyType(RigidbodyType2D::Kinematic);
     }
-    if (other.CompareTag("car")) {
+    if (other.CompareTag(tags::car)) {
         if (howToDie && howToDie->objCar) {
             GameObject& car = *howToDie->objCar;
             tween::Kill(car.transform());
@@ -281,7 +282,7 @@ void Player::OnCollisionEnter2D(Collision2D& collision) {
             if (Rigidbody2D* root = ragdoll->RootRigidbody())
                 root->SetVelocity(RagdollFraming::ThrowInView(root->position(), {25, 40}));
     }
-    if (other.CompareTag("right") && !(leftFoot && leftFoot->check)) {
+    if (other.CompareTag(tags::right) && !(leftFoot && leftFoot->check)) {
         if (AudioManager* audio = Audio()) {
             audio->ShowEffectImpactBody();
             audio->ShowEffectHurtHuman();
@@ -289,7 +290,7 @@ void Player::OnCollisionEnter2D(Collision2D& collision) {
         PlayTopBlood(posFoot ? posFoot->position() : transform().position());
         if (diePlayer) diePlayer->RagDoll();
     }
-    if (other.CompareTag("LeverDie") && !(leftFoot && leftFoot->checkLerver)) {
+    if (other.CompareTag(tags::LeverDie) && !(leftFoot && leftFoot->checkLerver)) {
         if (AudioManager* audio = Audio()) {
             audio->ShowEffectHurtHuman();
             audio->ShowEffectDieWood();
@@ -300,9 +301,9 @@ void Player::OnCollisionEnter2D(Collision2D& collision) {
                 lever->LeverRotateRight();
         if (diePlayer) diePlayer->RagDollAfterDie();
     }
-    if (other.CompareTag("Lever1") && !(leftFoot && leftFoot->checkLerver))
+    if (other.CompareTag(tags::Lever1) && !(leftFoot && leftFoot->checkLerver))
         SideHitCheck(collision, false);
-    else if (other.CompareTag("finish") && !(leftFoot && leftFoot->check))
+    else if (other.CompareTag(tags::finish) && !(leftFoot && leftFoot->check))
         SideHitCheck(collision, true);
 }
 
@@ -326,7 +327,7 @@ void Player::SideHitCheck(Collision2D& collision, bool isFinish) {
     const Vec2 from = other.transform().position().xy();
     for (const RaycastHit2D& hit : Physics2D::BoxCastAll(from, {0.3f, 0.35f}, 0, {-1, 0})) {
         const std::string& tag = hit.collider->gameObject().tag;
-        if (tag != "Player" && tag != "foot") continue;
+        if (tag != tags::Player && tag != tags::foot) continue;
         if (particle) particle->PlayImpactLever(hit.point);
         Log::Debug("hit" + tag);
     }
@@ -345,14 +346,14 @@ void Player::AttachToBone(GameObject* effect, Transform* bone, float scale) {
 
 void Player::OnTriggerEnter2D(Collider2D& other) {
     GameObject& object = other.gameObject();
-    if (object.CompareTag("Wood")) {
+    if (object.CompareTag(tags::Wood)) {
         if (AudioManager* audio = Audio()) {
             audio->ShowEffectHurtHuman();
             audio->ShowEffectDieWood();
         }
         if (particle) particle->PlayImpactWood(WoodHitPoint(object));
         if (diePlayer) diePlayer->RagDollAfterDie();
-    } else if (object.CompareTag("box")) {
+    } else if (object.CompareTag(tags::box)) {
         EventDispatcherExtension::PostEvent(*this, EventID::OnPlayerDie);
         if (AudioManager* audio = Audio()) {
             audio->ShowEffectImpactHead();
@@ -381,7 +382,7 @@ Vec2 Player::WoodHitPoint(const GameObject& wood) const {
     const RaycastHit2D& hit = top.collider ? top : bottom;
     if (hit.collider) {
         const std::string& tag = hit.collider->gameObject().tag;
-        if (tag == "Player" || tag == "foot") return hit.point;
+        if (tag == tags::Player || tag == tags::foot) return hit.point;
     } else if (posBody) {
         return posBody->position().xy();
     }

@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/audio/LevelAudioPrefab.h"
+#include "game/core/Tags.h"
 #include "game/home/HomeShopAndRewards.h"
 #include "game/home/MainHomeController.h"
 #include "game/home/MainScreenPanels.h"
@@ -269,7 +270,7 @@ void BuildMainScreen(Scene& scene) {
     auto& social = scene.CreateObject("FacebookManager").AddComponent<FacebookManager>();
     scene.CreateObject("LocalPushManager").AddComponent<LocalPushManager>();
     auto& cameraObject = scene.CreateObject("Main Camera");
-    cameraObject.tag = "MainCamera";
+    cameraObject.tag = tags::MainCamera;
     cameraObject.AddComponent<Camera>().backgroundColor = {0.55f, 0.78f, 0.93f, 1};
     BuildLevelAudio(scene);
 

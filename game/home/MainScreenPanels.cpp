@@ -13,6 +13,7 @@
 #include "game/home/RateBoxController.h"
 #include "game/language/Localization.h"
 #include "game/language/UILanguageChoiced.h"
+#include "game/profile/StoredKeys.h"
 #include "game/scenes/PrefabParts.h"
 #include "game/services/FacebookManager.h"
 
@@ -139,7 +140,7 @@ void BuildRanking(Transform& canvas, MenuScreenController& screen, FacebookManag
     // The ranking: the friends who play and the player, best first.
     auto& list =
         Caption(Widget("FriendsText", box.transform(), {0.5f, 1}, {0, -225}, {600, 240}),
-                Tr("ranking.you", {std::to_string(SettingsStore::GetInt("Level", 1))}), 28);
+                Tr("ranking.you", {std::to_string(SettingsStore::GetInt(keys::Level, 1))}), 28);
     list.alignment = TextAnchor::UpperCenter;
     list.richText = false;  // friends' names are shown as they come
     Ref<FacebookManager> f = social;

@@ -21,6 +21,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/Helper.h"
+#include "game/core/Tags.h"
 #include "game/effects/ParticleController.h"
 #include "game/hero/AnimationController.h"
 #include "game/hero/DiePlayer.h"
@@ -131,7 +132,7 @@ void Game::InitWeightPointerUp() {
 void Game::Start() {
     GameDataController& store = Store();
     isRevived = store.GetIsRevived();
-    if (GameObject* hero = GameObject::FindWithTag("Player"))
+    if (GameObject* hero = GameObject::FindWithTag(tags::Player))
         if (auto* found = hero->GetComponent<Player>()) player = found;
     mass = minMass;
     if (player) {

@@ -7,6 +7,7 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "game/core/Tags.h"
 #include "game/hero/AnimationController.h"
 #include "game/hero/Player.h"
 #include "game/level/Game.h"
@@ -71,7 +72,7 @@ void GameController::Start() {
     const bool revive = game ? game->isRevived : store.GetIsRevived();
     if (!revive) {
         store.SetCountHint(0);
-        if (GameObject* start = GameObject::FindWithTag("start")) {
+        if (GameObject* start = GameObject::FindWithTag(tags::start)) {
             const Vec3 at = camera->transform().position();
             const float ruleX = corner.x + start->transform().position().x - 0.7f;
             // The first aim framed like every later one: the first lever and the second in

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Resources.h"
+#include "game/core/Tags.h"
 
 namespace leverleap {
 
@@ -125,15 +126,15 @@ bool InTheStartHop(const HazardDef& hazard) {
 const char* HazardTag(HazardKind kind) {
     switch (kind) {
         case HazardKind::spike:
-            return "spike";
+            return tags::spike;
         case HazardKind::wood:
-            return "Wood";
+            return tags::Wood;
         case HazardKind::box:
-            return "box";
+            return tags::box;
         case HazardKind::stone:
-            return "stone";
+            return tags::stone;
     }
-    return "Wood";
+    return tags::Wood;
 }
 
 std::optional<LevelDef> ReadLevelDef(const nlohmann::json& json, std::string* error) {

@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/core/Tags.h"
 #include "game/effects/GemInGame.h"
 #include "game/hazards/BlockController.h"
 #include "game/hazards/FallingRock.h"
@@ -101,18 +102,18 @@ GameObject& BuildLever(Transform* parent, const LeverDef& def, const std::string
     const float half = def.thickness / 2;
     {
         GameObject& land =
-            Part(leverObject.transform(), "Land", def.first ? "Lever0" : "Lever1",
+            Part(leverObject.transform(), "Land", def.first ? tags::Lever0 : tags::Lever1,
                  {-def.landWidth / 2, half}, {def.landWidth, def.thickness}, kBoard, true);
         // A foot is safe from 0.04 right of the near edge to 0.2 short of the far end.
         const float w = def.landWidth;
         if (!def.first) MarkLanding(land, w, def.thickness, -w / 2 + 0.04f, w / 2 - 0.2f);
         GameObject& die =
-            Part(leverObject.transform(), "LeverDie", "LeverDie", {def.dieWidth / 2, half},
+            Part(leverObject.transform(), "LeverDie", tags::LeverDie, {def.dieWidth / 2, half},
                  {def.dieWidth, def.thickness}, kBoardDie, true);
         lever.boxRight = die.GetComponent<BoxCollider2D>();
         GameObject& anchor = GameObject::Create("WeightAnchor", &leverObject.transform());
         anchor.transform().SetLocalPosition({def.dieWidth / 2, def.thickness, 0});
-        Part(leverObject.transform(), "LeverCenter", "LeverCenter", {0, half},
+        Part(leverObject.transform(), "LeverCenter", tags::LeverCenter, {0, half},
              {0.12f, def.thickness + 0.04f}, kPivot, false);
     }
 
@@ -151,7 +152,7 @@ GameObject& BuildFinish(Transform* parent, const FinishDef& def) {
     // Platform: the top at the unit's origin.
     {
         GameObject& platform = GameObject::Create("FinishPlatform", &unit.transform());
-        platform.tag = "finish";
+        platform.tag = tags::finish;
         platform.transform().SetLocalPosition({0, -def.thickness / 2, 0});
         auto& sprite = platform.AddComponent<SpriteRenderer>();
         sprite.sprite = Sprite::RoundedRectangle("finish", {def.width, def.thickness}, 0.08f);
@@ -213,7 +214,7 @@ GameObject& BuildFinish(Transform* parent, const FinishDef& def) {
 
 GameObject& BuildStart(Transform* parent, const StartDef& def) {
     GameObject& marker = GameObject::Create("start", parent);
-    marker.tag = "start";
+    marker.tag = tags::start;
     marker.transform().SetLocalPosition({def.x, def.y, 0});
     marker.AddComponent<InitLever>();
     return marker;
@@ -324,7 +325,7 @@ GameObject& BuildHazard(Transform* parent, const HazardDef& def, const std::stri
 
 GameObject& BuildGem(Transform* parent, const GemDef& def, const std::string& name) {
     GameObject& gem = GameObject::Create(name, parent);
-    gem.tag = "gem";
+    gem.tag = tags::gem;
     gem.transform().SetLocalPosition({def.x, def.y, 0});
     gem.AddComponent<InitLever>();
     auto& trigger = gem.AddComponent<BoxCollider2D>();
@@ -382,7 +383,7 @@ GameObject& BuildGem(Transform* parent, const GemDef& def, const std::string& na
 
 GameObject& BuildRock(Transform* parent, const RockDef& def, const std::string& name) {
     GameObject& rock = GameObject::Create(name, parent);
-    rock.tag = "rock";
+    rock.tag = tags::rock;
     rock.transform().SetLocalPosition({def.x, def.y, 0});
     rock.AddComponent<InitLever>();
     auto& trigger = rock.AddComponent<BoxCollider2D>();

@@ -5,6 +5,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "game/core/Tags.h"
 #include "game/level/MapLevel.h"
 #include "game/scenes/PrefabParts.h"
 #include "game/world/BGScaler.h"
@@ -97,7 +98,7 @@ LevelWorld BuildLevelWorld(Scene& scene, Transform& camera) {
     }
     // Ground: a fall onto it is fatal; its earth reaches below the bottom of any view.
     auto& ground = scene.CreateObject("Ground");
-    ground.tag = "Ground";
+    ground.tag = tags::Ground;
     ground.transform().SetPosition({180, -2.6f, 0});
     ground.AddComponent<BoxCollider2D>().SetSize({420, 0.8f});
     Draw(ground, Sprite::Rectangle("ground", {420, 0.8f}), {0.45f, 0.32f, 0.2f, 1}, 1);

@@ -12,6 +12,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "game/core/Tags.h"
 #include "game/hazards/BlockController.h"
 #include "game/hero/Player.h"
 #include "game/level/Game.h"
@@ -47,7 +48,7 @@ int UnitOf(const Transform& t) {
 
 bool IsHero(const Transform& t) {
     for (const Transform* node = &t; node; node = node->parent())
-        if (node->gameObject().CompareTag("Player")) return true;
+        if (node->gameObject().CompareTag(tags::Player)) return true;
     return false;
 }
 
@@ -102,7 +103,8 @@ bool TouchesAt(const Box& a, const ShotObstacle& o, Vec2 offset) {
 }
 
 bool Fatal(const std::string& tag) {
-    static const char* kFatal[] = {"spike", "Ground", "stone", "right", "LeverDie", "Wood", "box"};
+    static const char* kFatal[] = {tags::spike,    tags::Ground, tags::stone, tags::right,
+                                   tags::LeverDie, tags::Wood,   tags::box};
     return std::any_of(std::begin(kFatal), std::end(kFatal),
                        [&](const char* fatal) { return tag == fatal; });
 }
@@ -153,8 +155,9 @@ ShotWorld ShotWorldFromScene(const Transform* standingUnit) {
                     lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
                     hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
                 }
-                const bool withCamera = t.parent() && t.parent()->parent() &&
-                                        t.parent()->parent()->gameObject().CompareTag("MainCamera");
+                const bool withCamera =
+                    t.parent() && t.parent()->parent() &&
+                    t.parent()->parent()->gameObject().CompareTag(tags::MainCamera);
                 ShotObstacle o{lo, hi, object->tag, box->isTrigger(), UnitOf(t), withCamera};
                 TakeMotion(t, o);
                 world.obstacles.push_back(o);
@@ -192,7 +195,7 @@ ShotOutcome Fly(const ShotWorld& world, Vec2 hero, Vec2 velocity, float maxSecon
         // The foot's landing rules come first: it reaches a board before the body does.
         for (const ShotObstacle& o : world.obstacles) {
             if (!meets(foot, o)) continue;
-            if (o.tag == "Lever1") {
+            if (o.tag == tags::Lever1) {
                 const float nearMargin = footX - 0.04f - o.min.x;
                 const float farMargin = o.max.x - footX - 0.2f;
                 if (nearMargin < 0) return Verdict(V::Died, "near edge", hero, t, nearMargin);
@@ -202,7 +205,7 @@ ShotOutcome Fly(const ShotWorld& world, Vec2 hero, Vec2 velocity, float maxSecon
                 landed.unit = o.unit;
                 return landed;
             }
-            if (o.tag == "finish") {
+            if (o.tag == tags::finish) {
                 const float nearMargin = footX - o.min.x;
                 const float farMargin = o.max.x - (footX + 0.1f);
                 if (nearMargin <= 0 || farMargin < 0)
@@ -210,13 +213,13 @@ ShotOutcome Fly(const ShotWorld& world, Vec2 hero, Vec2 velocity, float maxSecon
                                    std::min(nearMargin, farMargin));
                 return Verdict(V::Won, "", hero, t, std::min(nearMargin, farMargin));
             }
-            if (o.tag == "LeverDie") return Verdict(V::Died, "weight end", hero, t);
+            if (o.tag == tags::LeverDie) return Verdict(V::Died, "weight end", hero, t);
         }
         for (const ShotObstacle& o : world.obstacles) {
             if (!meets(body, o)) continue;
             if (Fatal(o.tag)) return Verdict(V::Died, o.tag, hero, t);
             if (o.trigger) continue;  // gems and the like
-            if ((o.tag == "Lever1" || o.tag == "finish") && !(o.min.x < footX))
+            if ((o.tag == tags::Lever1 || o.tag == tags::finish) && !(o.min.x < footX))
                 return Verdict(V::Died, "side of " + o.tag, hero, t);
             return Verdict(V::Unclear, "hit " + (o.tag.empty() ? "an untagged wall" : o.tag), hero,
                            t, 0);
@@ -310,7 +313,7 @@ std::vector<LeverShot> LeverShotsOfLoadedLevel() {
     // The boards, by unit: the one each lever's hero stands on.
     std::map<int, ShotObstacle> boards;
     for (const ShotObstacle& o : whole.obstacles)
-        if ((o.tag == "Lever0" || o.tag == "Lever1") && o.unit >= 0) boards[o.unit] = o;
+        if ((o.tag == tags::Lever0 || o.tag == tags::Lever1) && o.unit >= 0) boards[o.unit] = o;
     const float halfView = camera->orthographicSize * static_cast<float>(Screen::width) /
                            static_cast<float>(Screen::height);
     // The walls travel with the camera as the plain rule moves it (the lever's left edge at
@@ -325,7 +328,7 @@ std::vector<LeverShot> LeverShotsOfLoadedLevel() {
         // landing rules' safe span runs from 0.04 past the near edge to 0.2 short of the end.
         shot.hero = player->transform().position().xy();
         float viewShift = 0;
-        if (board.tag != "Lever0") {
+        if (board.tag != tags::Lever0) {
             shot.hero = {((board.min.x + 0.04f) + (board.max.x - 0.2f)) / 2, board.max.y};
             viewShift = (board.min.x + halfView) - cameraX;
         }
@@ -439,7 +442,7 @@ int MiddleOfLongestRun(const std::vector<bool>& bits) {
 }
 
 std::string KindOf(const std::string& tag) {
-    if (tag == "Wood") return "wood";
+    if (tag == tags::Wood) return "wood";
     return tag;
 }
 
@@ -447,7 +450,7 @@ std::string KindOf(const std::string& tag) {
 // when it moves, or "edge" for a board's or the platform's edges.
 std::string Limit(const ShotWorld& world, const ShotOutcome& outcome) {
     if (outcome.verdict != ShotOutcome::Verdict::Died) return "";
-    for (const char* tag : {"spike", "stone", "Wood", "box"})
+    for (const char* tag : {tags::spike, tags::stone, tags::Wood, tags::box})
         if (outcome.cause == tag) {
             const std::string kind = KindOf(tag);
             // Moving when the hero died inside a moving block's travel.

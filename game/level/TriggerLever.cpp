@@ -15,6 +15,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/Helper.h"
+#include "game/core/Tags.h"
 #include "game/effects/ParticleController.h"
 #include "game/hero/AnimationController.h"
 #include "game/hero/DiePlayer.h"
@@ -61,11 +62,11 @@ void KnockDown(Player* player) {
 void TriggerLever::OnTriggerEnter2D(Collider2D& other) {
     GameObject& part = other.gameObject();
     AudioManager* audio = AudioManager::instance.get();
-    if (part.CompareTag("finish")) {
+    if (part.CompareTag(tags::finish)) {
         if (!check && !checkDieBefore) LandOnFinish(part);
-    } else if (part.CompareTag("Lever1")) {
+    } else if (part.CompareTag(tags::Lever1)) {
         if (player && !player->checkContactLeverDie) LandOnLever(part);
-    } else if (part.CompareTag("LeverDie") && !checkLerver) {
+    } else if (part.CompareTag(tags::LeverDie) && !checkLerver) {
         if (player) player->checkContactLeverDie = true;
         checkLerver = true;
         Log::Debug("die1");
@@ -81,7 +82,7 @@ void TriggerLever::OnTriggerEnter2D(Collider2D& other) {
     }
 
     // The first landing of the run; a safe landing above has just re-tagged its part.
-    if (part.CompareTag("Lever0") && player && !player->isFirstJumpDone) {
+    if (part.CompareTag(tags::Lever0) && player && !player->isFirstJumpDone) {
         if (Game* game = Game::instance.get()) {
             game->SavePos(&part, nullptr);
             if (game->arrow) game->arrow->SetActive(true);
@@ -247,7 +248,7 @@ void TriggerLever::LandOnLever(GameObject& part) {
                 weight->ResetPosWeigh(anchor.xy());
         game->SavePos(&part, nullptr);
     }
-    part.tag = "Lever0";
+    part.tag = tags::Lever0;
     Log::Debug("live");
     if (GameDataController* store = GameDataController::dataController.get())
         store->SetDailyQuestLeverValue(1);  // the levers quest

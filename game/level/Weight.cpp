@@ -10,6 +10,7 @@
 #include "engine/tween/Tween.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/EventDispatcher.h"
+#include "game/core/Tags.h"
 #include "game/level/Lever.h"
 
 namespace leverleap {
@@ -68,7 +69,7 @@ void Weight::LeaveRestingOn(engine::GameObject& part) {
 
 void Weight::OnTriggerEnter2D(engine::Collider2D& other) {
     engine::GameObject& part = other.gameObject();
-    if (!part.CompareTag("LeverDie")) return;
+    if (!part.CompareTag(tags::LeverDie)) return;
     if (hook) engine::tween::Kill(*hook);
     EventDispatcherExtension::PostEvent(*this, EventID::OnPlayerJumpOutLever0);
     if (engine::Transform* parent = part.transform().parent())

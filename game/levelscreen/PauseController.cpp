@@ -13,6 +13,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/home/MainController.h"
 #include "game/profile/GameDataController.h"
+#include "game/profile/StoredKeys.h"
 #include "game/services/DataPrefebLogEnvent.h"
 #include "game/services/LogEventFireBase.h"
 
@@ -110,7 +111,7 @@ void PauseController::QuitButtonClick() {
     AudioListener::pause = false;
     if (AudioManager* audio = AudioManager::instance.get()) audio->ShowBGAudio();
     StampOfflineRewardTime();
-    SettingsStore::SetInt("rate", 1);
+    SettingsStore::SetInt(keys::rate, 1);
     // Leaving the level ends a revive run: the next level starts an ordinary attempt.
     if (GameDataController* store = GameDataController::dataController.get())
         store->SetIsRevived(false);

@@ -20,6 +20,7 @@
 #include "game/level/Game.h"
 #include "game/levelscreen/LevelScreenTexts.h"
 #include "game/profile/GameDataController.h"
+#include "game/profile/StoredKeys.h"
 #include "game/services/LogEventFireBase.h"
 #include "game/tutorial/TutorialHint.h"
 #include "game/world/CameraZoom.h"
@@ -276,7 +277,7 @@ void UIGameController::OnResetClick() {
 void UIGameController::OnMainMenuClick() {
     StopAllRoutines();
     LogEventFireBase::LogButtonClick("Home", "GameOver");
-    SettingsStore::SetInt("rate", 1);
+    SettingsStore::SetInt(keys::rate, 1);
     Store().RestartOfflineClock();
     Store().SetIsRevived(false);
     SceneManager::LoadScene("MainScreen");

@@ -16,6 +16,7 @@
 #include "game/heroes/DataHeros.h"
 #include "game/language/Localization.h"
 #include "game/profile/CheckTimeAction.h"
+#include "game/profile/StoredKeys.h"
 #include "game/services/TuloRemoteConfig.h"
 
 namespace leverleap {
@@ -78,7 +79,7 @@ void GameDataController::WakeUp() {
         for (int id : DataHeros::Load("Heroes").StarterIds()) SetIsMine(id, 1);
     LoadDataAchievementFromJSON();
     LoadDailyRewardFromJSON();
-    if (SettingsStore::HasKey("IsGameStartForTheFirstTime")) {
+    if (SettingsStore::HasKey(keys::IsGameStartForTheFirstTime)) {
         InitDailyQuestData(1);
         InitDailyRewardData(1);
     } else {
@@ -86,7 +87,7 @@ void GameDataController::WakeUp() {
         InitDailyRewardData(0);
         SetDailyQuestOldDay(engine::Clock::Today());
         RestartOfflineClock();
-        SettingsStore::SetInt("IsGameStartForTheFirstTime", 0);
+        SettingsStore::SetInt(keys::IsGameStartForTheFirstTime, 0);
     }
     CheckDailyQuestTime();
     // The texts of the scene about to be built are in the player's language.
@@ -213,13 +214,13 @@ void GameDataController::InitDailyQuestData(int time) {
             reward[i] = steps[static_cast<size_t>(step)].dailyQuestReward;
         }
     }
-    SettingsStore::SetInt("Daily Quest Number", static_cast<int>(n));
-    SettingsArray::SetStringArray("Daily Quest Title", title);
-    SettingsArray::SetIntArray("Daily Quest Value", value);
-    SettingsArray::SetIntArray("Daily Quest Done", done);
-    SettingsArray::SetIntArray("Daily Quest Max Value", max);
-    SettingsArray::SetIntArray("Daily Quest Reward", reward);
-    SettingsArray::SetBoolArray("Daily Quest Locked", locked);
+    SettingsStore::SetInt(keys::DailyQuestNumber, static_cast<int>(n));
+    SettingsArray::SetStringArray(keys::DailyQuestTitle, title);
+    SettingsArray::SetIntArray(keys::DailyQuestValue, value);
+    SettingsArray::SetIntArray(keys::DailyQuestDone, done);
+    SettingsArray::SetIntArray(keys::DailyQuestMaxValue, max);
+    SettingsArray::SetIntArray(keys::DailyQuestReward, reward);
+    SettingsArray::SetBoolArray(keys::DailyQuestLocked, locked);
 }
 
 void GameDataController::InitDailyRewardData(int time) {
@@ -249,12 +250,12 @@ void GameDataController::InitDailyRewardData(int time) {
         diamond[i] = days[i].dailyRewardDiamond;
         hero[i] = days[i].dailyRewardHero;
     }
-    SettingsStore::SetInt("Daily Reward Current Day", current);
-    SettingsStore::SetInt("Daily Reward Max Day", static_cast<int>(n));
-    SettingsArray::SetIntArray("Daily Reward Type", type);
-    SettingsArray::SetIntArray("Daily Reward Diamond", diamond);
-    SettingsArray::SetIntArray("Daily Reward Hero", hero);
-    SettingsArray::SetIntArray("Daily Reward Claimed", claimed);
+    SettingsStore::SetInt(keys::DailyRewardCurrentDay, current);
+    SettingsStore::SetInt(keys::DailyRewardMaxDay, static_cast<int>(n));
+    SettingsArray::SetIntArray(keys::DailyRewardType, type);
+    SettingsArray::SetIntArray(keys::DailyRewardDiamond, diamond);
+    SettingsArray::SetIntArray(keys::DailyRewardHero, hero);
+    SettingsArray::SetIntArray(keys::DailyRewardClaimed, claimed);
 }
 
 // --- day and offline rules -----------------------------------------------------------------
@@ -272,7 +273,7 @@ void GameDataController::CheckDailyRewardTime() {
     const int64_t elapsed =
         CheckTimeAction::CaculateTime(GetDailyRewardOldDay(), engine::Clock::Today());
     if (elapsed < kDaySeconds) return;
-    SettingsStore::SetFloat("claim_daily", 0);
+    SettingsStore::SetFloat(keys::claim_daily, 0);
     const int current = GetDailyRewardCurrentDay();
     const std::vector<int> claimed = GetDailyRewardClaimed();
     if (current >= 0 && At(claimed, static_cast<size_t>(current), 0) == 1)

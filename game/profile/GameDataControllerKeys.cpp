@@ -11,6 +11,7 @@
 #include "engine/store/SettingsArray.h"
 #include "engine/store/SettingsStore.h"
 #include "game/profile/GameDataController.h"
+#include "game/profile/StoredKeys.h"
 
 namespace leverleap {
 
@@ -20,10 +21,6 @@ using engine::SettingsStore;
 namespace {
 
 constexpr int kDefaultHero = 20;
-
-std::string Key(const char* prefix, int id) {
-    return prefix + std::to_string(id);
-}
 
 // A stored count plus an amount, held at the ends of 32 bits: a balance at its top that is
 // paid more stays at the top, never turns negative.
@@ -49,231 +46,231 @@ T At(const std::vector<T>& list, size_t i, T fallback) {
 // --- profile and level progress ----------------------------------------------------------
 
 int GameDataController::GetDiamond() {
-    return SettingsStore::GetInt("DIAMOND");
+    return SettingsStore::GetInt(keys::DIAMOND);
 }
 void GameDataController::SetGem(int diamond) {
-    SettingsStore::SetInt("DIAMOND", diamond);
+    SettingsStore::SetInt(keys::DIAMOND, diamond);
 }
 void GameDataController::AddGems(int diamondAdd) {
-    AddInt("DIAMOND", diamondAdd);
+    AddInt(keys::DIAMOND, diamondAdd);
 }
 int GameDataController::GetIsMine(int id) {
-    return SettingsStore::GetInt(Key("IS_MINE", id));
+    return SettingsStore::GetInt(keys::PerHero(keys::IS_MINE, id));
 }
 void GameDataController::SetIsMine(int id, int value) {
-    SettingsStore::SetInt(Key("IS_MINE", id), value);
+    SettingsStore::SetInt(keys::PerHero(keys::IS_MINE, id), value);
 }
 int GameDataController::GetNewCharacter(int id) {
-    return SettingsStore::GetInt(Key("new_player", id));
+    return SettingsStore::GetInt(keys::PerHero(keys::new_player, id));
 }
 void GameDataController::SetNewCharacter(int id, int value) {
-    SettingsStore::SetInt(Key("new_player", id), value);
+    SettingsStore::SetInt(keys::PerHero(keys::new_player, id), value);
 }
 int GameDataController::GetCharacterChoiced() {
-    return SettingsStore::GetInt("CHARACTER_CHOICED", kDefaultHero);
+    return SettingsStore::GetInt(keys::CHARACTER_CHOICED, kDefaultHero);
 }
 void GameDataController::SetCharacterChoiced(int id) {
-    SettingsStore::SetInt("CHARACTER_CHOICED", id);
+    SettingsStore::SetInt(keys::CHARACTER_CHOICED, id);
 }
 int GameDataController::GetCountViewAdsToBuyCharacter(int id) {
-    return SettingsStore::GetInt(Key("COUNT_VIEWADSCHARACTER", id));
+    return SettingsStore::GetInt(keys::PerHero(keys::COUNT_VIEWADSCHARACTER, id));
 }
 void GameDataController::SetCountViewAdsToBuyCharacter(int id, int value) {
-    SettingsStore::SetInt(Key("COUNT_VIEWADSCHARACTER", id), value);
+    SettingsStore::SetInt(keys::PerHero(keys::COUNT_VIEWADSCHARACTER, id), value);
 }
 int GameDataController::GetCountViewButtonReward() {
     // The count belongs to the day its last video was watched on: a new day starts it again,
     // so that "no more gem videos today" lasts only today. A count stored without its day
     // (an older profile) is from some earlier day.
     const std::string today = engine::Clock::Today().ToIso();
-    if (SettingsStore::GetString("COUNT_VIEWBUTTON_REWARD_DAY", "") != today &&
-        SettingsStore::GetInt("COUNT_VIEWBUTTON_REWARD") != 0) {
-        SettingsStore::SetInt("COUNT_VIEWBUTTON_REWARD", 0);
-        SettingsStore::SetString("COUNT_VIEWBUTTON_REWARD_DAY", today);
+    if (SettingsStore::GetString(keys::COUNT_VIEWBUTTON_REWARD_DAY, "") != today &&
+        SettingsStore::GetInt(keys::COUNT_VIEWBUTTON_REWARD) != 0) {
+        SettingsStore::SetInt(keys::COUNT_VIEWBUTTON_REWARD, 0);
+        SettingsStore::SetString(keys::COUNT_VIEWBUTTON_REWARD_DAY, today);
     }
-    return SettingsStore::GetInt("COUNT_VIEWBUTTON_REWARD");
+    return SettingsStore::GetInt(keys::COUNT_VIEWBUTTON_REWARD);
 }
 void GameDataController::SetCountViewButtonReward(int value) {
-    SettingsStore::SetInt("COUNT_VIEWBUTTON_REWARD", value);
-    SettingsStore::SetString("COUNT_VIEWBUTTON_REWARD_DAY", engine::Clock::Today().ToIso());
+    SettingsStore::SetInt(keys::COUNT_VIEWBUTTON_REWARD, value);
+    SettingsStore::SetString(keys::COUNT_VIEWBUTTON_REWARD_DAY, engine::Clock::Today().ToIso());
 }
 int GameDataController::GetCountCharacterBuy() {
-    return SettingsStore::GetInt("COUNT_CHARACTERBUY");
+    return SettingsStore::GetInt(keys::COUNT_CHARACTERBUY);
 }
 void GameDataController::SetCountCharacterBuy(int value) {
-    SettingsStore::SetInt("COUNT_CHARACTERBUY", value);
+    SettingsStore::SetInt(keys::COUNT_CHARACTERBUY, value);
 }
 int GameDataController::GetLevel() {
-    return SettingsStore::GetInt("Level", 1);
+    return SettingsStore::GetInt(keys::Level, 1);
 }
 void GameDataController::IncreaseLevel(int value) {
-    SettingsStore::SetInt("Level", Saturated(GetLevel(), value));
+    SettingsStore::SetInt(keys::Level, Saturated(GetLevel(), value));
 }
 int GameDataController::GetWave() {
-    return SettingsStore::GetInt("Wave", 1);
+    return SettingsStore::GetInt(keys::Wave, 1);
 }
 void GameDataController::SetWave(int value) {
-    SettingsStore::SetInt("Wave", value);
+    SettingsStore::SetInt(keys::Wave, value);
 }
 int GameDataController::GetIdBg() {
-    return SettingsStore::GetInt("bgId", 1);
+    return SettingsStore::GetInt(keys::bgId, 1);
 }
 void GameDataController::AddIdBg(int value) {
-    SettingsStore::SetInt("bgId", Saturated(GetIdBg(), value));
+    SettingsStore::SetInt(keys::bgId, Saturated(GetIdBg(), value));
 }
 int GameDataController::GetTutorialHint() {
-    return SettingsStore::GetInt("hint_tutorial", GetWave() > 1 ? 1 : 0);
+    return SettingsStore::GetInt(keys::hint_tutorial, GetWave() > 1 ? 1 : 0);
 }
 void GameDataController::SetTutorialHint(int value) {
-    SettingsStore::SetInt("hint_tutorial", value);
+    SettingsStore::SetInt(keys::hint_tutorial, value);
 }
 int GameDataController::GetNewPlayer() {
-    return SettingsStore::GetInt("NEW_PLAYER");
+    return SettingsStore::GetInt(keys::NEW_PLAYER);
 }
 void GameDataController::SetNewPlayer(int value) {
-    SettingsStore::SetInt("NEW_PLAYER", value);
+    SettingsStore::SetInt(keys::NEW_PLAYER, value);
 }
 int GameDataController::GetCountHint() {
-    return SettingsStore::GetInt("COUNT_HINT");
+    return SettingsStore::GetInt(keys::COUNT_HINT);
 }
 void GameDataController::SetCountHint(int value) {
-    SettingsStore::SetInt("COUNT_HINT", value);
+    SettingsStore::SetInt(keys::COUNT_HINT, value);
 }
 int GameDataController::GetCountleverDie() {
-    return SettingsStore::GetInt("COUNT_DIELEVER");
+    return SettingsStore::GetInt(keys::COUNT_DIELEVER);
 }
 void GameDataController::SetCountleverDie(int value) {
-    SettingsStore::SetInt("COUNT_DIELEVER", value);
+    SettingsStore::SetInt(keys::COUNT_DIELEVER, value);
 }
 int GameDataController::GetDieCount() {
-    return SettingsStore::GetInt("DIE_COUNT_USER");
+    return SettingsStore::GetInt(keys::DIE_COUNT_USER);
 }
 void GameDataController::SetDieCount(int value) {
-    AddInt("DIE_COUNT_USER", value);
+    AddInt(keys::DIE_COUNT_USER, value);
 }
 bool GameDataController::GetIsRevived() {
-    return SettingsArray::GetBool("Is Revived");
+    return SettingsArray::GetBool(keys::IsRevived);
 }
 void GameDataController::SetIsRevived(bool value) {
-    SettingsArray::SetBool("Is Revived", value);
+    SettingsArray::SetBool(keys::IsRevived, value);
 }
 engine::Vec2 GameDataController::GetPlayerRevivePos() {
-    return SettingsArray::GetVector2("Player Revive Pos", {0, 0});
+    return SettingsArray::GetVector2(keys::PlayerRevivePos, {0, 0});
 }
 void GameDataController::SetPlayerRevivePos(engine::Vec2 value) {
-    SettingsArray::SetVector2("Player Revive Pos", value);
+    SettingsArray::SetVector2(keys::PlayerRevivePos, value);
 }
 float GameDataController::GetPlayerReviveBound() {
-    return SettingsStore::GetFloat("Player Revive Bound");
+    return SettingsStore::GetFloat(keys::PlayerReviveBound);
 }
 void GameDataController::SetPlayerReviveBound(float value) {
-    SettingsStore::SetFloat("Player Revive Bound", value);
+    SettingsStore::SetFloat(keys::PlayerReviveBound, value);
 }
 int GameDataController::GetPlayerReviveScore() {
-    return SettingsStore::GetInt("Player Revive Score");
+    return SettingsStore::GetInt(keys::PlayerReviveScore);
 }
 void GameDataController::SetPlayerReviveScore(int value) {
-    SettingsStore::SetInt("Player Revive Score", value);
+    SettingsStore::SetInt(keys::PlayerReviveScore, value);
 }
 int GameDataController::GetAudio() {
-    return SettingsStore::GetInt("Audio");
+    return SettingsStore::GetInt(keys::Audio);
 }
 void GameDataController::SetAudio(int value) {
-    SettingsStore::SetInt("Audio", value);
+    SettingsStore::SetInt(keys::Audio, value);
 }
 std::string GameDataController::GetLanguageChoice() {
-    return SettingsStore::GetString("LANGUAGE_KEY", "");
+    return SettingsStore::GetString(keys::LANGUAGE_KEY, "");
 }
 void GameDataController::SetLanguageChoice(std::string value) {
-    SettingsStore::SetString("LANGUAGE_KEY", std::move(value));
+    SettingsStore::SetString(keys::LANGUAGE_KEY, std::move(value));
 }
 
 // --- gem multipliers and statistics -----------------------------------------------------
 
 int GameDataController::GetGemStart() {
-    return SettingsStore::GetInt("GEM_FOR_START", 1);
+    return SettingsStore::GetInt(keys::GEM_FOR_START, 1);
 }
 void GameDataController::SetGemStart(int value) {
-    SettingsStore::SetInt("GEM_FOR_START", value);
+    SettingsStore::SetInt(keys::GEM_FOR_START, value);
 }
 int GameDataController::GetGemDailyReward() {
-    return SettingsStore::GetInt("GEM_FOR_DAILYREWARD", 1);
+    return SettingsStore::GetInt(keys::GEM_FOR_DAILYREWARD, 1);
 }
 void GameDataController::SetGemDailyReward(int value) {
-    SettingsStore::SetInt("GEM_FOR_DAILYREWARD", value);
+    SettingsStore::SetInt(keys::GEM_FOR_DAILYREWARD, value);
 }
 int GameDataController::GetGemOfflineReward() {
-    return SettingsStore::GetInt("GEM_FOR_OFFLINEREWARD", 1);
+    return SettingsStore::GetInt(keys::GEM_FOR_OFFLINEREWARD, 1);
 }
 void GameDataController::SetGemOfflineReward(int value) {
-    SettingsStore::SetInt("GEM_FOR_OFFLINEREWARD", value);
+    SettingsStore::SetInt(keys::GEM_FOR_OFFLINEREWARD, value);
 }
 int GameDataController::GetCollectedCharacter() {
-    return SettingsStore::GetInt("COLLECTED_CHARACTER");
+    return SettingsStore::GetInt(keys::COLLECTED_CHARACTER);
 }
 void GameDataController::SetCollectedCharacter(int value) {
-    AddInt("COLLECTED_CHARACTER", value);
+    AddInt(keys::COLLECTED_CHARACTER, value);
 }
 int GameDataController::GetDailyLoginGem() {
-    return SettingsStore::GetInt("DAILY_LOGIN_GEM");
+    return SettingsStore::GetInt(keys::DAILY_LOGIN_GEM);
 }
 void GameDataController::SetDailyLoginGem(int value) {
-    AddInt("DAILY_LOGIN_GEM", value);
+    AddInt(keys::DAILY_LOGIN_GEM, value);
 }
 int GameDataController::GetOfflineRewardGem() {
-    return SettingsStore::GetInt("OFFLINE_REWARD_GEM");
+    return SettingsStore::GetInt(keys::OFFLINE_REWARD_GEM);
 }
 void GameDataController::SetOfflineRewardGem(int value) {
-    AddInt("OFFLINE_REWARD_GEM", value);
+    AddInt(keys::OFFLINE_REWARD_GEM, value);
 }
 int GameDataController::GetInGameGem() {
-    return SettingsStore::GetInt("IN_GAME_GEM");
+    return SettingsStore::GetInt(keys::IN_GAME_GEM);
 }
 void GameDataController::SetInGameGem(int value) {
-    AddInt("IN_GAME_GEM", value);
+    AddInt(keys::IN_GAME_GEM, value);
 }
 int GameDataController::GetWatchAdsGem() {
-    return SettingsStore::GetInt("WATCH_ADS_GEM");
+    return SettingsStore::GetInt(keys::WATCH_ADS_GEM);
 }
 void GameDataController::SetWatchAdsGem(int value) {
-    AddInt("WATCH_ADS_GEM", value);
+    AddInt(keys::WATCH_ADS_GEM, value);
 }
 int GameDataController::GetQuestGem() {
-    return SettingsStore::GetInt("QUEST_GEM");
+    return SettingsStore::GetInt(keys::QUEST_GEM);
 }
 void GameDataController::SetQuestGem(int value) {
-    AddInt("QUEST_GEM", value);
+    AddInt(keys::QUEST_GEM, value);
 }
 
 // --- daily quests ------------------------------------------------------------------------
 
 int GameDataController::GetDailyQuestNumber() {
-    return SettingsStore::GetInt("Daily Quest Number");
+    return SettingsStore::GetInt(keys::DailyQuestNumber);
 }
 std::vector<std::string> GameDataController::GetDailyQuestTitle() {
-    return SettingsArray::GetStringArray("Daily Quest Title");
+    return SettingsArray::GetStringArray(keys::DailyQuestTitle);
 }
 std::vector<int> GameDataController::GetDailyQuestValue() {
-    return SettingsArray::GetIntArray("Daily Quest Value");
+    return SettingsArray::GetIntArray(keys::DailyQuestValue);
 }
 void GameDataController::SetDailyQuestValue(const std::vector<int>& list) {
-    SettingsArray::SetIntArray("Daily Quest Value", list);
+    SettingsArray::SetIntArray(keys::DailyQuestValue, list);
 }
 std::vector<int> GameDataController::GetDailyQuestCurrent() {
-    return SettingsArray::GetIntArray("Daily Quest Done");
+    return SettingsArray::GetIntArray(keys::DailyQuestDone);
 }
 void GameDataController::SetDailyQuestCurrent(const std::vector<int>& list) {
-    SettingsArray::SetIntArray("Daily Quest Done", list);
+    SettingsArray::SetIntArray(keys::DailyQuestDone, list);
     InitDailyQuestData(1);
 }
 std::vector<int> GameDataController::GetDailyQuestMaxValue() {
-    return SettingsArray::GetIntArray("Daily Quest Max Value");
+    return SettingsArray::GetIntArray(keys::DailyQuestMaxValue);
 }
 std::vector<int> GameDataController::GetDailyQuestReward() {
-    return SettingsArray::GetIntArray("Daily Quest Reward");
+    return SettingsArray::GetIntArray(keys::DailyQuestReward);
 }
 std::vector<bool> GameDataController::GetDailyQuestLocked() {
-    return SettingsArray::GetBoolArray("Daily Quest Locked");
+    return SettingsArray::GetBoolArray(keys::DailyQuestLocked);
 }
 
 int GameDataController::QuestCounter(int type) {
@@ -347,16 +344,16 @@ engine::DateTime GameDataController::ReadDateTime(std::string_view key) {
 }
 
 engine::DateTime GameDataController::GetDailyQuestOldDay() {
-    return ReadDateTime("Daily Quest Old Day");
+    return ReadDateTime(keys::DailyQuestOldDay);
 }
 void GameDataController::SetDailyQuestOldDay(const engine::DateTime& day) {
-    SettingsStore::SetString("Daily Quest Old Day", day.ToIso());
+    SettingsStore::SetString(keys::DailyQuestOldDay, day.ToIso());
 }
 
 // --- daily reward calendar -------------------------------------------------------------
 
 int GameDataController::GetDailyRewardCurrentDay() {
-    return SettingsStore::GetInt("Daily Reward Current Day");
+    return SettingsStore::GetInt(keys::DailyRewardCurrentDay);
 }
 void GameDataController::SetDailyRewardCurrentDay(int num) {
     const int64_t next = static_cast<int64_t>(GetDailyRewardCurrentDay()) + num;
@@ -365,83 +362,83 @@ void GameDataController::SetDailyRewardCurrentDay(int num) {
     if (claimed.size() <= static_cast<size_t>(next))
         claimed.resize(static_cast<size_t>(next) + 1, -1);
     claimed[static_cast<size_t>(next)] = 0;
-    SettingsStore::SetInt("Daily Reward Current Day", static_cast<int>(next));
+    SettingsStore::SetInt(keys::DailyRewardCurrentDay, static_cast<int>(next));
     SetDailyRewardClaimed(claimed);
 }
 int GameDataController::GetDailyRewardMaxDay() {
-    return SettingsStore::GetInt("Daily Reward Max Day");
+    return SettingsStore::GetInt(keys::DailyRewardMaxDay);
 }
 std::vector<int> GameDataController::GetDailyRewardType() {
-    return SettingsArray::GetIntArray("Daily Reward Type");
+    return SettingsArray::GetIntArray(keys::DailyRewardType);
 }
 std::vector<int> GameDataController::GetDailyRewardDiamond() {
-    return SettingsArray::GetIntArray("Daily Reward Diamond");
+    return SettingsArray::GetIntArray(keys::DailyRewardDiamond);
 }
 std::vector<int> GameDataController::GetDailyRewardHero() {
-    return SettingsArray::GetIntArray("Daily Reward Hero");
+    return SettingsArray::GetIntArray(keys::DailyRewardHero);
 }
 std::vector<int> GameDataController::GetDailyRewardClaimed() {
-    return SettingsArray::GetIntArray("Daily Reward Claimed");
+    return SettingsArray::GetIntArray(keys::DailyRewardClaimed);
 }
 void GameDataController::SetDailyRewardClaimed(const std::vector<int>& list) {
-    SettingsArray::SetIntArray("Daily Reward Claimed", list);
+    SettingsArray::SetIntArray(keys::DailyRewardClaimed, list);
 }
 engine::DateTime GameDataController::GetDailyRewardOldDay() {
-    return ReadDateTime("Daily Reward Old Day");
+    return ReadDateTime(keys::DailyRewardOldDay);
 }
 void GameDataController::SetDailyRewardOldDay(const engine::DateTime& day) {
-    SettingsStore::SetString("Daily Reward Old Day", day.ToIso());
+    SettingsStore::SetString(keys::DailyRewardOldDay, day.ToIso());
 }
 
 // --- offline reward and rate box -----------------------------------------------------------
 
 int GameDataController::GetOfflineRewardReward() {
-    return SettingsStore::GetInt("Offline Reward Reward");
+    return SettingsStore::GetInt(keys::OfflineRewardReward);
 }
 void GameDataController::SetOfflineRewardReward(int value) {
-    SettingsStore::SetInt("Offline Reward Reward", value);
+    SettingsStore::SetInt(keys::OfflineRewardReward, value);
 }
 engine::DateTime GameDataController::GetOfflineRewardOldDay() {
-    return ReadDateTime("Offline Reward Old Day");
+    return ReadDateTime(keys::OfflineRewardOldDay);
 }
 void GameDataController::SetOfflineRewardOldDay(const engine::DateTime& moment) {
-    SettingsStore::SetString("Offline Reward Old Day", moment.ToIso());
+    SettingsStore::SetString(keys::OfflineRewardOldDay, moment.ToIso());
 }
 engine::DateTime GameDataController::LatestClockSeen() {
     const engine::DateTime now = engine::Clock::Now();
-    const engine::DateTime seen = ReadDateTime("Latest Clock Seen");
-    if (SettingsStore::HasKey("Latest Clock Seen") &&
+    const engine::DateTime seen = ReadDateTime(keys::LatestClockSeen);
+    if (SettingsStore::HasKey(keys::LatestClockSeen) &&
         seen.ToUnixMilliseconds() / 1000 >= now.ToUnixMilliseconds() / 1000)
         return seen;
-    SettingsStore::SetString("Latest Clock Seen", now.ToIso());
+    SettingsStore::SetString(keys::LatestClockSeen, now.ToIso());
     return now;
 }
 void GameDataController::RestartOfflineClock() {
     SetOfflineRewardOldDay(LatestClockSeen());
 }
 bool GameDataController::GetOfflineRewardIsClaimed() {
-    return SettingsArray::GetBool("Offline Reward Is Claimed");
+    return SettingsArray::GetBool(keys::OfflineRewardIsClaimed);
 }
 void GameDataController::SetOfflineRewardIsClaimed(bool value) {
-    SettingsArray::SetBool("Offline Reward Is Claimed", value);
+    SettingsArray::SetBool(keys::OfflineRewardIsClaimed, value);
 }
 engine::DateTime GameDataController::GetDayOffline() {
-    return ReadDateTime("dayOffline");
+    return ReadDateTime(keys::dayOffline);
 }
 void GameDataController::SetDayOffline(const engine::DateTime& moment) {
-    SettingsStore::SetString("dayOffline", moment.ToIso());
+    SettingsStore::SetString(keys::dayOffline, moment.ToIso());
 }
 int GameDataController::GetRateBoxNeverShow() {
-    return SettingsStore::GetInt("Rate Box Never Show");
+    return SettingsStore::GetInt(keys::RateBoxNeverShow);
 }
 void GameDataController::SetRateBoxNeverShow(int value) {
-    SettingsStore::SetInt("Rate Box Never Show", value);
+    SettingsStore::SetInt(keys::RateBoxNeverShow, value);
 }
 bool GameDataController::GetRateBoxIsShow() {
-    return SettingsArray::GetBool("Rate Box Is Show");
+    return SettingsArray::GetBool(keys::RateBoxIsShow);
 }
 void GameDataController::SetRateBoxIsShow(bool value) {
-    SettingsArray::SetBool("Rate Box Is Show", value);
+    SettingsArray::SetBool(keys::RateBoxIsShow, value);
 }
 
 }  // namespace leverleap

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/store/SettingsStore.h"
+#include "game/profile/StoredKeys.h"
 
 namespace leverleap {
 
@@ -16,11 +17,11 @@ void GameManager::Awake() {
 }
 
 int GameManager::GetDiamond() {
-    return engine::SettingsStore::GetInt("Diamond");
+    return engine::SettingsStore::GetInt(keys::Diamond);
 }
 
 void GameManager::SetDiamond(int diamond) {
-    engine::SettingsStore::SetInt("Diamond", diamond);
+    engine::SettingsStore::SetInt(keys::Diamond, diamond);
 }
 
 }  // namespace leverleap

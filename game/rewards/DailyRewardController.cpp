@@ -9,6 +9,7 @@
 #include "game/effects/CoinFly.h"
 #include "game/home/MenuScreenController.h"
 #include "game/profile/GameDataController.h"
+#include "game/profile/StoredKeys.h"
 #include "game/services/LogEventFireBase.h"
 #include "game/services/UserProperties.h"
 
@@ -267,7 +268,7 @@ void DailyRewardController::DailyRewardClaimButtonClick(int number) {
         UpdateAll();
         return;
     }
-    SettingsStore::SetFloat("claim_daily", 1);
+    SettingsStore::SetFloat(keys::claim_daily, 1);
     LogEventFireBase::LogButtonClick("Claim", "DailyReward");
     dailyRewardClaimed[static_cast<size_t>(number)] = 1;
     const int gems = At(dailyRewardDiamond, number);

@@ -12,6 +12,7 @@
 #include "game/home/MenuScreenController.h"
 #include "game/profile/CheckTimeAction.h"
 #include "game/profile/GameDataController.h"
+#include "game/profile/StoredKeys.h"
 #include "game/services/LogEventFireBase.h"
 #include "game/services/TuloRemoteConfig.h"
 #include "game/services/UserProperties.h"
@@ -64,9 +65,9 @@ void OfflineRewardController::Start() {
             if (self) self->OfflineRewardClaimButtonClick();
         });
     const int64_t sinceVideo = CheckTimeAction::CaculateTime(store->GetDayOffline(), Clock::Now());
-    if (sinceVideo > kVideoWindowSeconds) SettingsStore::SetInt("countOffline", 0);
+    if (sinceVideo > kVideoWindowSeconds) SettingsStore::SetInt(keys::countOffline, 0);
     const int64_t limit = TuloRemoteConfig::GetConfig("offline_reward_video_limited").LongValue();
-    if (SettingsStore::GetInt("countOffline") < limit) {
+    if (SettingsStore::GetInt(keys::countOffline) < limit) {
         if (btnVideoOffline)
             btnVideoOffline->onClick.AddListener([self] {
                 if (self) self->ButtonVideoOffline();
@@ -143,7 +144,7 @@ void OfflineRewardController::SuccessButtonVideoOfffline() {
     // The report carries the gems the player got, doubled, as the statistic does.
     LogEventFireBase::LogOfflineReward(gems, store->offlineSeconds);
     ShowPendingAmount();
-    SettingsStore::SetInt("countOffline", SettingsStore::GetInt("countOffline") + 1);
+    SettingsStore::SetInt(keys::countOffline, SettingsStore::GetInt(keys::countOffline) + 1);
     CoverVideoButton();
     store->SetDayOffline(Clock::Now());
     check = true;

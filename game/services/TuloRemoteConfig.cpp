@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/services/Services.h"
 #include "engine/store/SettingsStore.h"
+#include "game/profile/StoredKeys.h"
 #include "game/services/LocalPushManager.h"
 
 namespace leverleap {
@@ -14,8 +15,6 @@ namespace leverleap {
 namespace {
 
 constexpr double kCacheExpirationSeconds = 30 * 60;
-// The server's values last activated, kept in the profile as one JSON object.
-constexpr const char* kKeptValues = "Remote Config Values";
 
 engine::RemoteConfigService& Service() {
     return engine::Services::remoteConfig();
@@ -40,12 +39,13 @@ bool IsTwoNumbers(const engine::ConfigDefault& value) {
 // only the record (the defaults stay), with one warning.
 std::map<std::string, engine::ConfigDefault> KeptValues() {
     std::map<std::string, engine::ConfigDefault> values;
-    const std::string text = engine::SettingsStore::GetString(kKeptValues, "");
+    const std::string text = engine::SettingsStore::GetString(keys::RemoteConfigValues, "");
     if (text.empty()) return values;
     auto json = engine::ParseJson(text);
     if (!json || !json->is_object()) {
         engine::Log::Warning(std::string("remote configuration: the kept values (\"") +
-                             kKeptValues + "\") are damaged; the defaults stay until a fetch");
+                             keys::RemoteConfigValues +
+                             "\") are damaged; the defaults stay until a fetch");
         return values;
     }
     for (const auto& [key, value] : json->items()) {
@@ -65,7 +65,7 @@ void KeepValues(const std::map<std::string, engine::ConfigDefault>& values) {
         else
             json[key] = std::get<std::string>(value);
     }
-    engine::SettingsStore::SetString(kKeptValues, json.dump());
+    engine::SettingsStore::SetString(keys::RemoteConfigValues, json.dump());
 }
 
 }  // namespace

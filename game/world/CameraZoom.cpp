@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
+#include "game/core/Tags.h"
 
 namespace leverleap {
 
@@ -48,7 +49,7 @@ void CameraZoom::Start() {
 }
 
 void CameraZoom::CamZoom() {
-    GameObject* hero = GameObject::FindWithTag("Player");
+    GameObject* hero = GameObject::FindWithTag(tags::Player);
     if (!hero) return;
     const Vec3 at = hero->transform().position();
     OrthoZoom({at.x, at.y + zoomAboveHero}, 4);

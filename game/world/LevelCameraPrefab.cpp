@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
+#include "game/core/Tags.h"
 #include "game/level/CollisionGroups.h"
 #include "game/world/CameraZoom.h"
 #include "game/world/RagdollFraming.h"
@@ -13,14 +14,14 @@ using namespace engine;
 
 LevelCamera BuildLevelCamera(Scene& scene) {
     auto& cameraObject = scene.CreateObject("Main Camera");
-    cameraObject.tag = "MainCamera";
+    cameraObject.tag = tags::MainCamera;
     auto& camera = cameraObject.AddComponent<Camera>();
     camera.orthographicSize = 5.44f * 9.0f / 16.0f;
     camera.backgroundColor = {0.55f, 0.78f, 0.93f, 1};
     cameraObject.transform().SetPosition({0, 0, -10});
     auto& walls = GameObject::Create("Walls", &cameraObject.transform());
     auto& boxRight = GameObject::Create("boxRight", &walls.transform());
-    boxRight.tag = "right";
+    boxRight.tag = tags::right;
     auto& rightWall = boxRight.AddComponent<BoxCollider2D>();
     rightWall.SetSize({1, 14});
     rightWall.SetCollisionGroup(kScreenEdgeGroup);

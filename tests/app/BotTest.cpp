@@ -9,8 +9,10 @@
 #include "app/BotPilot.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "game/core/Tags.h"
 #include "game/hazards/BlockController.h"
 #include "game/level/ShotSimulator.h"
+#include "game/profile/StoredKeys.h"
 #include "support/GamePlayFixture.h"
 
 namespace leverleap::testing {
@@ -23,7 +25,7 @@ using Verdict = ShotOutcome::Verdict;
 ShotWorld OneBoard(const std::string& tag) {
     ShotWorld world;
     world.obstacles.push_back({{0, -0.2f}, {2, 0}, tag, false, 1});
-    world.obstacles.push_back({{-50, -10.4f}, {50, -9.6f}, "Ground", false, -1});
+    world.obstacles.push_back({{-50, -10.4f}, {50, -9.6f}, tags::Ground, false, -1});
     return world;
 }
 
@@ -38,14 +40,14 @@ TEST(ShotSimulator, LandingVerdictsFollowTheBoardRules) {
         float footX;
         Verdict verdict;
     } cases[] = {
-        {"Lever1", 0.03f, Verdict::Died},  // on the near edge
-        {"Lever1", 0.05f, Verdict::Landed},
-        {"Lever1", 1.81f, Verdict::Died},  // too close to the far end: the lever tips
-        {"Lever1", 1.79f, Verdict::Landed},
-        {"finish", 0.01f, Verdict::Won},
-        {"finish", 1.89f, Verdict::Won},
-        {"finish", 1.95f, Verdict::Died},   // past the platform's far end
-        {"LeverDie", 1.0f, Verdict::Died},  // the weight end
+        {tags::Lever1, 0.03f, Verdict::Died},  // on the near edge
+        {tags::Lever1, 0.05f, Verdict::Landed},
+        {tags::Lever1, 1.81f, Verdict::Died},  // too close to the far end: the lever tips
+        {tags::Lever1, 1.79f, Verdict::Landed},
+        {tags::finish, 0.01f, Verdict::Won},
+        {tags::finish, 1.89f, Verdict::Won},
+        {tags::finish, 1.95f, Verdict::Died},   // past the platform's far end
+        {tags::LeverDie, 1.0f, Verdict::Died},  // the weight end
     };
     for (const Case& c : cases) {
         const ShotOutcome outcome = DropAt(OneBoard(c.tag), c.footX);
@@ -55,8 +57,8 @@ TEST(ShotSimulator, LandingVerdictsFollowTheBoardRules) {
 }
 
 TEST(ShotSimulator, FlightsThatMissEndOnTheGroundOrAgainstASide) {
-    ShotWorld world = OneBoard("Lever1");
-    EXPECT_EQ(DropAt(world, -1).cause, "Ground");
+    ShotWorld world = OneBoard(tags::Lever1);
+    EXPECT_EQ(DropAt(world, -1).cause, tags::Ground);
     // Flying low into the board's near side: the body meets it before the foot is over it.
     const ShotOutcome side = SimulateShot(world, {-2, -0.6f}, {6, 2});
     EXPECT_EQ(side.verdict, Verdict::Died);
@@ -69,7 +71,7 @@ class MovingBlockModelTest : public HeadlessTest {
 protected:
     BlockController& Block(Direction direction, Vec2 at) {
         auto& object = Make("Block");
-        object.tag = "stone";
+        object.tag = tags::stone;
         object.transform().SetPosition({at.x, at.y, 0});
         object.AddComponent<engine::BoxCollider2D>().SetSize({0.5f, 0.5f});
         auto& block = object.AddComponent<BlockController>();
@@ -80,7 +82,7 @@ protected:
     }
     static const ShotObstacle* Stone(const ShotWorld& world) {
         for (const ShotObstacle& o : world.obstacles)
-            if (o.tag == "stone") return &o;
+            if (o.tag == tags::stone) return &o;
         return nullptr;
     }
 };
@@ -120,23 +122,23 @@ TEST_F(MovingBlockModelTest, AFlightThroughThePathDiesOnlyWhenTheBlockIsThere) {
     Block(Direction::right, {0, 0});
     StepSeconds(0.3f);
     ShotWorld world = ShotWorldFromScene(nullptr);
-    world.obstacles.push_back({{-50, -10.4f}, {50, -9.6f}, "Ground", false, -1});
+    world.obstacles.push_back({{-50, -10.4f}, {50, -9.6f}, tags::Ground, false, -1});
     // Dropped onto the far end of its path: the hero reaches the block's height after about
     // 0.5 s, and the block is at the far end 1.7 s from now (4 s a cycle).
     const ShotPath path = TraceShot(world, {1.9f, 3}, {0, 0});
-    EXPECT_EQ(path.outcome.cause, "Ground");
+    EXPECT_EQ(path.outcome.cause, tags::Ground);
     int deaths = 0, clear = 0;
     for (int tenth = 0; tenth < 40; ++tenth) {
         const float delay = static_cast<float>(tenth) / 10;
         const ShotOutcome full = SimulateShot(world, {1.9f, 3}, {0, 0}, 6, delay);
         // The quick test the checker runs agrees with the full flight at every moment.
-        EXPECT_EQ(ClearOfMoving(world, path, delay), full.cause != "stone") << delay << " s";
-        (full.cause == "stone" ? deaths : clear)++;
+        EXPECT_EQ(ClearOfMoving(world, path, delay), full.cause != tags::stone) << delay << " s";
+        (full.cause == tags::stone ? deaths : clear)++;
         if (delay > 1.0f && delay < 1.2f) {
-            EXPECT_EQ(full.cause, "stone") << delay;
+            EXPECT_EQ(full.cause, tags::stone) << delay;
         }
         if (delay > 3.0f) {
-            EXPECT_EQ(full.cause, "Ground") << delay;
+            EXPECT_EQ(full.cause, tags::Ground) << delay;
         }
     }
     EXPECT_GT(deaths, 0);
@@ -194,9 +196,9 @@ TEST_F(BotLevelTest, ModelVerdictsAgreeWithTheGame) {
     for (int level : {1, 3, 5}) {
         for (int angle : {22, 30, 38, 45, 52, 60, 68, 75}) {
             for (size_t index : {3u, 15u, 28u, 40u, 55u, 70u}) {
-                engine::SettingsStore::SetInt("Wave", level);
-                engine::SettingsStore::SetInt("NEW_PLAYER", 1);
-                engine::SettingsStore::SetInt("hint_tutorial", 1);
+                engine::SettingsStore::SetInt(keys::Wave, level);
+                engine::SettingsStore::SetInt(keys::NEW_PLAYER, 1);
+                engine::SettingsStore::SetInt(keys::hint_tutorial, 1);
                 pilot = BotPilot{};
                 LoadLevel();
                 const float mass = ChargeMasses()[index];
@@ -281,10 +283,10 @@ TEST_F(BotLevelTest, ModelVerdictsAgreeWithTheGamePastAMovingBlock) {
                 Step();
                 if (predicted.verdict == Verdict::Unclear || early.cause != predicted.cause ||
                     late.cause != predicted.cause ||
-                    (predicted.cause != "box" && std::fabs(predicted.margin) < oneStep))
+                    (predicted.cause != tags::box && std::fabs(predicted.margin) < oneStep))
                     continue;
                 ++compared;
-                (predicted.cause == "box" ? struck : passed)++;
+                (predicted.cause == tags::box ? struck : passed)++;
                 EXPECT_EQ(predicted.verdict, real)
                     << angle << " deg, mass " << mass << ", " << wait << " cs later: model says "
                     << predicted.cause << " at x " << predicted.hero.x;

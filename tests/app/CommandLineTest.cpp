@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/core/Tags.h"
+#include "game/profile/StoredKeys.h"
 #include "support/TempDir.h"
 
 namespace leverleap::testing {
@@ -57,7 +59,7 @@ TEST_F(CommandLineTest, AHeadlessRunDumpsItsStateAsJson) {
     bool camera = false;
     for (auto& o : state["objects"]) {
         EXPECT_TRUE(o["path"].is_string() && o["tag"].is_string() && o["active"].is_boolean());
-        camera = camera || (o["path"] == "Main Camera" && o["tag"] == "MainCamera");
+        camera = camera || (o["path"] == "Main Camera" && o["tag"] == tags::MainCamera);
     }
     EXPECT_TRUE(camera);
 }
@@ -112,7 +114,8 @@ TEST_F(CommandLineTest, AnUnusableProfileIsPlayedFromMemoryWithOneErrorLine) {
     ASSERT_EQ(run.status, 3) << "the run's progress could not be saved\n" << run.err;
     EXPECT_NE(run.err.find("playing on without saving"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("playing on without an event log"), std::string::npos) << run.err;
-    EXPECT_EQ(ReadJson(dir / "out.json")["store"]["IS_MINE20"], 1) << "the game ran on";
+    EXPECT_EQ(ReadJson(dir / "out.json")["store"][keys::PerHero(keys::IS_MINE, 20)], 1)
+        << "the game ran on";
     EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "profile" / "profile.db"))
         << "nothing was set aside or overwritten";
 }

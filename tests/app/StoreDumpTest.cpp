@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/store/SettingsStore.h"
+#include "game/profile/StoredKeys.h"
 #include "support/TempDir.h"
 
 namespace leverleap::testing {
@@ -36,28 +37,28 @@ TEST_F(StoreDumpTest, AFirstStartStoresTheFreshProfile) {
     auto run = RunLeverleap(Run(dir / "s.json"));
     ASSERT_EQ(run.status, 0) << run.err;
     const nlohmann::json store = ReadJson(dir / "s.json")["store"];
-    EXPECT_EQ(store["IS_MINE20"], 1);
-    EXPECT_EQ(store["IsGameStartForTheFirstTime"], 0);
+    EXPECT_EQ(store[keys::PerHero(keys::IS_MINE, 20)], 1);
+    EXPECT_EQ(store[keys::IsGameStartForTheFirstTime], 0);
     // The login-days quest is the one of type 0 in the shipped content.
     const auto quests =
         ReadJson(std::string(LEVERLEAP_TEST_CONTENT_DIR) + "/JSON/Achievement.json");
     size_t login = 0;
     while (quests["lstAchievement"][login]["type"] != 0) ++login;
-    ASSERT_TRUE(store["Daily Quest Value"].is_array()) << store.dump();
-    EXPECT_EQ(store["Daily Quest Value"][login], 1);
-    const nlohmann::json claimed = store["Daily Reward Claimed"];
+    ASSERT_TRUE(store[keys::DailyQuestValue].is_array()) << store.dump();
+    EXPECT_EQ(store[keys::DailyQuestValue][login], 1);
+    const nlohmann::json claimed = store[keys::DailyRewardClaimed];
     ASSERT_GE(claimed.size(), 3u);
     EXPECT_EQ(claimed[0], 0);
     EXPECT_EQ(claimed[1], -1);
     EXPECT_EQ(claimed[2], -1);
-    EXPECT_TRUE(store["Daily Quest Title"][login].is_string());
-    EXPECT_TRUE(store["Daily Quest Locked"][0].is_boolean());
+    EXPECT_TRUE(store[keys::DailyQuestTitle][login].is_string());
+    EXPECT_TRUE(store[keys::DailyQuestLocked][0].is_boolean());
 
     // What the run stored is on disk: the next run starts from it, not afresh.
     auto again = RunLeverleap(Run(dir / "again.json"));
     ASSERT_EQ(again.status, 0) << again.err;
-    EXPECT_EQ(ReadJson(dir / "again.json")["store"]["Offline Reward Old Day"],
-              store["Offline Reward Old Day"]);
+    EXPECT_EQ(ReadJson(dir / "again.json")["store"][keys::OfflineRewardOldDay],
+              store[keys::OfflineRewardOldDay]);
 }
 
 TEST_F(StoreDumpTest, AProfileInUseIsRefusedWithOneLine) {
@@ -79,7 +80,7 @@ TEST_F(StoreDumpTest, ADamagedProfileIsKeptAsideAndTheGameStartsAfresh) {
     auto run = RunLeverleap(Run(dir / "s.json"));
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.err.find("starting a fresh profile"), std::string::npos) << run.err;
-    EXPECT_EQ(ReadJson(dir / "s.json")["store"]["IS_MINE20"], 1);
+    EXPECT_EQ(ReadJson(dir / "s.json")["store"][keys::PerHero(keys::IS_MINE, 20)], 1);
     int kept = 0;
     for (const auto& entry : fs::directory_iterator(dir.path() / "profile")) {
         if (entry.path().filename().string().rfind("profile.db.damaged-", 0) != 0) continue;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "PlayerFixture.h"
+#include "game/profile/StoredKeys.h"
 
 namespace leverleap::testing {
 namespace {
@@ -14,10 +15,10 @@ using nlohmann::json;
 
 // The daily quest whose title starts so: its value in a dump.
 int QuestValue(const json& dump, const std::string& title) {
-    const auto& titles = dump["store"]["Daily Quest Title"];
+    const auto& titles = dump["store"][keys::DailyQuestTitle];
     for (size_t i = 0; i < titles.size(); ++i)
         if (titles[i].get<std::string>().rfind(title, 0) == 0)
-            return dump["store"]["Daily Quest Value"][i];
+            return dump["store"][keys::DailyQuestValue][i];
     ADD_FAILURE() << "no daily quest " << title;
     return -1;
 }
@@ -45,15 +46,15 @@ TEST_F(LevelRunTest, ALevelWonLoadsTheNextOneAndIsReportedOnce) {
     EXPECT_EQ(end["scene"], "GamePlayScreen");
     EXPECT_TRUE(Shown(end, "Map/Level3")) << "the next level is on";
     EXPECT_EQ(end["game"]["score"], 0) << "and not yet played";
-    EXPECT_EQ(StoreInt(end, "Wave"), 3);
-    EXPECT_EQ(StoreInt(end, "Level"), 3);
-    EXPECT_EQ(StoreInt(end, "bgId", 1), StoreInt(arrived, "bgId", 1) + 1);
+    EXPECT_EQ(StoreInt(end, keys::Wave), 3);
+    EXPECT_EQ(StoreInt(end, keys::Level), 3);
+    EXPECT_EQ(StoreInt(end, keys::bgId, 1), StoreInt(arrived, keys::bgId, 1) + 1);
     EXPECT_EQ(QuestValue(end, "Pass"), 2) << "both levels of the day count";
     // Gems picked up on the way are the player's, and the analyst hears of each.
-    const int picked = StoreInt(end, "IN_GAME_GEM") - StoreInt(arrived, "IN_GAME_GEM");
-    EXPECT_EQ(StoreInt(end, "DIAMOND") - StoreInt(arrived, "DIAMOND"), picked);
+    const int picked = StoreInt(end, keys::IN_GAME_GEM) - StoreInt(arrived, keys::IN_GAME_GEM);
+    EXPECT_EQ(StoreInt(end, keys::DIAMOND) - StoreInt(arrived, keys::DIAMOND), picked);
     EXPECT_EQ(run.UserProperty("ingame_gems"),
-              picked ? std::to_string(StoreInt(end, "IN_GAME_GEM")) : "");
+              picked ? std::to_string(StoreInt(end, keys::IN_GAME_GEM)) : "");
 
     const auto analytics = run.Analytics();
     EXPECT_TRUE(SentInOrder(
@@ -94,8 +95,8 @@ TEST_F(LevelRunTest, ADeathOnTheFirstLeverOffersNoReviveAndTheRetryStartsAgain) 
     EXPECT_FALSE(Shown(gameOver, "Canvas/GameOverPanel/reviveButtonPanel"))
         << "no lever reached, nothing to revive at";
     EXPECT_TRUE(Shown(gameOver, "Canvas/GameOverPanel/retryButtonPanel"));
-    EXPECT_EQ(StoreInt(gameOver, "Wave"), 2);
-    EXPECT_EQ(StoreInt(gameOver, "DIE_COUNT_USER"), 1);
+    EXPECT_EQ(StoreInt(gameOver, keys::Wave), 2);
+    EXPECT_EQ(StoreInt(gameOver, keys::DIE_COUNT_USER), 1);
     EXPECT_EQ(QuestValue(gameOver, "Fall"), 1);
 
     // The retry is the same level from its start.
@@ -106,7 +107,7 @@ TEST_F(LevelRunTest, ADeathOnTheFirstLeverOffersNoReviveAndTheRetryStartsAgain) 
     EXPECT_NEAR(again["game"]["hero"]["x"].get<double>(), hero["x"].get<double>(), 0.05);
     EXPECT_NEAR(again["game"]["hero"]["y"].get<double>(), hero["y"].get<double>(), 0.05);
     EXPECT_FALSE(Shown(again, "Canvas/GameOverPanel"));
-    EXPECT_EQ(StoreInt(run.Seen("end"), "Wave"), 3) << "and the retry won it";
+    EXPECT_EQ(StoreInt(run.Seen("end"), keys::Wave), 3) << "and the retry won it";
 
     const auto analytics = run.Analytics();
     EXPECT_TRUE(SentInOrder(
@@ -157,11 +158,11 @@ TEST_F(LevelRunTest, OneReviveByVideoThenASecondDeathEndsInTheRetry) {
     EXPECT_FALSE(Shown(second, "Canvas/GameOverPanel/reviveButtonPanel")) << "one revive a try";
     EXPECT_TRUE(Shown(second, "Canvas/GameOverPanel/retryButtonPanel"));
     const json& end = run.Seen("end");
-    EXPECT_EQ(StoreInt(end, "Wave"), 3);
-    EXPECT_EQ(StoreInt(end, "DIE_COUNT_USER"), 2);
-    EXPECT_EQ(end["store"].value("Is Revived", false), false) << "the next level is no revive";
-    EXPECT_EQ(StoreInt(end, "die_count_session"), 0);
-    EXPECT_EQ(StoreInt(end, "revive_count_session"), 0);
+    EXPECT_EQ(StoreInt(end, keys::Wave), 3);
+    EXPECT_EQ(StoreInt(end, keys::DIE_COUNT_USER), 2);
+    EXPECT_EQ(end["store"].value(keys::IsRevived, false), false) << "the next level is no revive";
+    EXPECT_EQ(StoreInt(end, keys::die_count_session), 0);
+    EXPECT_EQ(StoreInt(end, keys::revive_count_session), 0);
 
     const auto analytics = run.Analytics();
     EXPECT_TRUE(SentInOrder(
@@ -215,12 +216,13 @@ TEST_F(LevelRunTest, TheBackgroundDuringTheVideoChangesNothingButAfterTheReviveE
     const json& before = run.Seen("offer");
     const json& video = run.Seen("video");
     EXPECT_TRUE(Shown(video, "AdOverlay")) << "the video plays on after the background";
-    EXPECT_EQ(video["store"]["Offline Reward Old Day"], before["store"]["Offline Reward Old Day"]);
-    EXPECT_EQ(StoreInt(video, "die_count_session"), 1);
-    EXPECT_EQ(run.Seen("revived")["store"].value("Is Revived", false), true);
+    EXPECT_EQ(video["store"][keys::OfflineRewardOldDay],
+              before["store"][keys::OfflineRewardOldDay]);
+    EXPECT_EQ(StoreInt(video, keys::die_count_session), 1);
+    EXPECT_EQ(run.Seen("revived")["store"].value(keys::IsRevived, false), true);
     const json& gone = run.Seen("away");
-    EXPECT_EQ(gone["store"].value("Is Revived", false), false);
-    EXPECT_EQ(StoreInt(gone, "die_count_session"), 0);
+    EXPECT_EQ(gone["store"].value(keys::IsRevived, false), false);
+    EXPECT_EQ(StoreInt(gone, keys::die_count_session), 0);
     ExpectOfflineClockAt(gone, clock, away);
     const auto analytics = run.Analytics();
     EXPECT_TRUE(SentInOrder(analytics, {{"watch_rewarded_ads", {{"purpose", "revive"}}},

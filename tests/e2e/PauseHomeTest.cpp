@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "PlayerFixture.h"
+#include "game/profile/StoredKeys.h"
 
 namespace leverleap::testing {
 namespace {
@@ -65,7 +66,7 @@ TEST_F(PauseHomeTest, APauseHoldsTheLevelStillAndItPlaysOnAsIfNoTimeHadPassed) {
         EXPECT_EQ(resumed["timeScale"], 1.0);
         EXPECT_FALSE(Shown(resumed, "Canvas/pausePanel"));
         EXPECT_TRUE(Shown(resumed, "Canvas/pauseButton"));
-        EXPECT_EQ(StoreInt(run.Seen("end"), "Wave"), 3) << "the level was won after the pause";
+        EXPECT_EQ(StoreInt(run.Seen("end"), keys::Wave), 3) << "the level was won after the pause";
 
         std::vector<Sent> expected = c.sent;
         expected.push_back({"level_finished", {{"level", 2}, {"pass", "True"}}});
@@ -115,15 +116,15 @@ TEST_F(PauseHomeTest, TheLevelsHomeButtonsLeadHomeAndTheStartButtonBackIntoTheLe
         EXPECT_FALSE(Shown(atHome, "Canvas/DailyRewardController/dailyRewardPanel"))
             << "the day's calendar comes once a start";
         EXPECT_FALSE(Shown(atHome, "Canvas/offlineRewardPanel"));
-        EXPECT_EQ(StoreInt(atHome, "rate"), 1) << "the home screen knows the player came back";
+        EXPECT_EQ(StoreInt(atHome, keys::rate), 1) << "the home screen knows the player came back";
         ExpectOfflineClockAt(atHome, clock, home);
-        EXPECT_EQ(StoreInt(atHome, "Wave"), 2);
+        EXPECT_EQ(StoreInt(atHome, keys::Wave), 2);
 
         const json& back = run.Seen("back");
         EXPECT_EQ(back["scene"], "GamePlayScreen");
         EXPECT_TRUE(Shown(back, "Map/Level2"));
         EXPECT_EQ(back["game"]["score"], 0);
-        EXPECT_EQ(StoreInt(run.Seen("end"), "Wave"), 3) << "and the level is played to its end";
+        EXPECT_EQ(StoreInt(run.Seen("end"), keys::Wave), 3) << "and the level is played to its end";
 
         std::vector<Sent> expected = c.sent;
         for (Sent sent : std::vector<Sent>{
@@ -160,12 +161,12 @@ TEST_F(PauseHomeTest, ComingHomeAtTheThirdLevelAsksForARatingOnce) {
 
     const json& asked = run.Seen("asked");
     EXPECT_EQ(asked["scene"], "MainScreen");
-    EXPECT_EQ(StoreInt(asked, "Level"), 3);
+    EXPECT_EQ(StoreInt(asked, keys::Level), 3);
     EXPECT_TRUE(Shown(asked, "Canvas/panelRatebox"));
     const json& later = run.Seen("again");
     EXPECT_EQ(later["scene"], "MainScreen");
     EXPECT_FALSE(Shown(later, "Canvas/panelRatebox")) << "not twice for one level finished";
-    EXPECT_EQ(StoreInt(later, "Level"), 3);
+    EXPECT_EQ(StoreInt(later, keys::Level), 3);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "game/profile/StoredKeys.h"
 #include "support/PlayerRun.h"
 #include "support/TempDir.h"
 
@@ -15,7 +16,7 @@ namespace leverleap::testing {
 /// The stored moment from which offline gems are counted lies within the second of a run
 /// (started at clock) that holds the moment at.
 inline void ExpectOfflineClockAt(const nlohmann::json& dump, const std::string& clock, double at) {
-    const std::string stamp = dump["store"].value("Offline Reward Old Day", "");
+    const std::string stamp = dump["store"].value(keys::OfflineRewardOldDay, "");
     EXPECT_GE(stamp, ClockPlus(clock, static_cast<long>(std::floor(at))));
     EXPECT_LE(stamp, ClockPlus(clock, static_cast<long>(std::ceil(at))));
 }
@@ -37,7 +38,7 @@ protected:
         first.Bot("1", first.StartFromHome());
         first.App(18, "quit");
         EXPECT_TRUE(first.Run(19, kFirstStart));
-        EXPECT_EQ(StoreInt(first.Seen("end"), "Wave", 1), 2) << "the first level was not won";
+        EXPECT_EQ(StoreInt(first.Seen("end"), keys::Wave, 1), 2) << "the first level was not won";
         return ClockPlus(kFirstStart, 18 + 60);
     }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "PlayerFixture.h"
+#include "game/profile/StoredKeys.h"
 
 namespace leverleap::testing {
 namespace {
@@ -52,11 +53,11 @@ TEST_F(QuestRunTest, FiveVideosAndFiveLandingsCompleteTheirQuestsAndTheClaimsPay
     first.App(presses.back() + 4.5, "quit");
     ASSERT_TRUE(first.Run(presses.back() + 5, kFirstStart, Options()));
     const json& played = first.Seen("played");
-    EXPECT_EQ(StoreInt(played, "Level"), 5) << "four levels won";
-    EXPECT_EQ(StoreInt(played, "COUNT_VIEWBUTTON_REWARD"), 5);
-    ASSERT_EQ(played["store"]["Daily Quest Value"].size(), 2u);
-    EXPECT_EQ(played["store"]["Daily Quest Value"][0], 5) << "five videos watched";
-    EXPECT_EQ(played["store"]["Daily Quest Value"][1], 6) << "six safe landings on levers";
+    EXPECT_EQ(StoreInt(played, keys::Level), 5) << "four levels won";
+    EXPECT_EQ(StoreInt(played, keys::COUNT_VIEWBUTTON_REWARD), 5);
+    ASSERT_EQ(played["store"][keys::DailyQuestValue].size(), 2u);
+    EXPECT_EQ(played["store"][keys::DailyQuestValue][0], 5) << "five videos watched";
+    EXPECT_EQ(played["store"][keys::DailyQuestValue][1], 6) << "six safe landings on levers";
 
     // The next start, a minute later: both rows offer their claim; each claim pays its step.
     PlayerRun next(profile());
@@ -70,12 +71,12 @@ TEST_F(QuestRunTest, FiveVideosAndFiveLandingsCompleteTheirQuestsAndTheClaimsPay
     ASSERT_TRUE(next.Run(4.5, ClockPlus(kFirstStart, firstLasted + 60), Options()));
     const json& open = next.Seen("open");
     EXPECT_TRUE(Shown(open, "Canvas/DailyQuestController/dailyQuestPanel"));
-    const int before = StoreInt(open, "DIAMOND");
-    EXPECT_EQ(StoreInt(next.Seen("videos claimed"), "DIAMOND"), before + 30);
+    const int before = StoreInt(open, keys::DIAMOND);
+    EXPECT_EQ(StoreInt(next.Seen("videos claimed"), keys::DIAMOND), before + 30);
     const json& end = next.Seen("end");
-    EXPECT_EQ(StoreInt(end, "DIAMOND"), before + 30 + 50);
-    EXPECT_EQ(StoreInt(end, "QUEST_GEM"), 80);
-    EXPECT_EQ(end["store"]["Daily Quest Done"], json::array({1, 1})) << "on to the next steps";
+    EXPECT_EQ(StoreInt(end, keys::DIAMOND), before + 30 + 50);
+    EXPECT_EQ(StoreInt(end, keys::QUEST_GEM), 80);
+    EXPECT_EQ(end["store"][keys::DailyQuestDone], json::array({1, 1})) << "on to the next steps";
     EXPECT_TRUE(SentInOrder(next.Analytics(), {{"button_click", {{"button_name", "ClaimQuest"}}},
                                                {"button_click", {{"button_name", "ClaimQuest"}}}}));
 }

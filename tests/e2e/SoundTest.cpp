@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PlayerFixture.h"
+#include "game/profile/StoredKeys.h"
 
 namespace leverleap::testing {
 namespace {
@@ -42,7 +43,7 @@ TEST_F(SoundTest, TheRetrySequenceSoundsAtItsMomentsAndTheSwitchSilencesEverythi
         ASSERT_TRUE(after["sounds"].is_array());
         EXPECT_TRUE(Shown(after, "Canvas/GameOverPanel/retryButtonPanel")) << "the retry runs";
         if (off) {
-            EXPECT_EQ(StoreInt(after, "Audio"), 1);
+            EXPECT_EQ(StoreInt(after, keys::Audio), 1);
             // The home screen's sounds before the switch were heard; nothing after it.
             std::vector<std::string> inLevel;
             for (const json& s : after["sounds"])

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "PlayerFixture.h"
+#include "game/profile/StoredKeys.h"
 
 namespace leverleap::testing {
 namespace {
@@ -39,27 +40,27 @@ TEST_F(StartUpTest, ANewPlayerIsTaughtTheFirstLevelAndThenPlaysFreely) {
     const json& arrived = run.Seen("arrived");
     EXPECT_TRUE(Shown(arrived, "Map/Level1"));
     EXPECT_TRUE(Shown(arrived, "Canvas/TutorialHint/panleTut1")) << "wait for the arrow";
-    EXPECT_EQ(StoreInt(arrived, "NEW_PLAYER"), 0);
+    EXPECT_EQ(StoreInt(arrived, keys::NEW_PLAYER), 0);
     for (const auto& prompt : prompts) {
         SCOPED_TRACE("press " + std::to_string(prompt.press));
         const json& seen = run.Seen("prompt" + std::to_string(prompt.press));
-        EXPECT_EQ(seen["store"].value("Wave", 1), 1);
+        EXPECT_EQ(seen["store"].value(keys::Wave, 1), 1);
         for (const char* shown : prompt.shown)
             EXPECT_TRUE(Shown(seen, std::string("Canvas/TutorialHint/panelHint/") + shown))
                 << shown;
     }
-    EXPECT_EQ(StoreInt(run.Seen("prompt0"), "NEW_PLAYER"), 1) << "the arrow stopped for him";
+    EXPECT_EQ(StoreInt(run.Seen("prompt0"), keys::NEW_PLAYER), 1) << "the arrow stopped for him";
     for (size_t press = tutorialPresses; press < presses.size(); ++press) {
         SCOPED_TRACE("press " + std::to_string(press));
         const json& seen = run.Seen("free" + std::to_string(press));
         EXPECT_TRUE(Shown(seen, "Map/Level2"));
         EXPECT_FALSE(Shown(seen, "Canvas/TutorialHint/panleTut1"));
         EXPECT_FALSE(Shown(seen, "Canvas/TutorialHint/panelHint")) << "no more teaching";
-        EXPECT_EQ(StoreInt(seen, "hint_tutorial"), 1);
+        EXPECT_EQ(StoreInt(seen, keys::hint_tutorial), 1);
     }
     const json& end = run.Seen("end");
-    EXPECT_EQ(StoreInt(end, "Wave"), 3);
-    EXPECT_EQ(StoreInt(end, "Level"), 3);
+    EXPECT_EQ(StoreInt(end, keys::Wave), 3);
+    EXPECT_EQ(StoreInt(end, keys::Level), 3);
 
     // The hint is on at every start and landing and the tutorial's hint button is pressed
     // once, but no video is ever shown for it: none is reported as watched.
@@ -105,7 +106,7 @@ TEST_F(StartUpTest, GemsPileUpWhileTheGameIsAwayAndWaitForTheNextStart) {
         ASSERT_TRUE(first.Run(19, kFirstStart));
         // Counted from when the game was left.
         ExpectOfflineClockAt(first.Seen("end"), kFirstStart, 18.5);
-        const std::string left = first.Seen("end")["store"].value("Offline Reward Old Day", "");
+        const std::string left = first.Seen("end")["store"].value(keys::OfflineRewardOldDay, "");
 
         PlayerRun next(player);
         next.Look(0.5, "start");
@@ -115,7 +116,7 @@ TEST_F(StartUpTest, GemsPileUpWhileTheGameIsAwayAndWaitForTheNextStart) {
 
         const json& start = next.Seen("start");
         EXPECT_EQ(start["scene"], "MainScreen");
-        EXPECT_EQ(StoreInt(start, "Offline Reward Reward"), c.gems);
+        EXPECT_EQ(StoreInt(start, keys::OfflineRewardReward), c.gems);
         EXPECT_EQ(Shown(start, "Canvas/offlineRewardPanel"), c.gems > 0);
         EXPECT_EQ(Shown(start, "Canvas/DailyRewardController/dailyRewardPanel"), c.gems == 0)
             << "the gems come first, the day's calendar after them";
@@ -123,10 +124,10 @@ TEST_F(StartUpTest, GemsPileUpWhileTheGameIsAwayAndWaitForTheNextStart) {
         const json& claimed = next.Seen("claimed");
         EXPECT_FALSE(Shown(claimed, "Canvas/offlineRewardPanel"));
         EXPECT_TRUE(Shown(claimed, "Canvas/DailyRewardController/dailyRewardPanel"));
-        EXPECT_EQ(StoreInt(claimed, "DIAMOND") - StoreInt(start, "DIAMOND"), c.gems);
-        EXPECT_EQ(StoreInt(claimed, "OFFLINE_REWARD_GEM"), c.gems);
-        EXPECT_EQ(StoreInt(claimed, "Offline Reward Reward"), 0);
-        EXPECT_EQ(StoreInt(claimed, "Wave"), 2) << "the progress is kept";
+        EXPECT_EQ(StoreInt(claimed, keys::DIAMOND) - StoreInt(start, keys::DIAMOND), c.gems);
+        EXPECT_EQ(StoreInt(claimed, keys::OFFLINE_REWARD_GEM), c.gems);
+        EXPECT_EQ(StoreInt(claimed, keys::OfflineRewardReward), 0);
+        EXPECT_EQ(StoreInt(claimed, keys::Wave), 2) << "the progress is kept";
 
         const auto analytics = next.Analytics();
         if (c.gems) {
@@ -150,7 +151,7 @@ TEST_F(StartUpTest, TheTuningValuesOfTheLastFetchRuleTheNextStartFromItsFirstFra
     ASSERT_TRUE(first.Run(2.5, kFirstStart, "--remote-config '" + values + "'"));
     const json& fetched = first.Seen("end");
     EXPECT_EQ(fetched["remoteConfig"]["offline_reward_gems_per_block"]["value"], 3);
-    const std::string left = fetched["store"].value("Offline Reward Old Day", "");
+    const std::string left = fetched["store"].value(keys::OfflineRewardOldDay, "");
 
     // Ten minutes later, with no server to fetch from: five blocks of three gems, and no
     // video to double them.
@@ -158,7 +159,7 @@ TEST_F(StartUpTest, TheTuningValuesOfTheLastFetchRuleTheNextStartFromItsFirstFra
     next.Look(0.05, "start");
     ASSERT_TRUE(next.Run(0.5, ClockPlus(left, 600)));
     const json& start = next.Seen("start");
-    EXPECT_EQ(StoreInt(start, "Offline Reward Reward"), 15);
+    EXPECT_EQ(StoreInt(start, keys::OfflineRewardReward), 15);
     EXPECT_TRUE(Shown(start, "Canvas/offlineRewardPanel"));
     EXPECT_TRUE(Shown(start, "Canvas/offlineRewardPanel/Window/btnVideoOffline/imgHideButtonVideo"))
         << "the video is covered from the first frame";

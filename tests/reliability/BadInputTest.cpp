@@ -15,6 +15,7 @@
 #include "engine/core/Resources.h"
 #include "engine/store/SettingsArray.h"
 #include "engine/store/SettingsStore.h"
+#include "game/profile/StoredKeys.h"
 #include "game/rewards/DataAchievementNew.h"
 #include "game/rewards/DataDailyRewardNew.h"
 #include "reliability/ReliabilitySupport.h"
@@ -101,13 +102,13 @@ TEST(BadInput, ContentThatFailsToLoadNeverRewritesStoredProgress) {
         {"DataLevel.json", "{", "GamePlayScreen"},
         {"DataLevel.json", "{", "MainScreen"},
     };
-    const char* const kept[] = {"Daily Quest Value",
-                                "Daily Quest Done",
-                                "Daily Quest Number",
-                                "Daily Reward Claimed",
-                                "Daily Reward Max Day",
-                                "Wave",
-                                "bgId"};
+    const char* const kept[] = {keys::DailyQuestValue,
+                                keys::DailyQuestDone,
+                                keys::DailyQuestNumber,
+                                keys::DailyRewardClaimed,
+                                keys::DailyRewardMaxDay,
+                                keys::Wave,
+                                keys::bgId};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " in " + c.scene);
         TempDir run;
@@ -127,10 +128,10 @@ TEST(BadInput, ContentThatFailsToLoadNeverRewritesStoredProgress) {
             // Progress a player would have: quests under way, level 4, the fifth background.
             std::string error;
             ASSERT_TRUE(engine::SettingsStore::Open(db, error)) << error;
-            engine::SettingsArray::SetIntArray("Daily Quest Value", {1, 3, 0, 0, 0, 0});
-            engine::SettingsArray::SetIntArray("Daily Quest Done", {0, 1, 0, 0, 0, 0});
-            engine::SettingsStore::SetInt("Wave", 4);
-            engine::SettingsStore::SetInt("bgId", 5);
+            engine::SettingsArray::SetIntArray(keys::DailyQuestValue, {1, 3, 0, 0, 0, 0});
+            engine::SettingsArray::SetIntArray(keys::DailyQuestDone, {0, 1, 0, 0, 0, 0});
+            engine::SettingsStore::SetInt(keys::Wave, 4);
+            engine::SettingsStore::SetInt(keys::bgId, 5);
             ASSERT_TRUE(engine::SettingsStore::Close());
         }
         std::string error;
@@ -239,22 +240,22 @@ TEST(BadInput, StoredValuesOfTheWrongKindOrRangeAreReadAsDefaults) {
         const char* value;  // an SQL literal
     };
     const Case cases[] = {
-        {"Level", 2, "'x'"},
-        {"Wave", 0, "999999"},
-        {"Wave", 0, "-5"},
-        {"bgId", 0, "-1"},
-        {"CHARACTER_CHOICED", 0, "99999"},
-        {"DIAMOND", 0, "-2147483648"},
-        {"Daily Quest Value", 0, "3"},
-        {"Daily Quest Value", 4, "'a,b'"},
-        {"Daily Quest Done", 4, "'-7,2147483647'"},
-        {"Daily Quest Old Day", 2, "'yesterday'"},
-        {"Offline Reward Old Day", 2, "'0001-01-01T00:00:00'"},
-        {"Daily Reward Current Day", 0, "2147483647"},
-        {"Daily Reward Current Day", 0, "-3"},
-        {"Daily Reward Claimed", 4, "''"},
-        {"Player Revive Pos", 7, "'nan,inf'"},
-        {"Level", 99, "1"},
+        {keys::Level, 2, "'x'"},
+        {keys::Wave, 0, "999999"},
+        {keys::Wave, 0, "-5"},
+        {keys::bgId, 0, "-1"},
+        {keys::CHARACTER_CHOICED, 0, "99999"},
+        {keys::DIAMOND, 0, "-2147483648"},
+        {keys::DailyQuestValue, 0, "3"},
+        {keys::DailyQuestValue, 4, "'a,b'"},
+        {keys::DailyQuestDone, 4, "'-7,2147483647'"},
+        {keys::DailyQuestOldDay, 2, "'yesterday'"},
+        {keys::OfflineRewardOldDay, 2, "'0001-01-01T00:00:00'"},
+        {keys::DailyRewardCurrentDay, 0, "2147483647"},
+        {keys::DailyRewardCurrentDay, 0, "-3"},
+        {keys::DailyRewardClaimed, 4, "''"},
+        {keys::PlayerRevivePos, 7, "'nan,inf'"},
+        {keys::Level, 99, "1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " = " + c.value);
@@ -276,7 +277,8 @@ TEST(BadInput, StoredValuesOfTheWrongKindOrRangeAreReadAsDefaults) {
         std::string error;
         auto left = ReadProfile(db, error);
         ASSERT_TRUE(left) << error;
-        EXPECT_EQ(IntOf(*left, "IS_MINE20"), 1) << "the rest of the profile was lost";
+        EXPECT_EQ(IntOf(*left, keys::PerHero(keys::IS_MINE, 20)), 1)
+            << "the rest of the profile was lost";
     }
 }
 
@@ -306,7 +308,7 @@ TEST(BadInput, RemoteValuesAtAndBeyondTheirLimitsKeepTheGameRunning) {
         std::string error;
         auto left = ReadProfile(run.path() / "profile" / "profile.db", error);
         ASSERT_TRUE(left) << error;
-        EXPECT_LE(IntOf(*left, "Offline Reward Reward"), 720) << "beyond any cap";
+        EXPECT_LE(IntOf(*left, keys::OfflineRewardReward), 720) << "beyond any cap";
     }
 }
 

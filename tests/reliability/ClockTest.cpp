@@ -11,6 +11,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Json.h"
+#include "game/profile/StoredKeys.h"
 #include "support/TempDir.h"
 
 namespace leverleap::testing {
@@ -70,12 +71,12 @@ TEST(ClockTest, TheClockMovedAnyWayKeepsTheProfileSane) {
             auto dump = engine::ReadJsonFile(run / "dump.json");
             ASSERT_TRUE(dump);
             const auto& store = (*dump)["store"];
-            EXPECT_EQ(store["Daily Quest Value"][0], start.loginDays);
+            EXPECT_EQ(store[keys::DailyQuestValue][0], start.loginDays);
             // Within a block: the game's clock runs on during each half-second session.
-            EXPECT_NEAR(store["Offline Reward Reward"].get<int>(), start.offlineReward, 1);
-            EXPECT_LE(store["Offline Reward Reward"].get<int>(), kCap);
-            EXPECT_GE(store.value("DIAMOND", 0), 0);
-            for (const char* key : {"Daily Quest Old Day", "Offline Reward Old Day"}) {
+            EXPECT_NEAR(store[keys::OfflineRewardReward].get<int>(), start.offlineReward, 1);
+            EXPECT_LE(store[keys::OfflineRewardReward].get<int>(), kCap);
+            EXPECT_GE(store.value(keys::DIAMOND, 0), 0);
+            for (const char* key : {keys::DailyQuestOldDay, keys::OfflineRewardOldDay}) {
                 ASSERT_TRUE(store[key].is_string()) << key;
                 const std::string text = store[key];
                 auto parsed = engine::DateTime::Parse(text);
@@ -118,7 +119,7 @@ TEST(ClockTest, MovingTheClockBackAndForthPaysTheOfflineRewardOnce) {
     for (int cycle = 1; cycle <= 6; ++cycle) {
         SCOPED_TRACE("cycle " + std::to_string(cycle));
         // What a start a day on offers (a start that takes nothing changes nothing of it).
-        const int pending = StartAt(run, tomorrow, "", 0.5)["store"]["Offline Reward Reward"];
+        const int pending = StartAt(run, tomorrow, "", 0.5)["store"][keys::OfflineRewardReward];
         EXPECT_LE(pending, kCap);
         std::string claim;
         if (pending > 0)
@@ -130,8 +131,8 @@ TEST(ClockTest, MovingTheClockBackAndForthPaysTheOfflineRewardOnce) {
                                                        R"({"at": 1.52, "app": "resume"})"
                                                        "\n",
                                                2);
-        paid = claimed["store"].value("OFFLINE_REWARD_GEM", 0);
-        EXPECT_EQ(claimed["store"].value("DIAMOND", 0), paid) << "only offline gems were taken";
+        paid = claimed["store"].value(keys::OFFLINE_REWARD_GEM, 0);
+        EXPECT_EQ(claimed["store"].value(keys::DIAMOND, 0), paid) << "only offline gems were taken";
         StartAt(run, today,
                 R"({"at": 0.5, "app": "pause"})"
                 "\n"

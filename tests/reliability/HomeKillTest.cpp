@@ -20,6 +20,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/SettingsStore.h"
+#include "game/profile/StoredKeys.h"
 #include "reliability/HomeSession.h"
 #include "reliability/ReliabilitySupport.h"
 #include "support/TempDir.h"
@@ -147,29 +148,29 @@ TEST_F(HomeKillTest, EveryKillKeepsTheGemsAndWhatTheyBoughtInStep) {
     StoreJson before = OnDisk(error);
     ASSERT_TRUE(error.empty()) << error;
     ASSERT_TRUE(LedgerFaults(content, before).empty());
-    ASSERT_EQ(StoreInt(before, "DAILY_LOGIN_GEM"), content.days[0].gems)
+    ASSERT_EQ(StoreInt(before, keys::DAILY_LOGIN_GEM), content.days[0].gems)
         << "the first session no longer claims the calendar";
 
     std::map<std::string, int> operations;  // operations stored, by kind
     auto tally = [&](const StoreJson& was, const StoreJson& is) {
         const auto a = Progress(content, was), b = Progress(content, is);
         auto grew = [&](const std::string& what) { return b.at(what) - a.at(what); };
-        operations["offline reward"] += grew("OFFLINE_REWARD_GEM") > 0;
+        operations["offline reward"] += grew(keys::OFFLINE_REWARD_GEM) > 0;
         operations["calendar day"] += grew("calendar days claimed");
         // The day's gem videos start again from 0 on a new day: the session's videos are
         // the count it left, less the count before it on the same day; each paid its gems.
-        const bool sameDay = was.value("COUNT_VIEWBUTTON_REWARD_DAY", std::string()) ==
-                             is.value("COUNT_VIEWBUTTON_REWARD_DAY", std::string());
-        const int videos = StoreInt(is, "COUNT_VIEWBUTTON_REWARD") -
-                           (sameDay ? StoreInt(was, "COUNT_VIEWBUTTON_REWARD") : 0);
-        EXPECT_EQ(StoreInt(is, "WATCH_ADS_GEM") - StoreInt(was, "WATCH_ADS_GEM"),
+        const bool sameDay = was.value(keys::COUNT_VIEWBUTTON_REWARD_DAY, std::string()) ==
+                             is.value(keys::COUNT_VIEWBUTTON_REWARD_DAY, std::string());
+        const int videos = StoreInt(is, keys::COUNT_VIEWBUTTON_REWARD) -
+                           (sameDay ? StoreInt(was, keys::COUNT_VIEWBUTTON_REWARD) : 0);
+        EXPECT_EQ(StoreInt(is, keys::WATCH_ADS_GEM) - StoreInt(was, keys::WATCH_ADS_GEM),
                   content.gemReward * videos)
             << "video gems out of step with the day's count";
         operations["gem video"] += videos;
-        operations["quest claim"] += grew("QUEST_GEM") > 0;
-        operations["hero"] += grew("COLLECTED_CHARACTER");
+        operations["quest claim"] += grew(keys::QUEST_GEM) > 0;
+        operations["hero"] += grew(keys::COLLECTED_CHARACTER);
         operations["hero choice"] +=
-            StoreInt(is, "CHARACTER_CHOICED", 20) != StoreInt(was, "CHARACTER_CHOICED", 20);
+            StoreInt(is, keys::CHARACTER_CHOICED, 20) != StoreInt(was, keys::CHARACTER_CHOICED, 20);
     };
     tally(StoreJson::object(), before);  // the first session's, played whole
     int killed = 0, afterOperation = 0, sessions = 1;
@@ -240,10 +241,10 @@ TEST_F(HomeKillTest, EveryKillKeepsTheGemsAndWhatTheyBoughtInStep) {
         if (auto checkpoint = LatestCheckpoint(session.plan)) {
             for (const auto& [what, value] : Progress(content, *checkpoint))
                 EXPECT_GE(is.at(what), value) << what << ": on disk before the kill, lost";
-            if (StoreInt(*checkpoint, "CHARACTER_CHOICED", 20) !=
-                StoreInt(before, "CHARACTER_CHOICED", 20)) {
-                EXPECT_EQ(StoreInt(now, "CHARACTER_CHOICED", 20),
-                          StoreInt(*checkpoint, "CHARACTER_CHOICED", 20))
+            if (StoreInt(*checkpoint, keys::CHARACTER_CHOICED, 20) !=
+                StoreInt(before, keys::CHARACTER_CHOICED, 20)) {
+                EXPECT_EQ(StoreInt(now, keys::CHARACTER_CHOICED, 20),
+                          StoreInt(*checkpoint, keys::CHARACTER_CHOICED, 20))
                     << "a hero choice on disk before the kill was lost";
             }
         }
@@ -254,11 +255,11 @@ TEST_F(HomeKillTest, EveryKillKeepsTheGemsAndWhatTheyBoughtInStep) {
             EXPECT_TRUE(by == amount || (by == 0 && !whole))
                 << what << " grew by " << by << ", the session's operation pays " << amount;
         };
-        once("OFFLINE_REWARD_GEM", plan.offlineGems);
-        once("DAILY_LOGIN_GEM", plan.calendarGems);
+        once(keys::OFFLINE_REWARD_GEM, plan.offlineGems);
+        once(keys::DAILY_LOGIN_GEM, plan.calendarGems);
         once("calendar days claimed", plan.calendarDays);
-        once("WATCH_ADS_GEM", plan.videoGems);
-        once("QUEST_GEM", plan.questGems);
+        once(keys::WATCH_ADS_GEM, plan.videoGems);
+        once(keys::QUEST_GEM, plan.questGems);
         int boxHeroes = 0;
         for (const HomeContent::Hero& h : content.heroes) {
             // The starter heroes are the first start's, owned at every start.
@@ -269,8 +270,8 @@ TEST_F(HomeKillTest, EveryKillKeepsTheGemsAndWhatTheyBoughtInStep) {
             boxHeroes += h.typeBuy == HomeContent::kOpenRandom;
         }
         EXPECT_LE(boxHeroes, 1) << "one box opened, more heroes won";
-        const int selected = StoreInt(now, "CHARACTER_CHOICED", 20);
-        EXPECT_TRUE(selected == StoreInt(before, "CHARACTER_CHOICED", 20) ||
+        const int selected = StoreInt(now, keys::CHARACTER_CHOICED, 20);
+        EXPECT_TRUE(selected == StoreInt(before, keys::CHARACTER_CHOICED, 20) ||
                     selected == plan.choice)
             << "hero " << selected << " selected, the session chose " << plan.choice;
         tally(before, now);
@@ -309,14 +310,14 @@ TEST_F(HomeKillTest, AKilledOfflineClaimIsNotPaidAgain) {
     {
         ProgramProcess run(claim.args);
         const auto deadline = Clock::now() + std::chrono::seconds(30);
-        while (StoreInt(OnDisk(error), "OFFLINE_REWARD_GEM") == 0 && run.running() &&
+        while (StoreInt(OnDisk(error), keys::OFFLINE_REWARD_GEM) == 0 && run.running() &&
                Clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         ASSERT_TRUE(run.Kill()) << "the session ended before the kill";
     }
     StoreJson afterKill = OnDisk(error);
-    ASSERT_EQ(StoreInt(afterKill, "OFFLINE_REWARD_GEM"), HomeContent::kOfflineCap);
-    ASSERT_EQ(StoreInt(afterKill, "Offline Reward Reward"), 0);
+    ASSERT_EQ(StoreInt(afterKill, keys::OFFLINE_REWARD_GEM), HomeContent::kOfflineCap);
+    ASSERT_EQ(StoreInt(afterKill, keys::OfflineRewardReward), 0);
     // Ten minutes later: five blocks of 120 s away since the claim, at most.
     TempDir later;
     const std::string dump = later / "dump.json";
@@ -326,7 +327,7 @@ TEST_F(HomeKillTest, AKilledOfflineClaimIsNotPaidAgain) {
     ASSERT_EQ(next.Wait(), 0);
     auto state = engine::ReadJsonFile(dump);
     ASSERT_TRUE(state);
-    EXPECT_LE(StoreInt((*state)["store"], "Offline Reward Reward"),
+    EXPECT_LE(StoreInt((*state)["store"], keys::OfflineRewardReward),
               600 / HomeContent::kOfflineBlock + 1)
         << "the day the killed claim paid for is offered again";
 }

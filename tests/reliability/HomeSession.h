@@ -20,6 +20,7 @@
 #include "engine/core/Json.h"
 #include "engine/store/ArrayCodec.h"
 #include "engine/store/SettingValue.h"
+#include "game/profile/StoredKeys.h"
 
 namespace leverleap::testing {
 
@@ -117,7 +118,7 @@ struct HomeContent {
 };
 
 inline bool Owned(const StoreJson& s, int id) {
-    return StoreInt(s, "IS_MINE" + std::to_string(id)) == 1;
+    return StoreInt(s, keys::PerHero(keys::IS_MINE, id)) == 1;
 }
 
 /// One home session, planned from the profile it starts on.
@@ -173,13 +174,13 @@ inline HomePlan PlanHomeSession(const HomeContent& c, const StoreJson& before,
     const std::string card = "Canvas/panleShop/scrollView/scrollContent/row/Card";
 
     StoreJson s = before;  // what the session will have stored, step by step
-    const bool fresh = !s.contains("IsGameStartForTheFirstTime");
-    int gems = StoreInt(s, "DIAMOND");
+    const bool fresh = !s.contains(keys::IsGameStartForTheFirstTime);
+    int gems = StoreInt(s, keys::DIAMOND);
     int collected = 0;  // heroes it acquires
 
     // The offline reward, shown at start-up when gems are pending.
     if (!fresh) {
-        auto stamp = engine::DateTime::Parse(s.value("Offline Reward Old Day", ""));
+        auto stamp = engine::DateTime::Parse(s.value(keys::OfflineRewardOldDay, ""));
         const int64_t away = stamp ? engine::SecondsBetween(*stamp, clock) : 0;
         plan.offlineGems = static_cast<int>(
             std::clamp<int64_t>(away / HomeContent::kOfflineBlock, 0, HomeContent::kOfflineCap));
@@ -190,14 +191,14 @@ inline HomePlan PlanHomeSession(const HomeContent& c, const StoreJson& before,
     }
 
     // The calendar: the day rule, then a claim of the day it makes claimable.
-    std::vector<int> claimed = StoreInts(s, "Daily Reward Claimed");
+    std::vector<int> claimed = StoreInts(s, keys::DailyRewardClaimed);
     if (fresh) {
         claimed.assign(c.days.size(), -1);
         if (!claimed.empty()) claimed[0] = 0;
     }
-    int current = StoreInt(s, "Daily Reward Current Day");
-    bool calendarShown = StoreInt(s, "claim_daily") == 0;
-    if (auto last = engine::DateTime::Parse(s.value("Daily Reward Old Day", ""))) {
+    int current = StoreInt(s, keys::DailyRewardCurrentDay);
+    bool calendarShown = StoreInt(s, keys::claim_daily) == 0;
+    if (auto last = engine::DateTime::Parse(s.value(keys::DailyRewardOldDay, ""))) {
         if (engine::SecondsBetween(*last, clock.Date()) >= 86400) {
             calendarShown = true;
             if (At(claimed, static_cast<size_t>(current)) == 1 &&
@@ -216,7 +217,7 @@ inline HomePlan PlanHomeSession(const HomeContent& c, const StoreJson& before,
                 gems += day.gems;
             } else {
                 plan.newHeroes.insert(day.hero);
-                s["IS_MINE" + std::to_string(day.hero)] = 1;
+                s[keys::PerHero(keys::IS_MINE, day.hero)] = 1;
                 ++collected;
             }
         }
@@ -227,7 +228,7 @@ inline HomePlan PlanHomeSession(const HomeContent& c, const StoreJson& before,
 
     // The heroes screen.
     click("HeroesButtonlick");
-    int bought = StoreInt(s, "COUNT_CHARACTERBUY");
+    int bought = StoreInt(s, keys::COUNT_CHARACTERBUY);
     for (const HomeContent::Hero& h : c.heroes) {
         if (h.typeBuy != HomeContent::kDiamond || Owned(s, h.id) || h.price > gems ||
             bought >= c.maxCharacterBuy)
@@ -237,14 +238,14 @@ inline HomePlan PlanHomeSession(const HomeContent& c, const StoreJson& before,
         gems -= h.price;
         ++bought;
         ++collected;
-        s["IS_MINE" + std::to_string(h.id)] = 1;
+        s[keys::PerHero(keys::IS_MINE, h.id)] = 1;
         plan.newHeroes.insert(h.id);
         plan.choice = h.id;
         break;
     }
     if (!plan.choice) {
         // Another owned hero than the selected one: the default hero, else the first owned.
-        const int selected = StoreInt(s, "CHARACTER_CHOICED", 20);
+        const int selected = StoreInt(s, keys::CHARACTER_CHOICED, 20);
         plan.choice = selected != 20 ? 20 : 0;
         for (const HomeContent::Hero& h : c.heroes)
             if (!plan.choice && h.id != selected && Owned(before, h.id)) plan.choice = h.id;
@@ -264,8 +265,9 @@ inline HomePlan PlanHomeSession(const HomeContent& c, const StoreJson& before,
     };
     // The day's count of gem videos: a count stored on an earlier day reads as 0.
     const bool countedToday =
-        s.value("COUNT_VIEWBUTTON_REWARD_DAY", std::string()) == clock.Date().ToIso();
-    if ((countedToday ? StoreInt(s, "COUNT_VIEWBUTTON_REWARD") : 0) <= HomeContent::kVideoLimit) {
+        s.value(keys::COUNT_VIEWBUTTON_REWARD_DAY, std::string()) == clock.Date().ToIso();
+    if ((countedToday ? StoreInt(s, keys::COUNT_VIEWBUTTON_REWARD) : 0) <=
+        HomeContent::kVideoLimit) {
         watch("OnClickVideoReward", "watchGem");
         plan.videoGems = c.gemReward;
         gems += c.gemReward;
@@ -274,7 +276,7 @@ inline HomePlan PlanHomeSession(const HomeContent& c, const StoreJson& before,
         if (h.typeBuy != HomeContent::kAds || Owned(s, h.id) || bought >= c.maxCharacterBuy)
             continue;
         watch(card + std::to_string(h.id) + "/Controls/infoVideo/btnBuyVideo", "watchByCharacter");
-        if (StoreInt(s, "COUNT_VIEWADSCHARACTER" + std::to_string(h.id)) + 1 >= h.price) {
+        if (StoreInt(s, keys::PerHero(keys::COUNT_VIEWADSCHARACTER, h.id)) + 1 >= h.price) {
             ++bought;
             ++collected;
             plan.newHeroes.insert(h.id);
@@ -298,13 +300,13 @@ inline HomePlan PlanHomeSession(const HomeContent& c, const StoreJson& before,
     checkpoint();
 
     // Quests: the first reached step (a claim's pop-up covers the list for two seconds).
-    std::vector<int> value = StoreInts(s, "Daily Quest Value");
-    std::vector<int> done = StoreInts(s, "Daily Quest Done");
+    std::vector<int> value = StoreInts(s, keys::DailyQuestValue);
+    std::vector<int> done = StoreInts(s, keys::DailyQuestDone);
     value.resize(c.questSteps.size(), 0);
     done.resize(c.questSteps.size(), 0);
     const int login = c.QuestOf(0), heroes = c.QuestOf(3);
     if (fresh && login >= 0) value[static_cast<size_t>(login)] = 1;
-    if (auto day = engine::DateTime::Parse(s.value("Daily Quest Old Day", "")); day && login >= 0)
+    if (auto day = engine::DateTime::Parse(s.value(keys::DailyQuestOldDay, "")); day && login >= 0)
         if (engine::SecondsBetween(*day, clock) >= 86400) ++value[static_cast<size_t>(login)];
     if (heroes >= 0) value[static_cast<size_t>(heroes)] += collected;
     click("QuestButtonClick");
@@ -332,14 +334,15 @@ inline std::vector<std::string> LedgerFaults(const HomeContent& c, const StoreJs
     // run again, and nothing was credited or spent.
     if (s.empty()) return faults;
     auto fault = [&](const std::string& what) { faults.push_back(what); };
-    const int diamond = StoreInt(s, "DIAMOND");
-    const int daily = StoreInt(s, "DAILY_LOGIN_GEM"), quest = StoreInt(s, "QUEST_GEM");
-    const int offline = StoreInt(s, "OFFLINE_REWARD_GEM"), video = StoreInt(s, "WATCH_ADS_GEM");
+    const int diamond = StoreInt(s, keys::DIAMOND);
+    const int daily = StoreInt(s, keys::DAILY_LOGIN_GEM), quest = StoreInt(s, keys::QUEST_GEM);
+    const int offline = StoreInt(s, keys::OFFLINE_REWARD_GEM),
+              video = StoreInt(s, keys::WATCH_ADS_GEM);
     int spent = 0, collectedHeroes = 0, boughtHeroes = 0;
     for (const HomeContent::Hero& h : c.heroes) {
         if (!Owned(s, h.id)) {
             if (h.typeBuy == HomeContent::kAds &&
-                StoreInt(s, "COUNT_VIEWADSCHARACTER" + std::to_string(h.id)) >= h.price)
+                StoreInt(s, keys::PerHero(keys::COUNT_VIEWADSCHARACTER, h.id)) >= h.price)
                 fault("hero " + std::to_string(h.id) + ": its videos were watched, not owned");
             continue;
         }
@@ -347,7 +350,7 @@ inline std::vector<std::string> LedgerFaults(const HomeContent& c, const StoreJs
         if (h.typeBuy != HomeContent::kStarter) ++collectedHeroes;
         if (h.typeBuy == HomeContent::kDiamond || h.typeBuy == HomeContent::kAds) ++boughtHeroes;
         if (h.typeBuy == HomeContent::kAds &&
-            StoreInt(s, "COUNT_VIEWADSCHARACTER" + std::to_string(h.id)) < h.price)
+            StoreInt(s, keys::PerHero(keys::COUNT_VIEWADSCHARACTER, h.id)) < h.price)
             fault("hero " + std::to_string(h.id) + ": owned with too few videos watched");
     }
     if (diamond != daily + quest + offline + video - spent)
@@ -357,7 +360,7 @@ inline std::vector<std::string> LedgerFaults(const HomeContent& c, const StoreJs
     if (diamond < 0) fault("a negative gem balance");
 
     // The calendar: claimed days a run of 1s, each paid.
-    const std::vector<int> claimed = StoreInts(s, "Daily Reward Claimed");
+    const std::vector<int> claimed = StoreInts(s, keys::DailyRewardClaimed);
     int calendarGems = 0;
     bool past = false;
     for (size_t d = 0; d < claimed.size() && d < c.days.size(); ++d) {
@@ -376,9 +379,9 @@ inline std::vector<std::string> LedgerFaults(const HomeContent& c, const StoreJs
               std::to_string(calendarGems));
 
     // Quests: the gems of every claimed step, each step reached, targets following the steps.
-    const std::vector<int> value = StoreInts(s, "Daily Quest Value");
-    const std::vector<int> done = StoreInts(s, "Daily Quest Done");
-    const std::vector<int> target = StoreInts(s, "Daily Quest Max Value");
+    const std::vector<int> value = StoreInts(s, keys::DailyQuestValue);
+    const std::vector<int> done = StoreInts(s, keys::DailyQuestDone);
+    const std::vector<int> target = StoreInts(s, keys::DailyQuestMaxValue);
     int questGems = 0;
     for (size_t i = 0; i < c.questSteps.size() && i < done.size(); ++i) {
         const auto& steps = c.questSteps[i];
@@ -403,21 +406,22 @@ inline std::vector<std::string> LedgerFaults(const HomeContent& c, const StoreJs
     // Heroes and videos.
     // The gem videos are counted per day: the video gems are whole videos' worth, at least
     // the day's count of them (each session's share is checked by the kill test).
-    if (video % c.gemReward != 0 || video < c.gemReward * StoreInt(s, "COUNT_VIEWBUTTON_REWARD"))
+    if (video % c.gemReward != 0 ||
+        video < c.gemReward * StoreInt(s, keys::COUNT_VIEWBUTTON_REWARD))
         fault("video gems " + std::to_string(video) + " for " +
-              std::to_string(StoreInt(s, "COUNT_VIEWBUTTON_REWARD")) + " videos today");
-    if (StoreInt(s, "COLLECTED_CHARACTER") != collectedHeroes)
-        fault("heroes collected " + std::to_string(StoreInt(s, "COLLECTED_CHARACTER")) +
+              std::to_string(StoreInt(s, keys::COUNT_VIEWBUTTON_REWARD)) + " videos today");
+    if (StoreInt(s, keys::COLLECTED_CHARACTER) != collectedHeroes)
+        fault("heroes collected " + std::to_string(StoreInt(s, keys::COLLECTED_CHARACTER)) +
               " != heroes owned " + std::to_string(collectedHeroes));
     if (const int q = c.QuestOf(3); q >= 0 && At(value, static_cast<size_t>(q)) != collectedHeroes)
         fault("heroes quest counter " + std::to_string(At(value, static_cast<size_t>(q))) +
               " != heroes owned " + std::to_string(collectedHeroes));
-    if (StoreInt(s, "COUNT_CHARACTERBUY") != boughtHeroes)
-        fault("heroes bought " + std::to_string(StoreInt(s, "COUNT_CHARACTERBUY")) +
+    if (StoreInt(s, keys::COUNT_CHARACTERBUY) != boughtHeroes)
+        fault("heroes bought " + std::to_string(StoreInt(s, keys::COUNT_CHARACTERBUY)) +
               " != gem and video heroes owned " + std::to_string(boughtHeroes));
-    const int selected = StoreInt(s, "CHARACTER_CHOICED", 20);
+    const int selected = StoreInt(s, keys::CHARACTER_CHOICED, 20);
     if (!Owned(s, selected)) fault("hero " + std::to_string(selected) + " selected, not owned");
-    if (selected != 20 && StoreInt(s, "new_player" + std::to_string(selected)) != 1)
+    if (selected != 20 && StoreInt(s, keys::PerHero(keys::new_player, selected)) != 1)
         fault("hero " + std::to_string(selected) + " selected, still marked new");
     return faults;
 }
@@ -426,19 +430,20 @@ inline std::vector<std::string> LedgerFaults(const HomeContent& c, const StoreJs
 /// (The day's count of gem videos starts again each day: it is not one of them.)
 inline std::map<std::string, int> Progress(const HomeContent& c, const StoreJson& s) {
     std::map<std::string, int> p;
-    for (const char* key : {"DAILY_LOGIN_GEM", "QUEST_GEM", "OFFLINE_REWARD_GEM", "WATCH_ADS_GEM",
-                            "COLLECTED_CHARACTER", "COUNT_CHARACTERBUY"})
+    for (const char* key :
+         {keys::DAILY_LOGIN_GEM, keys::QUEST_GEM, keys::OFFLINE_REWARD_GEM, keys::WATCH_ADS_GEM,
+          keys::COLLECTED_CHARACTER, keys::COUNT_CHARACTERBUY})
         p[key] = StoreInt(s, key);
     int claimedDays = 0;
-    for (int v : StoreInts(s, "Daily Reward Claimed")) claimedDays += v == 1;
+    for (int v : StoreInts(s, keys::DailyRewardClaimed)) claimedDays += v == 1;
     p["calendar days claimed"] = claimedDays;
-    const std::vector<int> done = StoreInts(s, "Daily Quest Done");
+    const std::vector<int> done = StoreInts(s, keys::DailyQuestDone);
     for (size_t i = 0; i < done.size(); ++i) p["quest " + std::to_string(i) + " steps"] = done[i];
     for (const HomeContent::Hero& h : c.heroes) {
         p["hero " + std::to_string(h.id) + " owned"] = Owned(s, h.id);
         if (h.typeBuy == HomeContent::kAds)
             p["hero " + std::to_string(h.id) + " videos"] =
-                StoreInt(s, "COUNT_VIEWADSCHARACTER" + std::to_string(h.id));
+                StoreInt(s, keys::PerHero(keys::COUNT_VIEWADSCHARACTER, h.id));
     }
     return p;
 }

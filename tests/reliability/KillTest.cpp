@@ -19,6 +19,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/ArrayCodec.h"
 #include "engine/store/SettingsStore.h"
+#include "game/profile/StoredKeys.h"
 #include "reliability/ReliabilitySupport.h"
 #include "support/TempDir.h"
 
@@ -39,7 +40,7 @@ int KillPoints() {
 
 // The levels-completed quest counter, which a win raises in the same frame as "Level".
 int LevelsQuest(const engine::SettingsMap& values) {
-    auto it = values.find("Daily Quest Value");
+    auto it = values.find(keys::DailyQuestValue);
     if (it == values.end()) return -1;
     auto counters = engine::ArrayCodec::DecodeInts(it->second.text);
     return counters && counters->size() > 1 ? (*counters)[1] : -1;
@@ -83,8 +84,8 @@ protected:
         int level = 0;
         for (int win = 1; win <= 3; ++win) {
             auto dump = engine::ReadJsonFile(s.checkpoints + std::to_string(win) + ".json");
-            if (dump && (*dump)["store"].contains("Level"))
-                level = std::max(level, (*dump)["store"]["Level"].get<int>());
+            if (dump && (*dump)["store"].contains(keys::Level))
+                level = std::max(level, (*dump)["store"][keys::Level].get<int>());
         }
         return level;
     }
@@ -110,14 +111,14 @@ TEST_F(KillTest, EveryKillLeavesAWholeConsistentProfile) {
     std::string error;
     auto start = ReadProfile(profile / "profile.db", error);
     ASSERT_TRUE(start) << error;
-    const int levelMinusQuest = IntOf(*start, "Level") - LevelsQuest(*start);
-    int level = IntOf(*start, "Level");
+    const int levelMinusQuest = IntOf(*start, keys::Level) - LevelsQuest(*start);
+    int level = IntOf(*start, keys::Level);
     int winsKilledAfter = 0, winsLost = 0;
 
     int killed = 0;  // sessions the kill ended, rather than their own end
     for (int kill = 1; killed < kills && kill <= 2 * kills; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill) + " of " + std::to_string(kills));
-        Session session = Prepare(kill, IntOf(*start, "Wave", 1));
+        Session session = Prepare(kill, IntOf(*start, keys::Wave, 1));
         ProgramProcess game(session.args);
         ASSERT_TRUE(game.started());
         // Half the kills at any moment of the session; half just after a win was logged,
@@ -148,14 +149,14 @@ TEST_F(KillTest, EveryKillLeavesAWholeConsistentProfile) {
         }
         auto now = ReadProfile(db, error);
         ASSERT_TRUE(now) << error;
-        const int stored = IntOf(*now, "Level");
+        const int stored = IntOf(*now, keys::Level);
         const int won = LevelUps(session.events);
         EXPECT_GE(stored, level) << "a win stored before this session was lost";
         EXPECT_LE(stored, level + won) << "more wins stored than were played";
         EXPECT_GE(stored, CheckpointLevel(session)) << "a win on disk before the kill was lost";
         EXPECT_EQ(stored - LevelsQuest(*now), levelMinusQuest)
             << "a win stored in part: the level and the quest counter disagree";
-        EXPECT_EQ(IntOf(*now, "IS_MINE20"), 1);
+        EXPECT_EQ(IntOf(*now, keys::PerHero(keys::IS_MINE, 20)), 1);
         winsLost += level + won - stored;
         level = stored;
         start = std::move(now);

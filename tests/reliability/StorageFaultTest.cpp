@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/SettingsStore.h"
+#include "game/profile/StoredKeys.h"
 #include "reliability/ReliabilitySupport.h"
 #include "support/TempDir.h"
 
@@ -138,12 +139,12 @@ TEST_F(StorageFaultTest, AReadOnlyFolderIsPlayedFromMemoryWithItsProgress) {
     EXPECT_NE(err.find("its saved progress was read and is played from memory"), std::string::npos)
         << err;
     ASSERT_TRUE(dump) << err;
-    EXPECT_EQ((*dump)["store"]["Level"], 3) << "level 2 won on top of the progress read";
+    EXPECT_EQ((*dump)["store"][keys::Level], 3) << "level 2 won on top of the progress read";
     EXPECT_EQ((*dump)["saving"]["persistent"], false);
     EXPECT_EQ((*dump)["saving"]["failing"], true);
     EXPECT_EQ((*dump)["saving"]["unsaved"], true);
     fs::permissions(profile, fs::perms::owner_all, fs::perm_options::add);
-    EXPECT_EQ(IntOf(CheckLeftProfile(), "Level"), 2) << "the folder was written after all";
+    EXPECT_EQ(IntOf(CheckLeftProfile(), keys::Level), 2) << "the folder was written after all";
 }
 
 TEST_F(StorageFaultTest, AFullDiskCostsTheSavingNeverTheGameNorTheProfile) {
@@ -183,20 +184,20 @@ TEST_F(StorageFaultTest, AFullDiskCostsTheSavingNeverTheGameNorTheProfile) {
         ASSERT_EQ(status, c.status) << err;
         EXPECT_EQ(LevelUps(lastEvents), c.levels) << "the levels were won in memory";
         const engine::SettingsMap left = CheckLeftProfile();
-        EXPECT_GE(IntOf(left, "Level", 1), stored) << "progress on disk before was lost";
-        EXPECT_LE(IntOf(left, "Level", 1), stored + c.levels);
+        EXPECT_GE(IntOf(left, keys::Level, 1), stored) << "progress on disk before was lost";
+        EXPECT_LE(IntOf(left, keys::Level, 1), stored + c.levels);
         if (!c.says) {
             EXPECT_EQ(Count(err, "error: "), 0) << err;
-            EXPECT_EQ(IntOf(left, "Level"), stored + c.levels) << "every win is on disk";
+            EXPECT_EQ(IntOf(left, keys::Level), stored + c.levels) << "every win is on disk";
             // The same session with no limit, on a profile of its own: the gems it ends with.
             const fs::path limited = std::exchange(profile, dir.path() / "unlimited");
             fs::remove_all(profile, ec);
             Play(stored, nullptr, &status, &err, c.levels, false, true);
             EXPECT_EQ(status, 0) << err;
-            const int gems = IntOf(CheckLeftProfile(), "DIAMOND");
+            const int gems = IntOf(CheckLeftProfile(), keys::DIAMOND);
             profile = limited;
             EXPECT_GT(gems, 0);
-            EXPECT_EQ(IntOf(left, "DIAMOND"), gems) << "every level's gems are on disk";
+            EXPECT_EQ(IntOf(left, keys::DIAMOND), gems) << "every level's gems are on disk";
             continue;
         }
         // One line says the profile is not saved; a second, at the end, what that cost.

@@ -19,6 +19,7 @@
 #include "game/level/Game.h"
 #include "game/level/TriggerLever.h"
 #include "game/profile/GameDataController.h"
+#include "game/profile/StoredKeys.h"
 #include "game/scenes/GameScenes.h"
 #include "game/services/TuloRemoteConfig.h"
 #include "game/tutorial/LastShotPath.h"
@@ -52,9 +53,9 @@ protected:
     /// A returning player on a wave past the tutorial: the arrow swings freely and a
     /// release always drops the weight.
     static void PastTheTutorial(int wave = 2) {
-        engine::SettingsStore::SetInt("Wave", wave);
-        engine::SettingsStore::SetInt("NEW_PLAYER", 1);
-        engine::SettingsStore::SetInt("hint_tutorial", 1);
+        engine::SettingsStore::SetInt(keys::Wave, wave);
+        engine::SettingsStore::SetInt(keys::NEW_PLAYER, 1);
+        engine::SettingsStore::SetInt(keys::hint_tutorial, 1);
     }
     /// Loads the level scene and runs until the hero stands on the first lever, ready.
     void LoadLevel() {
@@ -74,7 +75,7 @@ protected:
         return Object("Map/" + LayoutName() + "/LeverUnit" + std::to_string(unit) + "/Lever/Land");
     }
     static std::string LayoutName() {
-        return "Level" + std::to_string(engine::SettingsStore::GetInt("Wave", 1));
+        return "Level" + std::to_string(engine::SettingsStore::GetInt(keys::Wave, 1));
     }
     /// Presses (or releases) the hold button the way a finger does.
     void Hold() {

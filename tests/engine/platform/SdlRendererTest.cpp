@@ -97,7 +97,7 @@ TEST_F(SdlRendererTest, TranslucentShapesBlendOnceInsideTheClip) {
 // changes is drawn as it now is.
 TEST_F(SdlRendererTest, AStillBackdropFromItsKeptCopyLooksAsDrawn) {
     auto& cam = Make("Main Camera");
-    cam.tag = "MainCamera";
+    cam.tag = engine::kMainCameraTag;
     cam.AddComponent<engine::Camera>().backgroundColor = {0.2f, 0.4f, 0.6f, 1};
     auto sprite = [&](engine::Sprite shape, Vec2 at, int order, Color colour) -> auto& {
         auto& s = Make(shape.name).AddComponent<engine::SpriteRenderer>();

@@ -53,7 +53,7 @@ TEST_F(CameraTest, MainIsTheEnabledCameraTaggedMainCamera) {
     auto& other = Make("Other").AddComponent<Camera>();
     EXPECT_EQ(Camera::main(), &other) << "without a tagged one, any enabled camera";
     auto& tagged = Make("Main Camera");
-    tagged.tag = "MainCamera";
+    tagged.tag = engine::kMainCameraTag;
     auto& main = tagged.AddComponent<Camera>();
     EXPECT_EQ(Camera::main(), &main);
     main.SetEnabled(false);

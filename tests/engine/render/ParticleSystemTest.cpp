@@ -154,7 +154,7 @@ TEST_F(ParticleTest, TheSameSeedGivesTheSameParticles) {
 
 TEST_F(ParticleTest, TheSceneRendererDrawsLivingParticlesInTheirOrder) {
     auto& cam = Make("Main Camera");
-    cam.tag = "MainCamera";
+    cam.tag = engine::kMainCameraTag;
     cam.AddComponent<engine::Camera>();
     auto& back = Make("Back").AddComponent<engine::SpriteRenderer>();
     back.sprite = engine::Sprite::Rectangle("back", {1, 1});

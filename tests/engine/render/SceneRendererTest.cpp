@@ -22,7 +22,7 @@ class SceneRendererTest : public HeadlessTest {
 protected:
     void SetUp() override {
         auto& cam = Make("Main Camera");
-        cam.tag = "MainCamera";
+        cam.tag = engine::kMainCameraTag;
         camera = &cam.AddComponent<engine::Camera>();
         camera->backgroundColor = {0.2f, 0.4f, 0.6f, 1};
     }

@@ -23,6 +23,7 @@
 #include "game/audio/AudioStab.h"
 #include "game/audio/AudioUIEffect.h"
 #include "game/audio/LevelAudioPrefab.h"
+#include "game/profile/StoredKeys.h"
 #include "support/HeadlessTest.h"
 
 namespace leverleap::testing {
@@ -37,7 +38,7 @@ class AudioManagerTest : public HeadlessTest {
 protected:
     void SetUp() override {
         engine::Random::InitState(3);
-        SettingsStore::SetInt("Audio", 0);
+        SettingsStore::SetInt(keys::Audio, 0);
         audio = &BuildLevelAudio(scene());
         Step();
         device().ClearPlays();
@@ -139,7 +140,7 @@ TEST_F(AudioManagerTest, TheMusicStartsOnTheFirstFrameWhenSoundIsOn) {
 
 TEST_F(AudioManagerTest, WithSoundOffNothingPlaysButTheMusicStillPauses) {
     ASSERT_TRUE(audio->audioSourceBG->isPlaying());
-    SettingsStore::SetInt("Audio", 1);
+    SettingsStore::SetInt(keys::Audio, 1);
     for (const Op& op :
          std::initializer_list<Op>{[](AudioManager& m) { m.ShowBGAudio(); },
                                    [](AudioManager& m) { m.ShowEffectJump(); },
@@ -171,7 +172,7 @@ TEST_F(AudioManagerTest, WithSoundOffNothingPlaysButTheMusicStillPauses) {
 }
 
 TEST_F(AudioManagerTest, AManagerMadeWithSoundOffStaysSilent) {
-    SettingsStore::SetInt("Audio", 2);
+    SettingsStore::SetInt(keys::Audio, 2);
     AudioManager& quiet = BuildLevelAudio(scene());
     Step();
     EXPECT_FALSE(quiet.audioSourceBG->isPlaying());

@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "game/effects/GemInGame.h"
+#include "game/profile/StoredKeys.h"
 #include "support/GamePlayFixture.h"
 
 namespace leverleap::testing {
@@ -33,16 +34,16 @@ class GemPayTest : public GemTest, public ::testing::WithParamInterface<PayCase>
 
 TEST_P(GemPayTest, AGemPaysTenTimesTheStartMultiplierOnce) {
     PastTheTutorial();
-    SettingsStore::SetInt("GEM_FOR_START", GetParam().gemForStart);
+    SettingsStore::SetInt(keys::GEM_FOR_START, GetParam().gemForStart);
     LoadLevel();
     GemInGame& gem = FirstGem();
-    const int before = SettingsStore::GetInt("DIAMOND");
+    const int before = SettingsStore::GetInt(keys::DIAMOND);
     engine::GameObject& sparkle = *gem.particleGem;
     const engine::Vec3 where = gem.transform().position();
 
     gem.OnTriggerEnter2D(*player().boxPlayer);
-    EXPECT_EQ(SettingsStore::GetInt("DIAMOND"), before + GetParam().payout);
-    EXPECT_EQ(SettingsStore::GetInt("IN_GAME_GEM"), GetParam().payout);
+    EXPECT_EQ(SettingsStore::GetInt(keys::DIAMOND), before + GetParam().payout);
+    EXPECT_EQ(SettingsStore::GetInt(keys::IN_GAME_GEM), GetParam().payout);
     EXPECT_TRUE(sparkle.activeSelf());
     EXPECT_EQ(sparkle.transform().parent(), nullptr) << "the sparkle stays where it was";
     EXPECT_EQ(CoinSounds(), 1);
@@ -50,7 +51,7 @@ TEST_P(GemPayTest, AGemPaysTenTimesTheStartMultiplierOnce) {
     // Still in the hero's way while it flies: a second touch pays nothing more.
     Step(10);
     gem.OnTriggerEnter2D(*player().boxPlayer);
-    EXPECT_EQ(SettingsStore::GetInt("DIAMOND"), before + GetParam().payout);
+    EXPECT_EQ(SettingsStore::GetInt(keys::DIAMOND), before + GetParam().payout);
     EXPECT_EQ(CoinSounds(), 1);
     for (auto* collider : gem.gameObject().GetComponents<engine::Collider2D>())
         EXPECT_FALSE(collider->IsEnabled()) << "its trigger is off from the first touch";
@@ -68,9 +69,9 @@ TEST_F(GemTest, OnlyTheHeroTakesAGem) {
     PastTheTutorial();
     LoadLevel();
     GemInGame& gem = FirstGem();
-    const int before = SettingsStore::GetInt("DIAMOND");
+    const int before = SettingsStore::GetInt(keys::DIAMOND);
     gem.OnTriggerEnter2D(*foot().GetComponent<engine::Collider2D>());
-    EXPECT_EQ(SettingsStore::GetInt("DIAMOND"), before);
+    EXPECT_EQ(SettingsStore::GetInt(keys::DIAMOND), before);
     EXPECT_FALSE(gem.taken);
 }
 
@@ -97,15 +98,15 @@ TEST_F(GemTest, AGemTakenAsTheMapGoesFinishesItsFlight) {
 // The tutorial's first shot of level 1 passes through the three gems laid along it.
 TEST_F(GemTest, TheFirstShotOfLevelOneCollectsTheGemsOnItsPath) {
     engine::SceneManager::LoadSceneNow(kGamePlayScreen);
-    const int before = SettingsStore::GetInt("DIAMOND");
+    const int before = SettingsStore::GetInt(keys::DIAMOND);
     while (runner.seconds() + 1e-9 < 2.0) Step();
     Hold();
     while (runner.seconds() + 1e-9 < 4.5) Step();
     Release();
     StepSeconds(2);
     EXPECT_EQ(game().score, 1);
-    EXPECT_EQ(SettingsStore::GetInt("DIAMOND"), before + 30);
-    EXPECT_EQ(SettingsStore::GetInt("IN_GAME_GEM"), 30);
+    EXPECT_EQ(SettingsStore::GetInt(keys::DIAMOND), before + 30);
+    EXPECT_EQ(SettingsStore::GetInt(keys::IN_GAME_GEM), 30);
     EXPECT_EQ(CoinSounds(), 3);
     EXPECT_GE(EventCount("ingame_gems"), 1);
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Json.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/core/Tags.h"
 #include "game/effects/GemInGame.h"
 #include "game/effects/ParticleController.h"
 #include "game/hazards/BlockController.h"
@@ -116,10 +117,10 @@ TEST_P(HazardBuildTest, ItsColliderCarriesTheTagTheHeroReactsTo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, HazardBuildTest,
-                         ::testing::Values(KindCase{HazardKind::spike, "spike", false},
-                                           KindCase{HazardKind::wood, "Wood", true},
-                                           KindCase{HazardKind::box, "box", true},
-                                           KindCase{HazardKind::stone, "stone", false}));
+                         ::testing::Values(KindCase{HazardKind::spike, tags::spike, false},
+                                           KindCase{HazardKind::wood, tags::Wood, true},
+                                           KindCase{HazardKind::box, tags::box, true},
+                                           KindCase{HazardKind::stone, tags::stone, false}));
 
 TEST_F(GamePlayTest, TheShippedLevelsHoldGemsEveryKindOfHazardAndBlocksInFourDirections) {
     auto data = DataLevel::Load();

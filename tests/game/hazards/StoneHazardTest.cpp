@@ -1,6 +1,7 @@
 // A stone of the level, met by the hero in flight, ends the attempt as any other blow does.
 
 #include "engine/physics/BoxCollider2D.h"
+#include "game/core/Tags.h"
 #include "support/GamePlayFixture.h"
 
 namespace leverleap::testing {
@@ -13,7 +14,7 @@ TEST_F(StoneHazardTest, AStoneMetInFlightKnocksTheHeroDownAndTheAttemptEnds) {
     LoadLevel();
     // A stone dropped right onto where he stands.
     engine::GameObject& stone = Make("LevelStone");
-    stone.tag = "stone";
+    stone.tag = tags::stone;
     const engine::Vec3 at = player().transform().position();
     stone.transform().SetPosition({at.x, at.y + 0.6f, 0});
     stone.AddComponent<engine::BoxCollider2D>().SetSize({0.6f, 0.6f});

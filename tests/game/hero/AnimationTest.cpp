@@ -8,6 +8,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/hero/AnimationController.h"
+#include "game/profile/StoredKeys.h"
 #include "game/ui/AnimUI.h"
 #include "support/GamePlayFixture.h"
 
@@ -77,8 +78,8 @@ TEST_F(AnimationTest, CharacterSkinIsOneForChar1TwoForChar2AndZeroForAnyOther) {
 
 TEST_F(AnimationTest, TheChosenHeroOneWaitsInHisOwnIdle) {
     PastTheTutorial();
-    engine::SettingsStore::SetInt("CHARACTER_CHOICED", 1);
-    engine::SettingsStore::SetInt("IS_MINE1", 1);
+    engine::SettingsStore::SetInt(keys::CHARACTER_CHOICED, 1);
+    engine::SettingsStore::SetInt(keys::PerHero(keys::IS_MINE, 1), 1);
     LoadLevel();
     EXPECT_EQ(player().skeleton->skinName(), "Char1");
     EXPECT_EQ(player().skeleton->initialSkinName, "Char1");

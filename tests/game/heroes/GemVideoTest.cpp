@@ -5,6 +5,7 @@
 #include "engine/store/SettingsStore.h"
 #include "game/effects/CoinFly.h"
 #include "game/effects/CoinFlyPrefab.h"
+#include "game/profile/StoredKeys.h"
 #include "tests/game/heroes/HeroesFixture.h"
 
 namespace leverleap::testing {
@@ -47,11 +48,11 @@ TEST_F(GemVideo, TheDaysCountStartsAgainAtMidnightNotTwentyFourHoursLater) {
     EXPECT_EQ(store().GetCountViewButtonReward(), 31) << "still today";
     engine::Clock::Advance(2 * 60);  // 00:01 the next day
     EXPECT_EQ(store().GetCountViewButtonReward(), 0);
-    EXPECT_EQ(engine::SettingsStore::GetInt("COUNT_VIEWBUTTON_REWARD"), 0) << "stored so";
+    EXPECT_EQ(engine::SettingsStore::GetInt(keys::COUNT_VIEWBUTTON_REWARD), 0) << "stored so";
 
     // An older profile's count, stored without its day, is from an earlier day.
-    engine::SettingsStore::DeleteKey("COUNT_VIEWBUTTON_REWARD_DAY");
-    engine::SettingsStore::SetInt("COUNT_VIEWBUTTON_REWARD", 31);
+    engine::SettingsStore::DeleteKey(keys::COUNT_VIEWBUTTON_REWARD_DAY);
+    engine::SettingsStore::SetInt(keys::COUNT_VIEWBUTTON_REWARD, 31);
     EXPECT_EQ(store().GetCountViewButtonReward(), 0);
 }
 

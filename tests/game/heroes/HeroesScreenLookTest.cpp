@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/heroes/ConveyorController.h"
 #include "game/language/Localization.h"
+#include "game/profile/StoredKeys.h"
 #include "tests/game/heroes/HeroesFixture.h"
 
 namespace leverleap::testing {
@@ -56,7 +57,7 @@ protected:
         text << file.rdbuf();
         content.Write("Strings/" + code + ".json", text.str());
         // As the language list stores it; the profile applies it when it wakes.
-        engine::SettingsStore::SetString("LANGUAGE_KEY", code);
+        engine::SettingsStore::SetString(keys::LANGUAGE_KEY, code);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "game/home/ExitPanelController.h"
 #include "game/home/HomeFixture.h"
+#include "game/profile/StoredKeys.h"
 
 namespace leverleap::testing {
 namespace {
@@ -10,8 +11,8 @@ namespace {
 using engine::SettingsStore;
 
 TEST_F(HomeTest, YesReportsTheSessionOnceResetsItsCountersAndQuits) {
-    SettingsStore::SetInt("die_count_session", 4);
-    SettingsStore::SetInt("revive_count_session", 2);
+    SettingsStore::SetInt(keys::die_count_session, 4);
+    SettingsStore::SetInt(keys::revive_count_session, 2);
     MenuScreenController& home = LoadHome();
     PressEscape();
     ASSERT_TRUE(Shown(home.exitPanel));
@@ -21,8 +22,8 @@ TEST_F(HomeTest, YesReportsTheSessionOnceResetsItsCountersAndQuits) {
     EXPECT_EQ(quits[0]["params"]["die_count"], 4);
     EXPECT_EQ(quits[0]["params"]["revive_count"], 2);
     EXPECT_TRUE(log.Contains("die Sesion14 revive Sesion12"));
-    EXPECT_EQ(SettingsStore::GetInt("die_count_session"), 0);
-    EXPECT_EQ(SettingsStore::GetInt("revive_count_session"), 0);
+    EXPECT_EQ(SettingsStore::GetInt(keys::die_count_session), 0);
+    EXPECT_EQ(SettingsStore::GetInt(keys::revive_count_session), 0);
     EXPECT_TRUE(engine::Application::isQuitRequested());
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/home/HomeFixture.h"
 #include "game/profile/GameDataController.h"
+#include "game/profile/StoredKeys.h"
 
 namespace leverleap::testing {
 namespace {
@@ -31,7 +32,7 @@ TEST_F(HomeTest, OfflineGemsWithNothingEarnedSayWhenTheNextGemComes) {
     EXPECT_FALSE(home.isShowPopupPanel);
 
     // With gems waiting, the button opens the reward itself.
-    SettingsStore::SetInt("Offline Reward Reward", 12);
+    SettingsStore::SetInt(keys::OfflineRewardReward, 12);
     Tap("OfflineRewardButtonClick");
     EXPECT_TRUE(Shown(home.offlineRewardPanel));
     EXPECT_FALSE(Shown(home.panelOfflineNothing));

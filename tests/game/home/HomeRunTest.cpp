@@ -7,6 +7,7 @@
 #include "app/BotPilot.h"
 #include "engine/core/Json.h"
 #include "game/home/MenuScreenController.h"
+#include "game/profile/StoredKeys.h"
 #include "support/BotScript.h"
 #include "support/GamePlayFixture.h"
 
@@ -48,9 +49,10 @@ protected:
     }
     /// Plays the level with the bot's hand until it is won.
     void WinTheLevel() {
-        const int level = SettingsStore::GetInt("Level", 1);
+        const int level = SettingsStore::GetInt(keys::Level, 1);
         BotPilot pilot;
-        for (int frame = 0; frame < 6000 && SettingsStore::GetInt("Level", 1) == level; ++frame) {
+        for (int frame = 0; frame < 6000 && SettingsStore::GetInt(keys::Level, 1) == level;
+             ++frame) {
             pilot.BeforeFrame();
             Step();
         }
@@ -58,7 +60,7 @@ protected:
     }
     /// What the level screen's home buttons do: the player is back from a level.
     void ComeHome() {
-        SettingsStore::SetInt("rate", 1);
+        SettingsStore::SetInt(keys::rate, 1);
         SceneManager::LoadScene(kMainScreen);
         Step();
         Step();
@@ -79,22 +81,22 @@ TEST_F(HomeRun, HomeStartLevelWonHomeShowsTheRateBoxAtLevelThreeOnly) {
     const int loadsBefore = SceneManager::loadCount();
     WinTheLevel();
     while (SceneManager::loadCount() == loadsBefore && runner.seconds() < first + 20) Step();
-    EXPECT_EQ(SettingsStore::GetInt("Level"), 2);
+    EXPECT_EQ(SettingsStore::GetInt(keys::Level), 2);
     EXPECT_TRUE(InLevel());
 
     ComeHome();
     EXPECT_EQ(SceneManager::GetActiveScene().name(), kMainScreen);
     EXPECT_FALSE(RateBoxShown()) << "level 2 is not a multiple of 3";
-    EXPECT_EQ(SettingsStore::GetInt("rate"), 1);
+    EXPECT_EQ(SettingsStore::GetInt(keys::rate), 1);
 
     // Level 2 from home, won.
     StartLevel();
     WinTheLevel();
-    ASSERT_EQ(SettingsStore::GetInt("Level"), 3);
+    ASSERT_EQ(SettingsStore::GetInt(keys::Level), 3);
 
     ComeHome();
     EXPECT_TRUE(RateBoxShown()) << "home at level 3";
-    EXPECT_EQ(SettingsStore::GetInt("rate"), 0);
+    EXPECT_EQ(SettingsStore::GetInt(keys::rate), 0);
     // Later; home once more from the level, with no level finished between: not again.
     Object("Canvas/panelRatebox").SetActive(false);
     SceneManager::LoadScene(kGamePlayScreen);
@@ -142,11 +144,11 @@ TEST(HomeScript, AFreshProfilePlaysFromHomeIntoALevelWinsItAndComesBackHome) {
     EXPECT_FALSE(active(home, "Canvas/panelRatebox"));
     EXPECT_EQ(read("level.json")["scene"], "GamePlayScreen");
     const auto won = read("won.json");
-    EXPECT_EQ(won["store"]["Level"], 2);
-    EXPECT_EQ(won["store"]["bgId"], 2);
+    EXPECT_EQ(won["store"][keys::Level], 2);
+    EXPECT_EQ(won["store"][keys::bgId], 2);
     const auto again = read("again.json");
     EXPECT_EQ(again["scene"], "MainScreen");
-    EXPECT_EQ(again["store"]["Level"], 2);
+    EXPECT_EQ(again["store"][keys::Level], 2);
     EXPECT_FALSE(active(again, "Canvas/panelRatebox")) << "level 2, and no return from a level";
     auto events = engine::ReadTextFile(run.path() / "events.ndjson");
     ASSERT_TRUE(events);

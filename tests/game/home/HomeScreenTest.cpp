@@ -19,6 +19,7 @@
 #include "game/home/ExitPanelController.h"
 #include "game/home/HomeFixture.h"
 #include "game/home/MainHomeController.h"
+#include "game/profile/StoredKeys.h"
 #include "game/services/FacebookManager.h"
 
 namespace leverleap::testing {
@@ -63,9 +64,9 @@ TEST_F(HomeTest, TheBackdropSpansTheScreenFromTabletToTheWidestPhone) {
 }
 
 TEST_F(HomeTest, TheStoredProfileIsWhatTheScreenShows) {
-    SettingsStore::SetInt("DIAMOND", 1250);
-    SettingsStore::SetInt("CHARACTER_CHOICED", 7);
-    SettingsStore::SetInt("Audio", 1);
+    SettingsStore::SetInt(keys::DIAMOND, 1250);
+    SettingsStore::SetInt(keys::CHARACTER_CHOICED, 7);
+    SettingsStore::SetInt(keys::Audio, 1);
     MenuScreenController& home = LoadHome();
     EXPECT_EQ(home.diamondText->text, "1250");
     EXPECT_EQ(home.playerStart->skinName(), "Char7");
@@ -84,23 +85,23 @@ TEST_F(HomeTest, TheBackgroundCounterChoosesItsGroupOfSix) {
     const Case cases[] = {{1, 0, false},  {6, 0, false},  {7, 1, false}, {12, 1, false},
                           {13, 2, false}, {23, 3, false}, {24, 3, true}, {25, 4, true}};
     for (const Case& c : cases) {
-        SettingsStore::SetInt("bgId", c.bgId);
+        SettingsStore::SetInt(keys::bgId, c.bgId);
         MenuScreenController& home = LoadHome();
         EXPECT_EQ(home.id, c.group) << "bgId " << c.bgId;
         EXPECT_EQ(MenuScreenController::BackgroundGroup(c.bgId), c.group) << c.bgId;
         EXPECT_EQ(home.posBG->sprite->name, home.spritesBG[static_cast<size_t>(c.group)].name);
-        EXPECT_EQ(SettingsStore::GetInt("bgId", 1), c.reset ? 0 : c.bgId) << "bgId " << c.bgId;
+        EXPECT_EQ(SettingsStore::GetInt(keys::bgId, 1), c.reset ? 0 : c.bgId) << "bgId " << c.bgId;
     }
 }
 
 TEST_F(HomeTest, ACounterPastTheLastPictureShowsTheLastPicture) {
     // Levels won in one visit raise the counter past maxIdBg before home is seen again.
-    SettingsStore::SetInt("bgId", 60);  // group 9; five pictures are drawn
+    SettingsStore::SetInt(keys::bgId, 60);  // group 9; five pictures are drawn
     MenuScreenController& home = LoadHome();
     const int last = static_cast<int>(home.spritesBG.size()) - 1;
     EXPECT_EQ(home.id, last);
     EXPECT_EQ(home.posBG->sprite->name, home.spritesBG.back().name);
-    EXPECT_EQ(SettingsStore::GetInt("bgId", 1), 0);
+    EXPECT_EQ(SettingsStore::GetInt(keys::bgId, 1), 0);
 }
 
 // The rate box: after coming home from a level, at the levels the tuning value names.
@@ -113,36 +114,36 @@ TEST_F(HomeTest, TheRateBoxShowsAtTheLevelsOfThePerLevelValue) {
     for (const Case& c : cases) {
         UseRemote(R"({"rate_dialog_show_per_level": )" + std::to_string(c.perLevel) + "}");
         for (int level = 1; level <= 9; ++level) {
-            SettingsStore::SetInt("Level", level);
-            SettingsStore::SetInt("rate", 1);              // back from a level
-            SettingsStore::SetInt("Rate Box Is Show", 0);  // a level was finished
+            SettingsStore::SetInt(keys::Level, level);
+            SettingsStore::SetInt(keys::rate, 1);           // back from a level
+            SettingsStore::SetInt(keys::RateBoxIsShow, 0);  // a level was finished
             MenuScreenController& home = LoadHome();
             const bool expected =
                 std::find(c.showsAt.begin(), c.showsAt.end(), level) != c.showsAt.end();
             EXPECT_EQ(Shown(home.panelRatebox), expected)
                 << "per level " << c.perLevel << ", level " << level;
-            EXPECT_EQ(SettingsStore::GetInt("rate"), expected ? 0 : 1);
+            EXPECT_EQ(SettingsStore::GetInt(keys::rate), expected ? 0 : 1);
         }
     }
 }
 
 TEST_F(HomeTest, TheRateBoxShowsOncePerLevelFinishAndNeverAfterARating) {
-    SettingsStore::SetInt("Level", 3);
-    SettingsStore::SetInt("rate", 1);
+    SettingsStore::SetInt(keys::Level, 3);
+    SettingsStore::SetInt(keys::rate, 1);
     MenuScreenController& home = LoadHome();
     ASSERT_TRUE(Shown(home.panelRatebox));
     EXPECT_TRUE(GameDataController::dataController->GetRateBoxIsShow());
-    EXPECT_EQ(SettingsStore::GetInt("rate"), 0);
+    EXPECT_EQ(SettingsStore::GetInt(keys::rate), 0);
 
     // Home again from the same level, no level finished between.
-    SettingsStore::SetInt("rate", 1);
+    SettingsStore::SetInt(keys::rate, 1);
     EXPECT_FALSE(Shown(LoadHome().panelRatebox));
-    EXPECT_EQ(SettingsStore::GetInt("rate"), 1);
+    EXPECT_EQ(SettingsStore::GetInt(keys::rate), 1);
 
     // A finish clears the flag; a rated game never offers the box again.
     GameDataController::dataController->SetRateBoxIsShow(false);
     GameDataController::dataController->SetRateBoxNeverShow(1);
-    SettingsStore::SetInt("Level", 6);
+    SettingsStore::SetInt(keys::Level, 6);
     EXPECT_FALSE(Shown(LoadHome().panelRatebox));
     GameDataController::dataController->SetRateBoxNeverShow(0);
     EXPECT_TRUE(Shown(LoadHome().panelRatebox));
@@ -161,15 +162,15 @@ TEST_F(HomeTest, RateRulesAtTheEdgesOfThirtyTwoBitsNeitherCrashNorShowByMistake)
                           {"-1", 0, false}};
     for (const Case& c : cases) {
         UseRemote(std::string(R"({"rate_dialog_show_per_level": )") + c.value + "}");
-        SettingsStore::SetInt("Level", c.level);
-        SettingsStore::SetInt("rate", 1);
-        SettingsStore::SetInt("Rate Box Is Show", 0);
+        SettingsStore::SetInt(keys::Level, c.level);
+        SettingsStore::SetInt(keys::rate, 1);
+        SettingsStore::SetInt(keys::RateBoxIsShow, 0);
         EXPECT_EQ(Shown(LoadHome().panelRatebox), c.shows) << c.value;
     }
 }
 
 TEST_F(HomeTest, EscapeOpensTheExitPanelOnlyWhileNoPopupIsOpen) {
-    SettingsStore::SetFloat("claim_daily", 1);  // today's reward is claimed
+    SettingsStore::SetFloat(keys::claim_daily, 1);  // today's reward is claimed
     MenuScreenController& home = LoadHome();
     StepSeconds(0.05);  // the start-up pop-ups have run
     using Opener = void (MenuScreenController::*)();
@@ -198,7 +199,7 @@ TEST_F(HomeTest, EscapeOpensTheExitPanelOnlyWhileNoPopupIsOpen) {
 }
 
 TEST_F(HomeTest, TheBackKeyClosesTheSettingsTheirLanguageListAndTheRankingOneAtATime) {
-    SettingsStore::SetFloat("claim_daily", 1);  // no calendar over the buttons at the start
+    SettingsStore::SetFloat(keys::claim_daily, 1);  // no calendar over the buttons at the start
     MenuScreenController& home = LoadHome();
     StepSeconds(0.05);
     Tap("ShowSetting");
@@ -229,8 +230,8 @@ TEST_F(HomeTest, TheBackKeyClosesTheSettingsTheirLanguageListAndTheRankingOneAtA
 }
 
 TEST_F(HomeTest, TheBackKeyClosesTheRateBoxNotOpeningTheExitPanelOverIt) {
-    SettingsStore::SetInt("Level", 3);
-    SettingsStore::SetInt("rate", 1);          // back from a level at a level the box is offered
+    SettingsStore::SetInt(keys::Level, 3);
+    SettingsStore::SetInt(keys::rate, 1);      // back from a level at a level the box is offered
     GameDataController::isLoadOnStart = true;  // the same process: no start-up pop-ups
     MenuScreenController& home = LoadHome();
     StepSeconds(0.05);
@@ -238,7 +239,7 @@ TEST_F(HomeTest, TheBackKeyClosesTheRateBoxNotOpeningTheExitPanelOverIt) {
     PressEscape();
     EXPECT_FALSE(Shown(home.panelRatebox)) << "closed as its later button closes it";
     EXPECT_FALSE(Shown(home.exitPanel)) << "the press that closes the box asks nothing more";
-    EXPECT_EQ(SettingsStore::GetInt("Rate Box Never Show"), 0) << "offered again later";
+    EXPECT_EQ(SettingsStore::GetInt(keys::RateBoxNeverShow), 0) << "offered again later";
     PressEscape();
     EXPECT_TRUE(Shown(home.exitPanel)) << "with the box gone, back offers to leave";
     PressEscape();
@@ -288,8 +289,8 @@ TEST_F(HomeTest, TheStartButtonClosesTheScreenAtOneAndAHalfSecondsAndLoadsTheLev
 }
 
 TEST_F(HomeTest, GoingToTheBackgroundTwiceReportsTheSecondSessionEmpty) {
-    SettingsStore::SetInt("die_count_session", 3);
-    SettingsStore::SetInt("revive_count_session", 1);
+    SettingsStore::SetInt(keys::die_count_session, 3);
+    SettingsStore::SetInt(keys::revive_count_session, 1);
     GameDataController& store = GameDataController::CreateOrWake(scene());
     store.SetIsRevived(true);
     LoadHome();
@@ -313,7 +314,7 @@ TEST_F(HomeTest, GoingToTheBackgroundTwiceReportsTheSecondSessionEmpty) {
 }
 
 TEST_F(HomeTest, AButtonPressedManyTimesClicksOnceASound) {
-    SettingsStore::SetFloat("claim_daily", 1);  // no calendar over the buttons at the start
+    SettingsStore::SetFloat(keys::claim_daily, 1);  // no calendar over the buttons at the start
     MenuScreenController& home = LoadHome();
     engine::Button& settings = *Object("ShowSetting").GetComponent<engine::Button>();
     const int listeners = settings.onClick.listenerCount();
@@ -333,11 +334,11 @@ TEST_F(HomeTest, AButtonPressedManyTimesClicksOnceASound) {
 }
 
 TEST_F(HomeTest, TheSoundSwitchIsStoredAndShownAfterARestart) {
-    SettingsStore::SetFloat("claim_daily", 1);  // no calendar over the settings at the start
+    SettingsStore::SetFloat(keys::claim_daily, 1);  // no calendar over the settings at the start
     LoadHome();
     Tap("ShowSetting");
     Tap("Canvas/panelSetting/Box/Onsound");  // the face showing sound on turns it off
-    EXPECT_EQ(SettingsStore::GetInt("Audio"), 1);
+    EXPECT_EQ(SettingsStore::GetInt(keys::Audio), 1);
     EXPECT_EQ(Events("button_click").back()["params"]["button_name"], "OffSound");
     MenuScreenController& again = RestartHome();
     CloseStartUpPopups();
@@ -345,7 +346,7 @@ TEST_F(HomeTest, TheSoundSwitchIsStoredAndShownAfterARestart) {
     EXPECT_TRUE(again.Offsound->gameObject().activeSelf());
     Tap("ShowSetting");
     Tap("Canvas/panelSetting/Box/Offsound");
-    EXPECT_EQ(SettingsStore::GetInt("Audio"), 0);
+    EXPECT_EQ(SettingsStore::GetInt(keys::Audio), 0);
     EXPECT_TRUE(again.Onsound->gameObject().activeSelf());
 }
 
@@ -358,7 +359,7 @@ TEST_F(HomeTest, APendingOfflineRewardOpensItsPanelFirstAndKeepsTheDailyPanelShu
     const Case cases[] = {
         {0, 0, false, true}, {120, 0, true, false}, {0, 1, false, false}, {-5, 0, false, true}};
     for (const Case& c : cases) {
-        SettingsStore::SetFloat("claim_daily", c.claimDaily);
+        SettingsStore::SetFloat(keys::claim_daily, c.claimDaily);
         GameDataController::isLoadOnStart = false;  // a new process: the pop-ups run
         engine::SceneManager::LoadSceneNow(kMainScreen);
         MenuScreenController& home =
@@ -370,19 +371,19 @@ TEST_F(HomeTest, APendingOfflineRewardOpensItsPanelFirstAndKeepsTheDailyPanelShu
         home.offlineRewardPanel = offline;
         home.dailyRewardPanel = daily;
         Step();  // the store's first frame computes the pending gems; the pop-ups follow
-        SettingsStore::SetInt("Offline Reward Reward", c.pending);
+        SettingsStore::SetInt(keys::OfflineRewardReward, c.pending);
         StepSeconds(0.05);
         EXPECT_EQ(offline.activeSelf(), c.offline) << c.pending << " " << c.claimDaily;
         EXPECT_EQ(daily.activeSelf(), c.daily) << c.pending << " " << c.claimDaily;
         EXPECT_EQ(home.checkShow, c.offline);
         EXPECT_TRUE(home.isShowPopupPanel) << "the daily reward's call sets it in every case";
-        EXPECT_EQ(SettingsStore::GetInt("Offline Reward Reward"), std::max(c.pending, 0));
+        EXPECT_EQ(SettingsStore::GetInt(keys::OfflineRewardReward), std::max(c.pending, 0));
     }
 }
 
 TEST_F(HomeTest, TheRankingShowsNoFriendsBesideTheLogInButtonUntilTheNetworkFindsSome) {
-    SettingsStore::SetFloat("claim_daily", 1);
-    SettingsStore::SetInt("Level", 4);
+    SettingsStore::SetFloat(keys::claim_daily, 1);
+    SettingsStore::SetInt(keys::Level, 4);
     auto owned = std::make_unique<engine::LocalSocialNetwork>();
     engine::LocalSocialNetwork& social = *owned;
     engine::Services::SetSocial(std::move(owned));
@@ -430,7 +431,7 @@ TEST_F(HomeTest, TheRankingShowsNoFriendsBesideTheLogInButtonUntilTheNetworkFind
 }
 
 TEST_F(HomeTest, InTheHomeSceneTheHeroesButtonWidensTheEndCardsAndEveryHeroStaysPut) {
-    SettingsStore::SetFloat("claim_daily", 1);
+    SettingsStore::SetFloat(keys::claim_daily, 1);
     LoadHome();
     StepSeconds(0.05);
     ShopMainHomeController& strip = *MainHomeController::instance->shopMainHomeController;

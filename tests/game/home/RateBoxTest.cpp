@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "game/home/HomeFixture.h"
 #include "game/home/RateBoxController.h"
+#include "game/profile/StoredKeys.h"
 
 namespace leverleap::testing {
 namespace {
@@ -16,8 +17,8 @@ class RateBoxTest : public HomeTest {
 protected:
     // The box offered as the home screen offers it: home at level 3 from a level.
     RateBoxController& Offer() {
-        SettingsStore::SetInt("Level", 3);
-        SettingsStore::SetInt("rate", 1);
+        SettingsStore::SetInt(keys::Level, 3);
+        SettingsStore::SetInt(keys::rate, 1);
         MenuScreenController& home = LoadHome();
         EXPECT_TRUE(Shown(home.panelRatebox));
         Step();  // the box's first frame
@@ -53,7 +54,7 @@ TEST_F(RateBoxTest, FourStarsStopTheBoxForGoodWithoutTheStore) {
     Tap("Canvas/panelRatebox/Box/RateClick");
     EXPECT_TRUE(engine::Application::openedUrls.empty());
     EXPECT_TRUE(Shown(box.thankPanel));
-    EXPECT_EQ(SettingsStore::GetInt("Rate Box Never Show"), 1);
+    EXPECT_EQ(SettingsStore::GetInt(keys::RateBoxNeverShow), 1);
     EXPECT_TRUE(log.Contains("Never Show!!!"));
 }
 
@@ -66,7 +67,7 @@ TEST_F(RateBoxTest, TheFifthStarThenTheSecondKeepsFiveLitAndOpensTheStorePage) {
     Tap("Canvas/panelRatebox/Box/RateClick");
     ASSERT_EQ(engine::Application::openedUrls.size(), 1u);
     EXPECT_EQ(engine::Application::openedUrls[0], "market://details?id=com.leverleap.game");
-    EXPECT_EQ(SettingsStore::GetInt("Rate Box Never Show"), 1);
+    EXPECT_EQ(SettingsStore::GetInt(keys::RateBoxNeverShow), 1);
 }
 
 TEST_F(RateBoxTest, LaterClosesTheBoxAndLeavesItOnOffer) {
@@ -74,7 +75,7 @@ TEST_F(RateBoxTest, LaterClosesTheBoxAndLeavesItOnOffer) {
     Star(0);
     Tap("Canvas/panelRatebox/Box/LaterClick");
     EXPECT_FALSE(box.gameObject().activeSelf());
-    EXPECT_EQ(SettingsStore::GetInt("Rate Box Never Show"), 0);
+    EXPECT_EQ(SettingsStore::GetInt(keys::RateBoxNeverShow), 0);
     EXPECT_TRUE(engine::Application::openedUrls.empty());
 }
 
@@ -98,7 +99,7 @@ TEST_F(RateBoxTest, FiveStarsWithoutAStoreLinkSayWhyNothingOpens) {
     Tap("Canvas/panelRatebox/Box/RateClick");
     EXPECT_TRUE(engine::Application::openedUrls.empty());
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no store link"));
-    EXPECT_EQ(SettingsStore::GetInt("Rate Box Never Show"), 1);
+    EXPECT_EQ(SettingsStore::GetInt(keys::RateBoxNeverShow), 1);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/home/HomeFixture.h"
 #include "game/home/MainScreenPanels.h"
 #include "game/language/UILanguageChoiced.h"
+#include "game/profile/StoredKeys.h"
 
 namespace leverleap::testing {
 namespace {
@@ -16,14 +17,14 @@ TEST_F(HomeTest, TheDevicesLanguageIsShownUntilTheChosenOneIsStoredAndKept) {
     MenuScreenController& home = LoadHome();
     EXPECT_EQ(home.txtLanguage->text, "Vietnamese");
     EXPECT_TRUE(log.Contains("texr Vietnamese"));
-    EXPECT_EQ(SettingsStore::GetString("LANGUAGE_KEY"), "");
+    EXPECT_EQ(SettingsStore::GetString(keys::LANGUAGE_KEY), "");
 
     Tap("ShowSetting");
     Tap("Canvas/panelSetting/Box/ShowScrollLanguage");
     ASSERT_TRUE(Shown(home.panelScrollLanguage));
     Tap("Canvas/panelScrollLanguage/Box/btnLanguage6");
     EXPECT_EQ(home.txtLanguage->text, "Русский");
-    EXPECT_EQ(SettingsStore::GetString("LANGUAGE_KEY"), "Русский");
+    EXPECT_EQ(SettingsStore::GetString(keys::LANGUAGE_KEY), "Русский");
     EXPECT_FALSE(Shown(home.panelScrollLanguage));
 
     MenuScreenController& again = RestartHome();

@@ -9,7 +9,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/EventDispatcher.h"
+#include "game/core/Tags.h"
 #include "game/levelscreen/UIGameController.h"
+#include "game/profile/StoredKeys.h"
 #include "support/GamePlayFixture.h"
 
 namespace leverleap::testing {
@@ -123,8 +125,8 @@ TEST_F(GamePlayTest, TwoDeathPostsForOneDeathAreHandledOnce) {
     Step();
     EXPECT_TRUE(player().isDie);
     EXPECT_FALSE(game().isAllowInitWeight);
-    EXPECT_EQ(SettingsStore::GetInt("COUNT_DIELEVER"), 1);
-    EXPECT_EQ(SettingsStore::GetInt("DIE_COUNT_USER"), 1);
+    EXPECT_EQ(SettingsStore::GetInt(keys::COUNT_DIELEVER), 1);
+    EXPECT_EQ(SettingsStore::GetInt(keys::DIE_COUNT_USER), 1);
     EXPECT_EQ(GameDataController::dataController->GetDailyQuestDieValue(), questDeaths + 1);
     EXPECT_EQ(EventCount("player_death"), 2);  // analytics and the social network's log
 }
@@ -158,7 +160,7 @@ TEST_F(GamePlayTest, ASecondLoadLeavesNoDeadInstanceBehind) {
     EXPECT_FALSE(firstPlayer);
     ASSERT_TRUE(Game::instance);
     ASSERT_TRUE(Player::instance);
-    EXPECT_EQ(&Player::instance->gameObject(), engine::GameObject::FindWithTag("Player"));
+    EXPECT_EQ(&Player::instance->gameObject(), engine::GameObject::FindWithTag(tags::Player));
     EXPECT_EQ(Game::instance->player.get(), Player::instance.get());
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/ui/Text.h"
+#include "game/profile/StoredKeys.h"
 #include "support/GamePlayFixture.h"
 
 namespace leverleap::testing {
@@ -81,8 +82,8 @@ TEST_F(LevelPlay, LevelsOneToFiveArePassedThroughTheHoldButton) {
     }
     StepUntil(kPlay.back().up + shift + 5.0);
     EXPECT_FALSE(log.Contains("rag doll"));
-    EXPECT_EQ(SettingsStore::GetInt("Level"), 6);
-    EXPECT_EQ(SettingsStore::GetInt("Wave"), 6);
+    EXPECT_EQ(SettingsStore::GetInt(keys::Level), 6);
+    EXPECT_EQ(SettingsStore::GetInt(keys::Wave), 6);
     EXPECT_EQ(EventCount("level_up"), 2 * 5);  // analytics and the social network's log
     EXPECT_EQ(landings, static_cast<int>(kLevelOne.size() + kPlay.size()));
 }
@@ -123,9 +124,9 @@ TEST(LevelScript, WinningLevelOneAdvancesTheProfileAndLoadsLevelTwo) {
     auto dump = engine::ReadJsonFile(run / "dump.json");
     ASSERT_TRUE(dump);
     const auto& store = (*dump)["store"];
-    EXPECT_EQ(store["Wave"], 2);
-    EXPECT_EQ(store["Level"], 2);
-    EXPECT_EQ(store["hint_tutorial"], 1);
+    EXPECT_EQ(store[keys::Wave], 2);
+    EXPECT_EQ(store[keys::Level], 2);
+    EXPECT_EQ(store[keys::hint_tutorial], 1);
     bool levelTwo = false;
     for (const auto& object : (*dump)["objects"])
         if (object["path"] == "Map/Level2") levelTwo = true;

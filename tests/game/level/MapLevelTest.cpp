@@ -13,6 +13,7 @@
 #include "game/level/InitLever.h"
 #include "game/level/LevelLayout.h"
 #include "game/level/MapLevel.h"
+#include "game/profile/StoredKeys.h"
 #include "support/GamePlayFixture.h"
 
 namespace leverleap::testing {
@@ -23,9 +24,9 @@ using engine::SettingsStore;
 TEST_F(GamePlayTest, AWavePastTheLastLayoutPlaysTheLastAndStoresIt) {
     auto data = DataLevel::Load();
     ASSERT_TRUE(data);
-    SettingsStore::SetInt("Wave", data->maxLevel + 1);
+    SettingsStore::SetInt(keys::Wave, data->maxLevel + 1);
     LoadLevel();
-    EXPECT_EQ(SettingsStore::GetInt("Wave"), data->maxLevel);
+    EXPECT_EQ(SettingsStore::GetInt(keys::Wave), data->maxLevel);
     engine::GameObject& layout = Object("Map/Level" + std::to_string(data->maxLevel));
     const auto& units = layout.transform().children();
     ASSERT_GE(units.size(), 3u);
@@ -38,10 +39,10 @@ TEST_F(GamePlayTest, AWavePastTheLastLayoutPlaysTheLastAndStoresIt) {
 }
 
 TEST_F(GamePlayTest, AStoredWaveBelowOnePlaysLevelOneWithAWarning) {
-    SettingsStore::SetInt("Wave", -3);
+    SettingsStore::SetInt(keys::Wave, -3);
     LoadLevel();
     EXPECT_TRUE(engine::GameObject::Find("Map/Level1"));
-    EXPECT_EQ(SettingsStore::GetInt("Wave"), 1);
+    EXPECT_EQ(SettingsStore::GetInt(keys::Wave), 1);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "stored Wave -3 is below 1"));
 }
 
@@ -51,12 +52,12 @@ TEST_F(GamePlayTest, TheMapObeysTheHoldersLimits) {
     LoadLevel();
     ASSERT_TRUE(MainController::instance);
     MainController::instance->data = {2, 5};
-    SettingsStore::SetInt("Wave", 4);
-    SettingsStore::SetInt("bgId", 7);
+    SettingsStore::SetInt(keys::Wave, 4);
+    SettingsStore::SetInt(keys::bgId, 7);
     engine::SceneManager::LoadSceneNow(kGamePlayScreen);
     Step();
     EXPECT_TRUE(engine::GameObject::Find("Map/Level2"));
-    EXPECT_EQ(SettingsStore::GetInt("Wave"), 2);
+    EXPECT_EQ(SettingsStore::GetInt(keys::Wave), 2);
     auto* map = Object("Map").GetComponent<MapLevel>();
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->id, 0) << "bgId 7 is past this holder's bound of 5: counter 1 plays";
@@ -66,11 +67,11 @@ TEST_F(GamePlayTest, EveryShippedWaveLoadsItsOwnLayout) {
     auto data = DataLevel::Load();
     ASSERT_TRUE(data);
     for (int wave = 1; wave <= data->maxLevel; ++wave) {
-        SettingsStore::SetInt("Wave", wave);
+        SettingsStore::SetInt(keys::Wave, wave);
         engine::SceneManager::LoadSceneNow(kGamePlayScreen);
         Step();
         EXPECT_TRUE(engine::GameObject::Find("Map/Level" + std::to_string(wave))) << wave;
-        EXPECT_EQ(SettingsStore::GetInt("Wave"), wave);
+        EXPECT_EQ(SettingsStore::GetInt(keys::Wave), wave);
     }
 }
 
@@ -82,12 +83,12 @@ struct BgCase {
 class BackgroundTest : public GamePlayTest, public ::testing::WithParamInterface<BgCase> {};
 
 TEST_P(BackgroundTest, TheCounterPicksTheIndex) {
-    SettingsStore::SetInt("bgId", GetParam().stored);
+    SettingsStore::SetInt(keys::bgId, GetParam().stored);
     LoadLevel();
     auto* map = Object("Map").GetComponent<MapLevel>();
     EXPECT_EQ(map->id, GetParam().expectIndex);
     EXPECT_EQ(map->bg[0]->sprite.name, map->spBg[static_cast<size_t>(map->id)].name);
-    EXPECT_EQ(SettingsStore::GetInt("bgId"), GetParam().stored);  // nothing is stored back
+    EXPECT_EQ(SettingsStore::GetInt(keys::bgId), GetParam().stored);  // nothing is stored back
 }
 
 // maxIdBg is 24: a counter at or above it plays background counter 1.
@@ -101,7 +102,7 @@ TEST_F(GamePlayTest, EachBackgroundIndexDressesAndPaintsItsOwnSet) {
     std::set<std::string> scenery;
     std::vector<engine::Color> skies;
     for (int counter : {1, 7, 13, 19}) {
-        SettingsStore::SetInt("bgId", counter);
+        SettingsStore::SetInt(keys::bgId, counter);
         LoadLevel();
         auto* map = Object("Map").GetComponent<MapLevel>();
         const BackgroundColors& colors = map->colors[static_cast<size_t>(map->id)];

@@ -2,6 +2,8 @@
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/core/Tags.h"
+#include "game/profile/StoredKeys.h"
 #include "support/GamePlayFixture.h"
 
 namespace leverleap::testing {
@@ -49,10 +51,10 @@ TEST_P(LandingTest, TheFootJudges) {
     EXPECT_EQ(store.GetDailyQuestLeverValue() - leversBefore, c.expect == Verdict::Safe ? 1 : 0)
         << c.what;
     if (!c.finish) {
-        EXPECT_EQ(part.tag, c.expect == Verdict::Safe ? "Lever0" : "Lever1") << c.what;
+        EXPECT_EQ(part.tag, c.expect == Verdict::Safe ? tags::Lever0 : tags::Lever1) << c.what;
     }
     if (c.finish) {
-        EXPECT_EQ(SettingsStore::GetInt("Wave"), c.expect == Verdict::Wins ? 3 : 2) << c.what;
+        EXPECT_EQ(SettingsStore::GetInt(keys::Wave), c.expect == Verdict::Wins ? 3 : 2) << c.what;
         const float shift = hero.boxPlayer->offset().x - offsetBefore.x;
         EXPECT_NEAR(shift, c.shifted ? -0.3f : 0.0f, 1e-5f) << c.what;
     }
@@ -89,8 +91,8 @@ TEST_F(GamePlayTest, ASafeLandingRetagsTheLeverAndHangsTheWeightOverIt) {
     player().rb->SetPosition({next.transform().position().x, player().rb->position().y});
     foot().OnTriggerEnter2D(*next.GetComponent<engine::BoxCollider2D>());
     StepSeconds(0.3);
-    EXPECT_EQ(next.tag, "Lever0");
-    EXPECT_EQ(LandPart(0).tag, "Lever0");
+    EXPECT_EQ(next.tag, tags::Lever0);
+    EXPECT_EQ(LandPart(0).tag, tags::Lever0);
     EXPECT_EQ(game().score, 1);
     EXPECT_TRUE(game().isAllowInitWeight);
     const engine::Vec3 anchor = next.transform().parent()->GetChild(2)->position();
@@ -106,7 +108,7 @@ TEST_F(GamePlayTest, AfterTheWeightEndNoLeverIsJudgedAgain) {
     EXPECT_TRUE(player().checkContactLeverDie);
     foot().checkLerver = false;  // a new flight
     foot().OnTriggerEnter2D(*LandPart(1).GetComponent<engine::BoxCollider2D>());
-    EXPECT_EQ(LandPart(1).tag, "Lever1");
+    EXPECT_EQ(LandPart(1).tag, tags::Lever1);
 }
 
 }  // namespace

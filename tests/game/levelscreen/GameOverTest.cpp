@@ -12,6 +12,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "game/audio/AudioManager.h"
+#include "game/profile/StoredKeys.h"
 
 namespace leverleap::testing {
 namespace {
@@ -50,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Deaths, GameOverEntry,
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(LevelScreenTest, TheOfferComesAfterTheGameOverPanelAndHidesThePlayButtons) {
-    SettingsStore::SetInt("Level", 7);
+    SettingsStore::SetInt(keys::Level, 7);
     Play();
     Die(2);
     StepSeconds(1.25);
@@ -232,8 +233,8 @@ enum class WayOut { Retry, GameOverHome, PausePanelHome };
 class LeavingARevivedRun : public LevelScreenTest, public ::testing::WithParamInterface<WayOut> {};
 
 TEST_P(LeavingARevivedRun, EndsTheReviveRun) {
-    SettingsStore::SetInt("rate", 0);
-    engine::SettingsArray::SetBool("Is Revived", true);
+    SettingsStore::SetInt(keys::rate, 0);
+    engine::SettingsArray::SetBool(keys::IsRevived, true);
     Play();
     ASSERT_TRUE(game().isRevived);
     const std::string leftAt = engine::Clock::Now().ToIso();
@@ -250,7 +251,7 @@ TEST_P(LeavingARevivedRun, EndsTheReviveRun) {
     const bool home = GetParam() != WayOut::Retry;
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), home ? kMainScreen : kGamePlayScreen);
     EXPECT_FALSE(GameDataController::dataController->GetIsRevived());
-    EXPECT_EQ(SettingsStore::GetInt("rate"), home ? 1 : 0);
+    EXPECT_EQ(SettingsStore::GetInt(keys::rate), home ? 1 : 0);
     if (home) {
         // Stamped in whole seconds by the real clock, so it lies between the two readings.
         const std::string stamped =

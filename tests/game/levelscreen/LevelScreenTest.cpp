@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
+#include "game/profile/StoredKeys.h"
 
 namespace leverleap::testing {
 namespace {
@@ -12,14 +13,14 @@ namespace {
 using engine::SettingsStore;
 
 TEST_F(LevelScreenTest, TheSceneStartsWithTheLevelTheGemsAndTheOpeningTransition) {
-    SettingsStore::SetInt("Level", 12);
-    SettingsStore::SetInt("DIAMOND", 345);
+    SettingsStore::SetInt(keys::Level, 12);
+    SettingsStore::SetInt(keys::DIAMOND, 345);
     Play();
     EXPECT_EQ(ui().txtLevel->text, "Level: 12");
     EXPECT_EQ(ui().gemText->text, std::to_string(GameDataController::dataController->GetDiamond()));
     EXPECT_EQ(ui().sceneTransitionNewAnimator->currentState(), "Open");
     EXPECT_FALSE(Shown("Canvas/SceneTransition")) << "the cover has faded away";
-    SettingsStore::SetInt("DIAMOND", 346);
+    SettingsStore::SetInt(keys::DIAMOND, 346);
     ui().ShowGems();
     EXPECT_EQ(ui().gemText->text, std::to_string(GameDataController::dataController->GetDiamond()));
 }

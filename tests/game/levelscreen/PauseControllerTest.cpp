@@ -9,6 +9,7 @@
 #include "engine/store/SettingsArray.h"
 #include "game/home/MainController.h"
 #include "game/levelscreen/PauseController.h"
+#include "game/profile/StoredKeys.h"
 #include "game/services/DataPrefebLogEnvent.h"
 
 namespace leverleap::testing {
@@ -116,7 +117,7 @@ TEST_F(PauseTest, BackFromAVideoPlayRunsAgainAndThePanelIsLeftAlone) {
 
 TEST_F(PauseTest, GoingToTheBackgroundClosesTheSessionAndEndsARevive) {
     Play();
-    engine::SettingsArray::SetBool("Is Revived", true);
+    engine::SettingsArray::SetBool(keys::IsRevived, true);
     DataPrefebLogEnvent::instance->SetDieSession(3);
     DataPrefebLogEnvent::instance->SetReviveSession(1);
     engine::Clock::SetNow(*engine::DateTime::Parse("2026-12-23T16:00:00"));
@@ -134,7 +135,7 @@ TEST_F(PauseTest, GoingToTheBackgroundClosesTheSessionAndEndsARevive) {
 TEST_F(PauseTest, GoingToTheBackgroundWhileAVideoPlaysChangesNothingStored) {
     Play();
     DieWithTheReviveOffer();
-    engine::SettingsArray::SetBool("Is Revived", true);  // as a revive run's would be
+    engine::SettingsArray::SetBool(keys::IsRevived, true);  // as a revive run's would be
     Click(std::string(kRevive) + "/revButt");
     ASSERT_TRUE(MainController::instance->checkAd);
     Step();

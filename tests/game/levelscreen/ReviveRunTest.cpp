@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/profile/StoredKeys.h"
 #include "support/BotScript.h"
 #include "support/TempDir.h"
 
@@ -61,9 +62,9 @@ TEST(ReviveRun, AWatchedVideoBringsTheHeroBackOnceAtTheSavedLever) {
 
     const auto landed = Read(run / "landed.json");
     ASSERT_TRUE(landed.is_object());
-    EXPECT_EQ(landed["store"]["Wave"], 2);
+    EXPECT_EQ(landed["store"][keys::Wave], 2);
     EXPECT_EQ(landed["game"]["score"], 1);
-    const auto savedLever = landed["store"]["Player Revive Pos"];
+    const auto savedLever = landed["store"][keys::PlayerRevivePos];
 
     const auto offer = Read(run / "offer.json");
     EXPECT_TRUE(Shown(offer)["Canvas/GameOverPanel/reviveButtonPanel"]) << "the first death";
@@ -74,7 +75,7 @@ TEST(ReviveRun, AWatchedVideoBringsTheHeroBackOnceAtTheSavedLever) {
 
     const auto revived = Read(run / "revived.json");
     EXPECT_EQ(revived["game"]["isRevived"], true);
-    EXPECT_EQ(revived["store"]["Player Revive Score"], 1);
+    EXPECT_EQ(revived["store"][keys::PlayerReviveScore], 1);
     EXPECT_EQ(revived["game"]["score"], 1) << "the lever he had reached, until the next landing";
     EXPECT_NEAR(revived["game"]["hero"]["x"].get<double>(), savedLever["x"].get<double>(), 0.05);
     EXPECT_NEAR(revived["game"]["hero"]["y"].get<double>(), savedLever["y"].get<double>(), 0.3);

@@ -12,6 +12,7 @@
 #include "engine/services/Services.h"
 #include "engine/store/SettingsArray.h"
 #include "game/profile/GameManager.h"
+#include "game/profile/StoredKeys.h"
 #include "game/scenes/GameScenes.h"
 #include "tests/game/profile/ProgressFixture.h"
 
@@ -27,7 +28,7 @@ TEST_F(ProgressTest, AFreshInstallation) {
     EXPECT_EQ(store.GetDiamond(), 0);
     EXPECT_EQ(store.GetIsMine(20), 1);
     EXPECT_EQ(store.GetCharacterChoiced(), 20);
-    EXPECT_EQ(SettingsStore::GetInt("IsGameStartForTheFirstTime", -1), 0);
+    EXPECT_EQ(SettingsStore::GetInt(keys::IsGameStartForTheFirstTime, -1), 0);
     EXPECT_EQ(store.GetDailyQuestLoginValue(), 1);
     EXPECT_EQ(store.GetDailyQuestValue(), (Ints{1, 2, 0, 3}));
     EXPECT_EQ(store.GetDailyQuestCurrent(), (Ints{0, 1, 0, 0}));
@@ -36,7 +37,7 @@ TEST_F(ProgressTest, AFreshInstallation) {
     EXPECT_EQ(store.GetDailyQuestLocked(), (std::vector<bool>{false, false, false, true}));
     EXPECT_EQ(store.GetDailyQuestNumber(), 4);
     EXPECT_EQ(store.GetDailyQuestOldDay(), At("2026-12-23T00:00:00"));
-    EXPECT_EQ(SettingsStore::GetString("Offline Reward Old Day"), "2026-12-23T14:05:09");
+    EXPECT_EQ(SettingsStore::GetString(keys::OfflineRewardOldDay), "2026-12-23T14:05:09");
     EXPECT_EQ(store.GetDailyRewardClaimed(), (Ints{0, -1, -1, -1}));
     EXPECT_EQ(store.GetDailyRewardType(), (Ints{0, 1, 0, 1}));
     EXPECT_EQ(store.GetDailyRewardHero(), (Ints{0, 7, 0, 12}));
@@ -121,12 +122,12 @@ TEST_F(ProgressTest, TheCalendarRuleAdvancesOneDayAfterAClaim) {
     // Monday's day is claimed.
     store->SetDailyRewardClaimed({1, -1, -1, -1});
     store->SetDailyRewardOldDay(At("2026-12-21T00:00:00"));
-    SettingsStore::SetFloat("claim_daily", 1);
+    SettingsStore::SetFloat(keys::claim_daily, 1);
     store = &Restart("2026-12-21T22:00:00");
     EXPECT_EQ(store->GetDailyRewardCurrentDay(), 0);
-    EXPECT_EQ(SettingsStore::GetFloat("claim_daily"), 1);
+    EXPECT_EQ(SettingsStore::GetFloat(keys::claim_daily), 1);
     store = &Restart("2026-12-24T08:00:00");  // Thursday
-    EXPECT_EQ(SettingsStore::GetFloat("claim_daily"), 0);
+    EXPECT_EQ(SettingsStore::GetFloat(keys::claim_daily), 0);
     EXPECT_EQ(store->GetDailyRewardCurrentDay(), 1);
     EXPECT_EQ(store->GetDailyRewardClaimed(), (Ints{1, 0, -1, -1}));
     // Day 1 not claimed: it stays current, however many days pass.
@@ -176,8 +177,8 @@ TEST_F(ProgressTest, OfflineAccrual) {
 TEST_F(ProgressTest, PerIdKeysKeepTheirIdsApart) {
     GameDataController& store = Wake();
     store.SetIsMine(7, 1);
-    EXPECT_EQ(SettingsStore::GetInt("IS_MINE7"), 1);
-    EXPECT_FALSE(SettingsStore::HasKey("IS_MINE17"));
+    EXPECT_EQ(SettingsStore::GetInt(keys::PerHero(keys::IS_MINE, 7)), 1);
+    EXPECT_FALSE(SettingsStore::HasKey(keys::PerHero(keys::IS_MINE, 17)));
     EXPECT_EQ(store.GetIsMine(17), 0);
     store.SetIsMine(17, 1);
     store.SetIsMine(7, 0);
@@ -185,8 +186,8 @@ TEST_F(ProgressTest, PerIdKeysKeepTheirIdsApart) {
     EXPECT_EQ(store.GetIsMine(7), 0);
     store.SetCountViewAdsToBuyCharacter(3, 2);
     store.SetNewCharacter(3, 1);
-    EXPECT_EQ(SettingsStore::GetInt("COUNT_VIEWADSCHARACTER3"), 2);
-    EXPECT_EQ(SettingsStore::GetInt("new_player3"), 1);
+    EXPECT_EQ(SettingsStore::GetInt(keys::PerHero(keys::COUNT_VIEWADSCHARACTER, 3)), 2);
+    EXPECT_EQ(SettingsStore::GetInt(keys::PerHero(keys::new_player, 3)), 1);
 }
 
 TEST_F(ProgressTest, SettersThatAddAndSettersThatStore) {
@@ -226,13 +227,13 @@ TEST_F(ProgressTest, CountersStopAtTheEndsOf32Bits) {
     store.SetGem(kBottom + 5);
     store.AddGems(-30);
     EXPECT_EQ(store.GetDiamond(), kBottom);
-    SettingsStore::SetInt("OFFLINE_REWARD_GEM", kTop - 1);
+    SettingsStore::SetInt(keys::OFFLINE_REWARD_GEM, kTop - 1);
     store.SetOfflineRewardGem(720);
     EXPECT_EQ(store.GetOfflineRewardGem(), kTop);
-    SettingsStore::SetInt("Level", kTop);
+    SettingsStore::SetInt(keys::Level, kTop);
     store.IncreaseLevel(1);
     EXPECT_EQ(store.GetLevel(), kTop);
-    SettingsStore::SetInt("bgId", kTop);
+    SettingsStore::SetInt(keys::bgId, kTop);
     store.AddIdBg(1);
     EXPECT_EQ(store.GetIdBg(), kTop);
     store.SetDailyQuestValue({kTop, kTop, kTop, kTop});
@@ -246,14 +247,14 @@ TEST_F(ProgressTest, TheOfflineClockNeverRestartsBeforeTheLatestTimeSeen) {
     GameDataController& store = Wake();  // 2026-12-23T14:05:09
     SetClock("2026-12-24T14:05:09");
     store.RestartOfflineClock();
-    EXPECT_EQ(SettingsStore::GetString("Latest Clock Seen"), "2026-12-24T14:05:09");
+    EXPECT_EQ(SettingsStore::GetString(keys::LatestClockSeen), "2026-12-24T14:05:09");
     SetClock("2026-12-23T14:05:09");
     store.RestartOfflineClock();
-    EXPECT_EQ(SettingsStore::GetString("Offline Reward Old Day"), "2026-12-24T14:05:09");
-    EXPECT_EQ(SettingsStore::GetString("Latest Clock Seen"), "2026-12-24T14:05:09");
+    EXPECT_EQ(SettingsStore::GetString(keys::OfflineRewardOldDay), "2026-12-24T14:05:09");
+    EXPECT_EQ(SettingsStore::GetString(keys::LatestClockSeen), "2026-12-24T14:05:09");
     SetClock("2026-12-24T16:05:09");
     store.RestartOfflineClock();  // forward past it: from now, as always
-    EXPECT_EQ(SettingsStore::GetString("Offline Reward Old Day"), "2026-12-24T16:05:09");
+    EXPECT_EQ(SettingsStore::GetString(keys::OfflineRewardOldDay), "2026-12-24T16:05:09");
 }
 
 // Content that cannot be read (an empty quest file, a calendar that is not JSON) rebuilds
@@ -271,9 +272,9 @@ TEST_F(ProgressTest, ContentThatCannotBeReadLeavesTheStoredProgressAsItIs) {
     GameDataController& broken = Restart("2026-12-23T18:00:00");
     EXPECT_FALSE(broken.dataAchievementNew.loaded);
     broken.SetDailyQuestCurrent(broken.GetDailyQuestCurrent());  // a quest panel saving
-    for (const char* key : {"Daily Quest Value", "Daily Quest Done", "Daily Quest Max Value",
-                            "Daily Quest Title", "Daily Quest Number", "Daily Reward Claimed",
-                            "Daily Reward Type", "Daily Reward Max Day"})
+    for (const char* key : {keys::DailyQuestValue, keys::DailyQuestDone, keys::DailyQuestMaxValue,
+                            keys::DailyQuestTitle, keys::DailyQuestNumber, keys::DailyRewardClaimed,
+                            keys::DailyRewardType, keys::DailyRewardMaxDay})
         EXPECT_EQ(SettingsStore::ToJson()[key], before[key]) << key;
     content.Write("JSON/Achievement.json", quests);
     content.Write("JSON/DailyReward.json", calendar);
@@ -309,8 +310,8 @@ TEST_F(ProgressTest, StoredArraysShorterThanTheContentReadAsFirstRunValues) {
     // A profile from before the content had its last quests and days.
     store->SetDailyQuestValue({5});
     store->SetDailyQuestCurrent({2});
-    engine::SettingsArray::SetBoolArray("Daily Quest Locked", {false});
-    SettingsStore::SetInt("Daily Reward Current Day", 1);
+    engine::SettingsArray::SetBoolArray(keys::DailyQuestLocked, {false});
+    SettingsStore::SetInt(keys::DailyRewardCurrentDay, 1);
     store->SetDailyRewardClaimed({1, 0});
     store = &Restart("2026-12-23T15:00:00");
     EXPECT_EQ(store->GetDailyQuestValue(), (Ints{5, 2, 0, 0}));  // the locked one reads 0
@@ -324,11 +325,11 @@ TEST_F(ProgressTest, StoredArraysShorterThanTheContentReadAsFirstRunValues) {
 
 TEST_F(ProgressTest, AStoredDateTimeThatDoesNotParseReadsAsNowWithAWarning) {
     GameDataController& store = Wake();
-    SettingsStore::SetString("Offline Reward Old Day", "23/12/2026 14:05");
+    SettingsStore::SetString(keys::OfflineRewardOldDay, "23/12/2026 14:05");
     log.Clear();
     EXPECT_EQ(store.GetOfflineRewardOldDay(), engine::Clock::Now());
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Offline Reward Old Day"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, keys::OfflineRewardOldDay));
     store.CheckOfflineRewardTime();
     EXPECT_EQ(store.GetOfflineRewardReward(), 0);
 }
@@ -357,10 +358,10 @@ TEST_F(ProgressTest, StartUpPopUpsComeOncePerProcessAfterTheRules) {
 
 TEST_F(ProgressTest, LeavingTheForegroundRestartsTheOfflineClockOnceClaimed) {
     GameDataController& store = Wake();
-    const std::string stamp = SettingsStore::GetString("Offline Reward Old Day");
+    const std::string stamp = SettingsStore::GetString(keys::OfflineRewardOldDay);
     engine::Application::QueuePause(true);
     StepSeconds(0.5);
-    EXPECT_EQ(SettingsStore::GetString("Offline Reward Old Day"), stamp);  // not claimed
+    EXPECT_EQ(SettingsStore::GetString(keys::OfflineRewardOldDay), stamp);  // not claimed
     engine::Application::QueuePause(false);
     store.SetOfflineRewardIsClaimed(true);
     StepSeconds(2);
@@ -398,7 +399,7 @@ TEST_F(ProgressTest, DeleteStartsTheProfileAgain) {
     EXPECT_EQ(store.GetDiamond(), 0);
     EXPECT_EQ(store.GetIsMine(3), 0);
     EXPECT_EQ(store.GetIsMine(20), 1);
-    EXPECT_EQ(SettingsStore::GetInt("IsGameStartForTheFirstTime", -1), 0);
+    EXPECT_EQ(SettingsStore::GetInt(keys::IsGameStartForTheFirstTime, -1), 0);
     EXPECT_EQ(store.GetDailyQuestLoginValue(), 1);
 }
 

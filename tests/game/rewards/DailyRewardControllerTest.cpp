@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/EventSystem.h"
+#include "game/profile/StoredKeys.h"
 #include "game/rewards/RewardPanelsPrefab.h"
 #include "game/rewards/RewardsFixture.h"
 
@@ -110,7 +111,7 @@ TEST_F(DailyRewardControllerTest, ClaimingTheThirdDayMarksItAndTheCalendarHidesL
 
     calendar.dailyRewardClaimButton[2]->Press();
     EXPECT_EQ(Claimed(), (std::vector<int>{1, 1, 1, -1}));
-    EXPECT_EQ(engine::SettingsStore::GetFloat("claim_daily"), 1);
+    EXPECT_EQ(engine::SettingsStore::GetFloat(keys::claim_daily), 1);
     EXPECT_EQ(GameDataController::dataController->GetDailyRewardOldDay(),
               At("2026-12-23T00:00:00"));
     auto reports = Events("claim_daily_reward");
@@ -231,7 +232,7 @@ TEST_F(DailyRewardControllerTest, TheWholeCalendarIsClaimedOneDayAtATimeAndThenS
         // A second claim the same day finds nothing claimable.
         calendar.DailyRewardClaimButtonClick(day + 1);
         store = &RestartAt(days[day]);
-        EXPECT_EQ(engine::SettingsStore::GetFloat("claim_daily"), 0);
+        EXPECT_EQ(engine::SettingsStore::GetFloat(keys::claim_daily), 0);
     }
     EXPECT_EQ(Claimed(), (std::vector<int>{1, 1, 1, 1}));
     EXPECT_EQ(store->GetDailyRewardCurrentDay(), 3);

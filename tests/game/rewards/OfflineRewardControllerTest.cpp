@@ -10,6 +10,7 @@
 #include "engine/services/RewardedVideo.h"
 #include "engine/services/Services.h"
 #include "game/home/MainController.h"
+#include "game/profile/StoredKeys.h"
 #include "game/rewards/RewardPanelsPrefab.h"
 #include "game/rewards/RewardsFixture.h"
 #include "testscenes/RewardPanelsTestScene.h"
@@ -88,16 +89,16 @@ TEST_F(OfflineRewardControllerTest, EachClaimCreditsThePendingGemsTimesTheMultip
 
 TEST_F(OfflineRewardControllerTest, VideosAreAllowedAgainTwentyFourHoursAfterTheLastOne) {
     GameDataController& store = Wake();
-    engine::SettingsStore::SetInt("countOffline", 5);
+    engine::SettingsStore::SetInt(keys::countOffline, 5);
     store.SetDayOffline(At("2026-12-23T04:05:09"));  // ten hours ago
     OfflineRewardController& offline = Open(40);
     EXPECT_TRUE(Shown(offline.imgHideButtonVideo.get()));
     EXPECT_FALSE(offline.btnVideoOffline->interactable);
-    EXPECT_EQ(engine::SettingsStore::GetInt("countOffline"), 5);
+    EXPECT_EQ(engine::SettingsStore::GetInt(keys::countOffline), 5);
 
     RestartAt("2026-12-24T04:05:10");  // a day and a second after that video
     OfflineRewardController& later = Open(40);
-    EXPECT_EQ(engine::SettingsStore::GetInt("countOffline"), 0);
+    EXPECT_EQ(engine::SettingsStore::GetInt(keys::countOffline), 0);
     EXPECT_FALSE(Shown(later.imgHideButtonVideo.get()));
     EXPECT_TRUE(later.btnVideoOffline->interactable);
 }
@@ -116,7 +117,7 @@ TEST_F(OfflineRewardControllerTest, AVideoClaimDoublesTheGemsAndClosesTheVideoBu
     offline.btnVideoOffline->Press();
     EXPECT_EQ(sdk.shows, 1);
     EXPECT_EQ(Diamond(), 60);
-    EXPECT_EQ(engine::SettingsStore::GetInt("countOffline"), 1);
+    EXPECT_EQ(engine::SettingsStore::GetInt(keys::countOffline), 1);
     // The claim restarts the count from its own moment, read off the real clock.
     EXPECT_LE(pressedAt, store.GetDayOffline().ToIso());
     EXPECT_LE(store.GetDayOffline().ToIso(), engine::Clock::Now().ToIso());
@@ -175,7 +176,7 @@ TEST_F(OfflineRewardControllerTest, TheCalendarOpensAfterEitherClaimWhenTodaysRe
         NewProcess("2026-12-23T10:00:00");
         BuildRewardPanelsTestScene(scene());
         StepSeconds(0.1);
-        engine::SettingsStore::SetFloat("claim_daily", c.claimDaily);
+        engine::SettingsStore::SetFloat(keys::claim_daily, c.claimDaily);
 
         NewProcess("2026-12-23T10:10:00");
         BuildRewardPanelsTestScene(scene());

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/profile/StoredKeys.h"
 #include "support/TempDir.h"
 
 namespace leverleap::testing {
@@ -44,7 +45,7 @@ protected:
 TEST_F(RewardRunsTest, TenMinutesAwayOfferFiveGemsAndTheCalendarFollowsTheClaim) {
     nlohmann::json first =
         Run("2026-12-23T10:00:00", R"({"at": 0.5, "click": "DailyRewardExitButtonClick"})");
-    EXPECT_EQ(first["store"]["Offline Reward Reward"], 0);
+    EXPECT_EQ(first["store"][keys::OfflineRewardReward], 0);
     EXPECT_FALSE(Active(first, "/offlineRewardPanel"));
 
     nlohmann::json later =
@@ -53,11 +54,11 @@ TEST_F(RewardRunsTest, TenMinutesAwayOfferFiveGemsAndTheCalendarFollowsTheClaim)
     std::ifstream in(dir / "mid.json");
     nlohmann::json mid = nlohmann::json::parse(in);
     EXPECT_TRUE(Active(mid, "/offlineRewardPanel"));
-    EXPECT_EQ(mid["store"]["Offline Reward Reward"], 5);
+    EXPECT_EQ(mid["store"][keys::OfflineRewardReward], 5);
     EXPECT_FALSE(Active(mid, "/dailyRewardPanel")) << "the offline reward comes first";
 
-    EXPECT_EQ(later["store"]["DIAMOND"], 5);
-    EXPECT_EQ(later["store"]["OFFLINE_REWARD_GEM"], 5);
+    EXPECT_EQ(later["store"][keys::DIAMOND], 5);
+    EXPECT_EQ(later["store"][keys::OFFLINE_REWARD_GEM], 5);
     EXPECT_FALSE(Active(later, "/offlineRewardPanel"));
     EXPECT_TRUE(Active(later, "/dailyRewardPanel")) << "today's reward is still due";
 }
@@ -65,19 +66,19 @@ TEST_F(RewardRunsTest, TenMinutesAwayOfferFiveGemsAndTheCalendarFollowsTheClaim)
 TEST_F(RewardRunsTest, TheNextDayOffersTheCalendarsNextDay) {
     nlohmann::json first =
         Run("2026-12-23T10:00:00", R"({"at": 0.5, "click": "DailyRewardClaimButton 0"})");
-    EXPECT_EQ(first["store"]["DIAMOND"], 20);
-    EXPECT_EQ(first["store"]["claim_daily"], 1);
+    EXPECT_EQ(first["store"][keys::DIAMOND], 20);
+    EXPECT_EQ(first["store"][keys::claim_daily], 1);
 
     nlohmann::json sameDay = Run("2026-12-23T18:00:00");
     EXPECT_FALSE(Active(sameDay, "/dailyRewardPanel"));
 
     // A night away has its offline gems first; the calendar follows their claim.
     nlohmann::json next = Run("2026-12-24T09:00:00", R"({"at": 0.5, "click": "btnClose"})");
-    EXPECT_EQ(next["store"]["OFFLINE_REWARD_GEM"], 690);
+    EXPECT_EQ(next["store"][keys::OFFLINE_REWARD_GEM], 690);
     EXPECT_TRUE(Active(next, "/dailyRewardPanel"));
     EXPECT_TRUE(Active(next, "/DailyRewardClaimButton 1"));
     EXPECT_FALSE(Active(next, "/DailyRewardClaimButton 0"));
-    EXPECT_EQ(next["store"]["Daily Reward Current Day"], 1);
+    EXPECT_EQ(next["store"][keys::DailyRewardCurrentDay], 1);
 }
 
 TEST_F(RewardRunsTest, AWatchedVideoDoublesTheOfflineGems) {
@@ -87,8 +88,8 @@ TEST_F(RewardRunsTest, AWatchedVideoDoublesTheOfflineGems) {
                                "\n"
                                R"({"at": 2.0, "ad": "finish"})",
                                "--ads fill");
-    EXPECT_EQ(later["store"]["DIAMOND"], 10);
-    EXPECT_EQ(later["store"]["countOffline"], 1);
+    EXPECT_EQ(later["store"][keys::DIAMOND], 10);
+    EXPECT_EQ(later["store"][keys::countOffline], 1);
     EXPECT_FALSE(Active(later, "/offlineRewardPanel"));
 }
 

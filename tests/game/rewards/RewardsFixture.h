@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/EventDispatcher.h"
 #include "game/profile/ProgressFixture.h"
+#include "game/profile/StoredKeys.h"
 #include "game/rewards/DailyQuestController.h"
 #include "game/rewards/DailyRewardController.h"
 #include "game/rewards/OfflineRewardController.h"
@@ -88,7 +89,7 @@ protected:
         return c && c->gameObject().activeInHierarchy();
     }
     static bool Shown(const engine::GameObject* o) { return o && o->activeInHierarchy(); }
-    static int Diamond() { return engine::SettingsStore::GetInt("DIAMOND"); }
+    static int Diamond() { return engine::SettingsStore::GetInt(keys::DIAMOND); }
 
     TempDir events;
 

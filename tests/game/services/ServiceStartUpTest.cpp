@@ -4,6 +4,7 @@
 #include "engine/core/Resources.h"
 #include "engine/services/Services.h"
 #include "engine/store/SettingsStore.h"
+#include "game/profile/StoredKeys.h"
 #include "game/services/AppflyerInit.h"
 #include "game/services/CrashlyticsInit.h"
 #include "game/services/FacebookManager.h"
@@ -90,7 +91,7 @@ protected:
 };
 
 TEST_F(FacebookManagerTest, TheFriendsWhoPlayAreRankedWithThePlayerOneALine) {
-    engine::SettingsStore::SetInt("Level", 5);
+    engine::SettingsStore::SetInt(keys::Level, 5);
     std::string many = R"({"data": [)";
     for (int i = 1; i <= 9; ++i)
         many += std::string(i > 1 ? "," : "") + R"({"name": "F)" + std::to_string(i) +

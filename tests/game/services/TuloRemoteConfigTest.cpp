@@ -4,6 +4,7 @@
 #include "engine/services/LocalRemoteConfig.h"
 #include "engine/services/Services.h"
 #include "engine/store/SettingsStore.h"
+#include "game/profile/StoredKeys.h"
 #include "game/services/ServicesFixture.h"
 
 namespace leverleap::testing {
@@ -107,7 +108,7 @@ TEST_F(TuloRemoteConfigTest, KeptValuesAreCheckedAsFetchedOnesAndADamagedRecordK
         {R"([1, 2])", 2, "0,1", true},
     };
     for (const auto& c : cases) {
-        engine::SettingsStore::SetString("Remote Config Values", c.kept);
+        engine::SettingsStore::SetString(keys::RemoteConfigValues, c.kept);
         TuloRemoteConfig::isInit = false;
         UseServer("");
         log.Clear();

@@ -4,6 +4,7 @@
 
 #include "engine/services/EventLog.h"
 #include "game/profile/ProgressFixture.h"
+#include "game/profile/StoredKeys.h"
 #include "game/services/DataPrefebLogEnvent.h"
 #include "game/services/UserProperties.h"
 
@@ -89,7 +90,7 @@ TEST_F(UserPropertiesTest, TheAnalyticsCountersOutliveTheSceneThatCounted) {
     EXPECT_EQ(second.GetHintCountInLevel(), 1);
     EXPECT_EQ(second.GetReviveSession(), 4);
     EXPECT_EQ(second.GetReviveCountInLevel(), 1);
-    EXPECT_EQ(engine::SettingsStore::GetInt("die_count_session"), 1);
+    EXPECT_EQ(engine::SettingsStore::GetInt(keys::die_count_session), 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Json.h"
+#include "game/profile/StoredKeys.h"
 #include "support/TempDir.h"
 
 namespace leverleap::testing {
@@ -60,10 +61,10 @@ TEST(TutorialRun, AFreshProfileFollowingThePromptsWinsLevelOne) {
     auto end = engine::ReadJsonFile(run / "end.json");
     ASSERT_TRUE(end);
     const auto& store = (*end)["store"];
-    EXPECT_EQ(store["Wave"], 2);
-    EXPECT_EQ(store["Level"], 2);
-    EXPECT_EQ(store["hint_tutorial"], 1) << "the tutorial is done";
-    EXPECT_EQ(store["NEW_PLAYER"], 1);
+    EXPECT_EQ(store[keys::Wave], 2);
+    EXPECT_EQ(store[keys::Level], 2);
+    EXPECT_EQ(store[keys::hint_tutorial], 1) << "the tutorial is done";
+    EXPECT_EQ(store[keys::NEW_PLAYER], 1);
     EXPECT_TRUE(Active(*end, "Map/Level2")) << "the next level is on";
     EXPECT_FALSE(Active(*end, "Canvas/TutorialHint/panleTut1")) << "and it teaches no more";
 }

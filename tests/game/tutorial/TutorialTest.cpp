@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/profile/StoredKeys.h"
 #include "game/tutorial/TutorialHint.h"
 #include "support/GamePlayFixture.h"
 
@@ -26,7 +27,7 @@ protected:
         PointerUp();
         Step();
     }
-    int CountHint() { return engine::SettingsStore::GetInt("COUNT_HINT"); }
+    int CountHint() { return engine::SettingsStore::GetInt(keys::COUNT_HINT); }
 };
 
 TEST_F(TutorialTest, OnePressOfTheHintButtonAppliesTheHintOnceAfterManyLandings) {

@@ -9,6 +9,7 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/Tags.h"
 #include "game/level/DataLevel.h"
 #include "game/level/LevelLayout.h"
 #include "game/levelscreen/LevelHudLayout.h"
@@ -86,7 +87,7 @@ TEST_P(AimFramingTest, TheCameraTravelsToTheFramedPlaceAfterALanding) {
     player().rb->SetPosition({heroX, second.hero.min.y + 0.3f});
     player().rb->SetVelocity({0, 0});
     StepSeconds(2.5);
-    ASSERT_EQ(LandPart(1).tag, "Lever0") << "he landed on the second lever";
+    ASSERT_EQ(LandPart(1).tag, tags::Lever0) << "he landed on the second lever";
     const float framed = FrameAim(
         AimFrom(*level, 1, player().transform().position().x, View().WeightTopLimit()), View(), 0);
     EXPECT_NEAR(engine::Camera::main()->transform().position().x, framed, 0.03f);

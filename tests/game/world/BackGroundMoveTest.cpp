@@ -4,6 +4,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/core/Tags.h"
 #include "game/world/BackGroundMove.h"
 #include "support/HeadlessTest.h"
 
@@ -14,7 +15,7 @@ class BackGroundMoveTest : public HeadlessTest {
 protected:
     void SetUp() override {
         auto& cameraObject = Make("Main Camera");
-        cameraObject.tag = "MainCamera";
+        cameraObject.tag = tags::MainCamera;
         cameraObject.AddComponent<engine::Camera>();
         cameraObject.transform().SetPosition({0, 0, -10});
         walls = &Make("Walls", &cameraObject.transform());

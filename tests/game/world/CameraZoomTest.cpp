@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
+#include "game/core/Tags.h"
 #include "game/world/CameraZoom.h"
 #include "support/HeadlessTest.h"
 
@@ -19,7 +20,7 @@ protected:
     void SetUp() override {
         engine::Random::InitState(7);
         auto& cameraObject = Make("Main Camera");
-        cameraObject.tag = "MainCamera";
+        cameraObject.tag = tags::MainCamera;
         camera = &cameraObject.AddComponent<engine::Camera>();
         camera->orthographicSize = 3.06f;
         cameraObject.transform().SetPosition(kStart);
@@ -86,7 +87,7 @@ TEST_F(CameraZoomTest, AStoppedShakeStaysWhereItIs) {
 
 TEST_F(CameraZoomTest, TheZoomCentresOnTheHeroStepsTheSizeDownAndMovesTheWall) {
     auto& hero = Make("Player");
-    hero.tag = "Player";
+    hero.tag = tags::Player;
     hero.transform().SetPosition({5, -1.3f, 0});
     zoom->CamZoom();
     StepSeconds(1);
@@ -104,7 +105,7 @@ TEST_F(CameraZoomTest, TheZoomCentresOnTheHeroStepsTheSizeDownAndMovesTheWall) {
 
 TEST_F(CameraZoomTest, AZoomFromTwoOrLessChangesNoSize) {
     auto& hero = Make("Player");
-    hero.tag = "Player";
+    hero.tag = tags::Player;
     hero.transform().SetPosition({-1, 0, 0});
     camera->orthographicSize = 1.5f;
     zoom->CamZoom();

@@ -6,6 +6,7 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/core/Tags.h"
 #include "game/world/BGScaler.h"
 #include "game/world/ObjectAutoScaler.h"
 #include "support/HeadlessTest.h"
@@ -17,7 +18,7 @@ class ScreenFitTest : public HeadlessTest {
 protected:
     engine::Camera& MainCamera(float size) {
         auto& object = Make("Main Camera");
-        object.tag = "MainCamera";
+        object.tag = tags::MainCamera;
         auto& camera = object.AddComponent<engine::Camera>();
         camera.orthographicSize = size;
         return camera;
