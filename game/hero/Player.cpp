@@ -124,21 +124,33 @@ void Player::Update() {
     }
 }
 
+void Player::HoldLaunchAngle() {
+    if (m_launchAngleHeld) return;
+    m_launchAngleHeld = true;
+    m_swingAngle = forceAngle;
+}
+
+void Player::AimAgain() {
+    if (!m_launchAngleHeld) return;
+    m_launchAngleHeld = false;
+    forceAngle = m_swingAngle;
+}
+
 void Player::AimAngle() {
     if (stopArrow) return;
     step += 1;
-    if (arrow) arrow->transform().SetLocalEulerAngles({0, 0, forceAngleFake});
+    // Held at the launch angle, the arrow stays still and the swing runs on in its stead.
+    int& swing = m_launchAngleHeld ? m_swingAngle : forceAngle;
+    if (arrow && !m_launchAngleHeld) arrow->transform().SetLocalEulerAngles({0, 0, forceAngleFake});
     forceAngleFake += anglePerFrame * static_cast<float>(angleDir);
-    forceAngle += static_cast<int>(forceAngleFake - static_cast<float>(forceAngle));
-    const Game* session = Game::instance.get();
-    if (UIGameController* ui = UIGameController::instance.get();
-        ui && !(session && session->launchAngleShown))
-        ui->ShowAngle(forceAngle);
+    swing += static_cast<int>(forceAngleFake - static_cast<float>(swing));
+    if (UIGameController* ui = UIGameController::instance.get()) ui->ShowAngle(forceAngle);
     if (static_cast<float>(step) >= 1.0f / anglePerFrame &&
-        (forceAngle >= maxAngle || forceAngle <= minAngle)) {
+        (swing >= maxAngle || swing <= minAngle)) {
         step = 0;
         angleDir = -angleDir;
     }
+    if (m_launchAngleHeld) return;
 
     // The tutorial's stops.
     GameDataController& store = *GameDataController::dataController;

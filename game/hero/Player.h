@@ -84,6 +84,14 @@ public:
     void ShowArrow();
     /// One step of the arrow's swing, with the tutorial's stops.
     void AimAngle();
+    /// From the release until the next aim the arrow stays at the angle it was let go at:
+    /// forceAngle, the arrow and the readout hold it while the swing's phase runs on
+    /// unseen, so the next aim's arrow is where it would have been (recorded press timings
+    /// depend on it).
+    void HoldLaunchAngle();
+    /// The next aim: the arrow shows its swing's phase again.
+    void AimAgain();
+    bool launchAngleHeld() const { return m_launchAngleHeld; }
     /// The tutorial's target mass for a launch at angle degrees.
     float MassTutorialAddForce(float angle, float a, float b);
     /// Launches the hero at force degrees with the weight's mass.
@@ -102,6 +110,10 @@ public:
     static float LaunchFactor(float dx, float half, float a, float b);
 
 private:
+    bool m_launchAngleHeld = false;
+    /// The swing's angle while forceAngle holds the launch angle.
+    int m_swingAngle = 0;
+
     void SideHitCheck(engine::Collision2D& collision, bool isFinish);
     /// The top-blood effect moved to a point and played.
     void PlayTopBlood(engine::Vec3 at);

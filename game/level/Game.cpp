@@ -266,9 +266,8 @@ void Game::InitWeight() {
         massDir = 1;
         isAllowInitWeight = false;
         forceAngleOnDropWeight = player ? player->forceAngle : forceAngleOnDropWeight;
-        // The readout keeps the angle of the launch from the release until the next aim,
-        // while the hidden arrow swings on.
-        launchAngleShown = true;
+        // The arrow and the readout keep the angle of the launch until the next aim.
+        if (player) player->HoldLaunchAngle();
         if (UIGameController* ui = LevelScreen()) ui->ShowAngle(forceAngleOnDropWeight);
         if (arrow) arrow->SetActive(false);
         if (weight)
@@ -376,7 +375,6 @@ void Game::JumpOutLever0(const EventPayload&) {
 }
 
 void Game::LandOnLever1(const EventPayload&) {
-    launchAngleShown = false;
     if (LastShotPath* path = LastShotPath::instance.get()) path->Landed();
     HintMath();
     ButtonHintSucces();
@@ -398,6 +396,7 @@ void Game::LandOnLever1(const EventPayload&) {
     if (player) {
         player->runWeigh = false;
         player->stopArrow = false;
+        player->AimAgain();
         if (store.GetTutorialHint() == 0)
             player->isTutorial = true;
         else

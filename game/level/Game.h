@@ -68,8 +68,6 @@ public:
     float timeNow = 0;
     engine::Ref<engine::GameObject> reviveLever;
     bool check = false;
-    /// From a release to the next landing the angle readout shows the launch's angle.
-    bool launchAngleShown = false;
 
     void Awake() override;
     void Start() override;

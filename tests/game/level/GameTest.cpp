@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/Tags.h"
+#include "game/level/LevelLayout.h"
 #include "game/levelscreen/UIGameController.h"
 #include "game/profile/StoredKeys.h"
 #include "support/GamePlayFixture.h"
@@ -92,6 +93,51 @@ TEST_F(GamePlayTest, TheAngleReadoutShowsTheLaunchAngleFromTheRelease) {
         Step();
         ASSERT_EQ(UIGameController::instance->txtAngle->text, shown) << "frame " << frame;
     }
+}
+
+// From the release the arrow holds the launch angle: the angle the launch uses and the
+// arrow's turn stay still while the weight falls. Its swing runs on unseen, so that the next
+// aim's arrow stands where it always did and recorded press timings keep their meaning.
+TEST_F(GamePlayTest, TheArrowHoldsTheLaunchAngleWhileItsSwingRunsOnUnseen) {
+    PastTheTutorial(3);
+    LoadLevel();
+    Hold();
+    StepSeconds(0.3);
+    Release();
+    const int launch = game().forceAngleOnDropWeight;
+    const float turn = player().arrow->transform().localEulerAngles().z;
+    // The swing's whole angle, stepped as the arrow steps it.
+    int swing = launch;
+    float phase = player().forceAngleFake;
+    int steps = 0;
+    for (int frame = 0; frame < 300 && !player().stopArrow; ++frame) {
+        Step();
+        ASSERT_EQ(player().forceAngle, launch) << "frame " << frame;
+        ASSERT_FLOAT_EQ(player().arrow->transform().localEulerAngles().z, turn)
+            << "frame " << frame;
+        if (player().forceAngleFake != phase) {
+            phase = player().forceAngleFake;
+            swing += static_cast<int>(phase - static_cast<float>(swing));
+            ++steps;
+        }
+    }
+    ASSERT_TRUE(player().stopArrow) << "the weight struck and the hero was launched";
+    EXPECT_GT(steps, 5) << "the swing ran on while the weight fell";
+
+    // Put down on the second lever, he aims again from where the swing has got to.
+    auto level = LoadLevelDef(3);
+    ASSERT_TRUE(level);
+    const LeverDef& second = level->levers[1];
+    player().rb->SetPosition({second.x - second.landWidth / 2, second.y + 0.5f});
+    player().rb->SetVelocity({0, 0});
+    for (int frame = 0; frame < 300 && player().stopArrow; ++frame) Step();
+    ASSERT_FALSE(player().stopArrow) << "he landed and the arrow swings again";
+    int expected = swing;  // and one more step when the arrow swung in the landing's frame
+    if (player().forceAngleFake != phase)
+        expected += static_cast<int>(player().forceAngleFake - static_cast<float>(swing));
+    EXPECT_EQ(player().forceAngle, expected)
+        << "the arrow's angle is its swing's, as if it had never held";
+    EXPECT_NE(player().arrow->transform().localEulerAngles().z, turn);
 }
 
 TEST_F(GamePlayTest, APressMadeBeforeChargingIsAllowedChargesTheMomentItIs) {
