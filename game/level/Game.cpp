@@ -95,8 +95,9 @@ std::optional<float> Game::FramedCameraX(float posLeverX, float heroX, float fal
     for (size_t i = 0; i < level.levers.size(); ++i) {
         const LeverDef& lever = level.levers[i];
         if (std::fabs(lever.x - lever.landWidth / 2 - posLeverX) > 0.02f) continue;
+        // The first level's tutorial shows its widgets over every aim until it is done.
         const AimView view{static_cast<float>(Screen::width), static_cast<float>(Screen::height),
-                           camera->transform().position().y};
+                           camera->transform().position().y, Store().GetTutorialHint() == 0};
         return FrameAim(AimFrom(level, i, heroX, view.WeightTopLimit()), view, fallbackX);
     }
     return std::nullopt;

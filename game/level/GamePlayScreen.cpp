@@ -86,6 +86,8 @@ void BuildGamePlayScreen(Scene& scene) {
     controller.boxTop = camera.boxTop;
     controller.Ground = world.ground.transform();
     controller.posWeight = weight.posWeight;
+    // The power bar and its reading, which wide screens drop.
+    if (Transform* bar = canvasObject.transform().Find("PowerBar")) controller.posPower = *bar;
 }
 
 }  // namespace leverleap

@@ -301,9 +301,9 @@ void BuildHud(Transform& canvas, UIGameController& ui, Game& game, PauseControll
         fill.fillMethod = FillMethod::Horizontal;
         fill.fillAmount = 0;
         game.powerBar = fill;
-        // The charge reads at the bar's right end, in the same low row.
-        const Vec2 at{size.x / 2 + 8 + 40, hud::kPowerBar.position.y};
-        auto& power = Caption(Widget("powerText", canvas, {0.5f, 0}, at, {80, size.y}), "0", 22);
+        // The charge reads at the bar's right end, in the same low row, and moves with it.
+        auto& power = Caption(
+            Widget("powerText", bar.transform(), {1, 0.5f}, {88, 0}, {80, size.y}), "0", 22);
         power.alignment = TextAnchor::MiddleLeft;
         ui.powerText = power;
     }
@@ -322,7 +322,7 @@ void BuildHud(Transform& canvas, UIGameController& ui, Game& game, PauseControll
         auto& look = canvas.gameObject().AddComponent<AimControlsLook>();
         look.game = game;
         look.hold = tap.gameObject();
-        for (const char* other : {"PowerBar", "powerText", "AnglePlate"})
+        for (const char* other : {"PowerBar", "AnglePlate"})
             if (Transform* found = canvas.Find(other)) look.others.push_back(found->gameObject());
         auto& button = tap.gameObject().AddComponent<Button>();
         Ref<Game> session = game;
@@ -364,8 +364,8 @@ void BuildLevelFeedback(Transform& canvas, UIGameController& ui) {
     banner.gameObject().SetActive(false);
 }
 
-// The two tutorial captions, at the top right under the pause button, clear of the
-// weight: each panel types the text its hidden twin holds.
+// The two tutorial captions, in the top row where the tutorial's prompts read, over nothing
+// of the level: each panel types the text its hidden twin holds.
 void BuildTutorialCaptions(Transform& canvas, UIGameController& ui) {
     struct Tutorial {
         const char* panel;
@@ -382,16 +382,17 @@ void BuildTutorialCaptions(Transform& canvas, UIGameController& ui) {
     };
     int index = 1;
     for (const Tutorial& t : tutorials) {
-        auto& panel = Plate(t.panel, canvas, {1, 1}, {-20, -128}, {620, 100});
+        const Vec2 size = hud::kTutorialBanner.size, inner = size - Vec2{30, 16};
+        auto& panel = HudPlate(t.panel, canvas, hud::kTutorialBanner);
         // Darker than the other plates: the sky and the sun behind them are bright.
         Image& plate = *panel.gameObject().GetComponent<Image>();
-        plate.sprite = Sprite::RoundedRectangle(t.panel, {620, 100}, 30);
+        plate.sprite = Sprite::RoundedRectangle(t.panel, size, 30);
         plate.color = {0.05f, 0.07f, 0.12f, 0.8f};
         auto& typed = Caption(Widget("txtTuto" + std::to_string(index), panel.transform(),
-                                     {0.5f, 0.5f}, {0, 0}, {590, 96}),
+                                     {0.5f, 0.5f}, {0, 0}, inner),
                               "", 30);
         auto& full = Caption(Widget("hideTxtTuto" + std::to_string(index), panel.transform(),
-                                    {0.5f, 0.5f}, {0, 0}, {590, 96}),
+                                    {0.5f, 0.5f}, {0, 0}, inner),
                              Tr(t.caption), 30);
         typed.fontSize = full.fontSize;  // the typed copy at the size the words fit
         full.gameObject().SetActive(false);

@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "game/levelscreen/LevelHudLayout.h"
 
 namespace leverleap {
 
@@ -14,11 +15,11 @@ public:
     /// Who speaks; the hero when unset.
     engine::Ref<engine::Transform> speaker;
     /// From the speaker's position to the top of his head, in world units.
-    engine::Vec2 headOffset{0, 0.95f};
+    engine::Vec2 headOffset = hud::kHeroBubble.headOffset;
     /// From the top of his head to the bubble's centre, in canvas units (y up).
-    engine::Vec2 offset{-40, 110};
+    engine::Vec2 offset = hud::kHeroBubble.offset;
     /// The least room left between the bubble and the screen's edges, in canvas units.
-    float margin = 12;
+    float margin = hud::kHeroBubble.margin;
 
     void OnEnable() override;
     void LateUpdate() override;

@@ -1,11 +1,13 @@
 #include "game/tutorial/TutorialPrefab.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/levelscreen/LevelHudLayout.h"
 #include "game/scenes/PrefabParts.h"
 #include "game/tutorial/SpeechBubble.h"
 #include "game/tutorial/TutorialHint.h"
@@ -20,6 +22,19 @@ namespace {
 constexpr Color kPanel{0.08f, 0.1f, 0.16f, 0.78f};
 constexpr Color kAccent{1, 0.8f, 0.2f, 1};
 constexpr Color kInk{0.1f, 0.1f, 0.12f, 1};
+
+// A widget where the level screen's table places it; its parent spans the canvas.
+RectTransform& Placed(const std::string& name, Transform& parent, const hud::Placement& at) {
+    return Widget(name, parent, at.anchor, at.position, at.size);
+}
+
+// A widget inside a placed holder, where the table places it on the canvas.
+RectTransform& PlacedIn(const std::string& name, Transform& holder, const hud::Placement& outer,
+                        const hud::Placement& at) {
+    // Both hang from the same corner: their rects on an empty canvas are as far apart.
+    const Vec2 from = outer.On({0, 0}).min(), to = at.On({0, 0}).min();
+    return Widget(name, holder, {0, 0}, to - from, at.size);
+}
 
 // A backdrop the finger passes through: the tutorial never blocks the hold button.
 Image& Backdrop(RectTransform& rect, Sprite sprite, Color colour) {
@@ -40,10 +55,13 @@ Text& CaptionPanel(RectTransform& rect, Vec2 size, const TextSource& caption, in
 // A speech bubble of the hero's, its tail pointing down to him.
 Image& Talk(const std::string& name, Transform& parent, const TextSource& line) {
     // Over the hero's head, to his left; its tail points down at him.
-    auto& rect = Widget(name, parent, {0, 0}, {0, 0}, {150, 76});
+    const Vec2 size = hud::kHeroBubble.size;
+    auto& rect = Widget(name, parent, {0, 0}, {0, 0}, size);
     rect.gameObject().AddComponent<SpeechBubble>();
-    auto& bubble = Backdrop(rect, Sprite::RoundedRectangle("talk", {150, 76}, 34), Color::white());
-    auto& tail = Widget("Tail", rect.transform(), {0.5f, 0.5f}, {35, -46}, {34, 26});
+    auto& bubble = Backdrop(rect, Sprite::RoundedRectangle("talk", size, 34), Color::white());
+    const float reach = hud::kHeroBubble.tail;
+    auto& tail = Widget("Tail", rect.transform(), {0.5f, 0.5f}, {35, -size.y / 2 - reach / 2 + 5},
+                        {34, reach + 10});
     Backdrop(tail, Sprite::Polygon("talk tail", {{-17, 13}, {17, 13}, {12, -13}}), Color::white());
     auto& text =
         Caption(Widget("Text", rect.transform(), {0.5f, 0.5f}, {0, 0}, {140, 66}), line, 34);
@@ -53,27 +71,30 @@ Image& Talk(const std::string& name, Transform& parent, const TextSource& line) 
     return bubble;
 }
 
-// A fingertip on the hold button: pressing, it touches the button's rim; lifted, it floats
-// above it with an arrow up. The caption at the top says what to do; the hand says where.
+// A finger pointing at the hold button from its left, low where the ground's strip runs
+// and nothing of the level stands: pressing, its tip is on the button inside a ring; lifted,
+// it has drawn back. The caption at the top says what to do; the hand says where.
 Image& Hand(const std::string& name, Transform& parent, Color ring, bool lifted) {
-    // Centred on the hold button in the bottom-right corner (124 wide, its centre 90 from
-    // the right edge and 72 from the bottom).
-    auto& rect = Widget(name, parent, {1, 0}, {-20, 2}, {140, 140});
-    // A faint halo: the button's own label stays readable under it.
-    auto& image = Backdrop(rect, Sprite::Circle("touch ring", 140), {ring.r, ring.g, ring.b, 0.3f});
-    const float fingerY = lifted ? 150.0f : 100.0f;
-    auto& finger = Widget("Finger", rect.transform(), {0.5f, 0.5f}, {0, fingerY}, {46, 110});
-    Backdrop(finger, Sprite::RoundedRectangle("finger", {46, 110}, 23), {1, 0.86f, 0.72f, 1});
-    auto& nail = Widget("Nail", finger.transform(), {0.5f, 0.5f}, {0, -34}, {30, 30});
-    Backdrop(nail, Sprite::RoundedRectangle("nail", {30, 30}, 12), {1, 0.95f, 0.9f, 1});
-    if (lifted) {
-        auto& up = Widget("Up", rect.transform(), {0.5f, 0.5f}, {-55, 160}, {40, 40});
-        Backdrop(
-            up,
-            Sprite::Polygon("up arrow",
-                            {{0, 20}, {20, -4}, {7, -4}, {7, -20}, {-7, -20}, {-7, -4}, {-20, -4}}),
-            kAccent);
-    }
+    const hud::Placement& at = hud::kTutorialHand;
+    auto& rect = Placed(name, parent, at);
+    auto& image = Backdrop(rect, Sprite::Rectangle(name, at.size), Color::clear());
+    // The hold button's centre, from the hand's.
+    const Vec2 hold = hud::kHold.On({0, 0}).center() - at.On({0, 0}).center();
+    // A ring around the button; its label stays readable inside it.
+    const float ringSize = std::min(at.size.y, hud::kHold.size.x + 12);
+    auto& halo = Widget("Ring", rect.transform(), {0.5f, 0.5f}, hold, {ringSize, ringSize});
+    Backdrop(halo, Sprite::Circle("touch ring", ringSize), {ring.r, ring.g, ring.b, 0.45f});
+    // The fingertip a little inside the button's rim, or drawn back from it.
+    const float rim = hold.x - hud::kHold.size.x / 2;
+    const Vec2 tip{rim + (lifted ? -26.0f : 14.0f), hold.y};
+    // The finger's outline is drawn from its tip.
+    auto& finger = Widget("Finger", rect.transform(), {0.5f, 0.5f}, tip, {112, 40});
+    Backdrop(finger,
+             Sprite::Polygon("finger",
+                             {{-110, -20}, {-8, -20}, {2, -10}, {2, 10}, {-8, 20}, {-110, 20}}),
+             {1, 0.86f, 0.72f, 1});
+    auto& nail = Widget("Nail", finger.transform(), {0.5f, 0.5f}, {-14, 0}, {22, 26});
+    Backdrop(nail, Sprite::RoundedRectangle("nail", {22, 26}, 9), {1, 0.95f, 0.9f, 1});
     return image;
 }
 
@@ -85,11 +106,11 @@ TutorialHint& BuildTutorial(Transform& canvas) {
     auto& hint = root.gameObject().AddComponent<TutorialHint>();
 
     // The first thing a new player reads: keep your finger off until the arrow stops. It
-    // stands where the level screen's captions come next, one prompt after the other: at
-    // the top right, clear of the weight, which hangs near the middle of the first view.
+    // stands where the level screen's prompts come next, one after the other: in the top
+    // row, over nothing of the level.
     {
-        auto& banner = Widget("panleTut1", root.transform(), {1, 1}, {-20, -128}, {620, 110});
-        CaptionPanel(banner, {620, 110}, Tr("tutorial.watch"), 28);
+        auto& banner = Placed("panleTut1", root.transform(), hud::kTutorialBanner);
+        CaptionPanel(banner, hud::kTutorialBanner.size, Tr("tutorial.watch"), 28);
         hint.panleTut1 = banner.gameObject();
     }
 
@@ -106,33 +127,32 @@ TutorialHint& BuildTutorial(Transform& canvas) {
         hint.imgDontTouch = Hand("imgDontTouch", panel.transform(), {0.4f, 0.9f, 0.5f, 1}, true);
         hint.imgDontTouch->gameObject().SetActive(false);
         // Beside the angle readout in the bottom-left corner: the angle it shows is right.
-        hint.txtAngel = Caption(Widget("txtAngel", panel.transform(), {0, 0}, {230, 18}, {190, 40}),
+        hint.txtAngel = Caption(Placed("txtAngel", panel.transform(), hud::kTutorialGoodAngle),
                                 Tr("tutorial.good_angle"), 28);
         hint.txtAngel->alignment = TextAnchor::MiddleLeft;
         hint.txtAngel->color = kAccent;
         hint.txtAngel->gameObject().SetActive(false);
 
-        // The hint step: what the button does, an arrow pointing down at it, and the button.
-        auto& arrow = Widget("arrowHint", panel.transform(), {1, 0.5f}, {-100, -10}, {720, 330});
+        // The hint step: what the button does in the prompts' place, its tail pointing at the
+        // button, and the button beside pause, where the level's own hint button shows.
+        const hud::Placement& step = hud::kTutorialHintStep;
+        auto& arrow = Placed("arrowHint", panel.transform(), step);
         hint.arrowHint = arrow.gameObject();
-        auto& say = Widget("Caption", arrow.transform(), {0, 1}, {0, 20}, {560, 150});
-        CaptionPanel(say, {560, 150}, Tr("tutorial.hint_caption"), 22);
-        auto& pointer = Widget("Pointer", arrow.transform(), {1, 1}, {-45, -110}, {70, 90});
-        Backdrop(
-            pointer,
-            Sprite::Polygon("hint pointer",
-                            {{-14, 45}, {14, 45}, {14, 0}, {35, 0}, {0, -45}, {-35, 0}, {-14, 0}}),
-            kAccent);
-        auto& button = Widget("btnHint", arrow.transform(), {1, 0}, {0, 0}, {160, 90});
+        auto& say = PlacedIn("Caption", arrow.transform(), step, hud::kTutorialBanner);
+        CaptionPanel(say, hud::kTutorialBanner.size, Tr("tutorial.hint_caption"), 22);
+        auto& pointer = PlacedIn("Pointer", arrow.transform(), step, hud::kTutorialPointer);
+        Backdrop(pointer, Sprite::Polygon("hint pointer", {{-9, 18}, {9, 0}, {-9, -18}}), kAccent);
+        const Vec2 size = hud::kTutorialHintButton.size;
+        auto& button = PlacedIn("btnHint", arrow.transform(), step, hud::kTutorialHintButton);
         auto& face = button.gameObject().AddComponent<Image>();
-        face.sprite = Sprite::RoundedRectangle("hint button", {160, 90}, 26);
+        face.sprite = Sprite::RoundedRectangle("hint button", size, 26);
         face.color = kAccent;
-        Caption(Widget("Label", button.transform(), {0.5f, 0.5f}, {0, 8}, {160, 50}),
-                Tr("tutorial.hint"), 36)
+        Caption(Widget("Label", button.transform(), {0.5f, 0.5f}, {0, 10}, {size.x - 8, 44}),
+                Tr("tutorial.hint"), 30)
             .color = kInk;
-        hint.txtVideoHint =
-            Caption(Widget("txtVideoHint", button.transform(), {0.5f, 0.5f}, {0, -26}, {160, 30}),
-                    Tr("tutorial.free"), 22);
+        hint.txtVideoHint = Caption(
+            Widget("txtVideoHint", button.transform(), {0.5f, 0.5f}, {0, -24}, {size.x - 8, 28}),
+            Tr("tutorial.free"), 22);
         hint.txtVideoHint->color = kInk;
         hint.btnHint = button.gameObject().AddComponent<Button>();
         arrow.gameObject().SetActive(false);

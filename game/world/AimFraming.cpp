@@ -14,7 +14,7 @@ using engine::Vec2;
 namespace {
 
 // The visible width of every screen (the camera's size is 5.44 / aspect).
-constexpr float kHalfViewWidth = 5.44f;
+constexpr float kHalfViewWidth = hud::kViewWidth / 2;
 // How far inside the view's edges the hero's lever and the target are kept.
 constexpr float kEdgeMargin = 0.03f;
 // How far things are kept from a control while the camera chooses.
@@ -67,9 +67,11 @@ FramingBox Grow(FramingBox box, float by) {
     return {{box.min.x - by, box.min.y - by}, {box.max.x + by, box.max.y + by}};
 }
 
+constexpr const char* kHero = "the hero";
+
 /// Everything of an aim that must stay clear of the controls, with its name.
 std::vector<AimScene::Item> Things(const AimScene& aim) {
-    std::vector<AimScene::Item> things{{"the hero", aim.hero},
+    std::vector<AimScene::Item> things{{kHero, aim.hero},
                                        {"his lever", aim.heroLever},
                                        {"the target", aim.target},
                                        {"the weight", aim.weight}};
@@ -93,6 +95,33 @@ FramingBox AimView::ToWorld(const Rect& r, float cameraX) const {
     const Vec2 origin{cameraX - halfWidth(), cameraY - halfHeight()};
     return {{origin.x + r.xMin() * unit, origin.y + r.yMin() * unit},
             {origin.x + r.xMax() * unit, origin.y + r.yMax() * unit}};
+}
+
+std::vector<hud::Control> AimView::Controls() const {
+    const auto aiming = hud::AimControls(screenWidth, screenHeight);
+    std::vector<hud::Control> controls(aiming.begin(), aiming.end());
+    if (tutorial)
+        controls.insert(controls.end(), hud::kTutorialControls.begin(),
+                        hud::kTutorialControls.end());
+    return controls;
+}
+
+std::optional<FramingBox> AimView::Bubble(const AimScene& aim, float cameraX) const {
+    if (!tutorial) return std::nullopt;
+    // As SpeechBubble places it: over his head by the offset, kept inside the screen.
+    const hud::HeroBubble& b = hud::kHeroBubble;
+    const Vec2 canvas = hud::CanvasSize(screenWidth, screenHeight);
+    const float unit = 2 * kHalfViewWidth / canvas.x;
+    const Vec2 head{(aim.hero.min.x + aim.hero.max.x) / 2 + b.headOffset.x,
+                    aim.hero.min.y + b.headOffset.y};
+    const Vec2 half = b.size * 0.5f;
+    const Vec2 at{(head.x - (cameraX - halfWidth())) / unit + b.offset.x,
+                  (head.y - (cameraY - halfHeight())) / unit + b.offset.y};
+    const float lowX = half.x + b.margin, highX = std::max(lowX, canvas.x - half.x - b.margin);
+    const float lowY = half.y + b.margin, highY = std::max(lowY, canvas.y - half.y - b.margin);
+    const Vec2 c{std::clamp(at.x, lowX, highX), std::clamp(at.y, lowY, highY)};
+    const Rect rect{c.x - half.x, c.y - half.y - b.tail, b.size.x, b.size.y + b.tail};
+    return ToWorld(rect, cameraX);
 }
 
 float AimView::WeightTopLimit() const {
@@ -177,6 +206,7 @@ Choice Best(const AimScene& aim, const AimView& view, float low, float high) {
     if (low > high) return best;
     const float centred = (aim.heroLever.min.x + aim.target.max.x) / 2;
     const std::vector<AimScene::Item> things = Things(aim);
+    const std::vector<hud::Control> controls = view.Controls();
     const Vec2 canvas = hud::CanvasSize(view.screenWidth, view.screenHeight);
     const int steps = static_cast<int>(std::ceil((high - low) / 0.02f));
     for (int i = 0; i <= steps; ++i) {
@@ -184,13 +214,16 @@ Choice Best(const AimScene& aim, const AimView& view, float low, float high) {
             steps == 0 ? low
                        : low + (high - low) * static_cast<float>(i) / static_cast<float>(steps);
         Choice here{x, 0, 0, std::fabs(x - centred)};
-        for (const hud::Control& control : hud::kAimControls) {
-            const FramingBox rect = view.ToWorld(control.placement.On(canvas), x);
+        auto add = [&](const FramingBox& rect, bool withHero) {
             for (const AimScene::Item& thing : things) {
+                if (!withHero && thing.name == kHero) continue;
                 here.cost += Overlap(thing.box, rect);
                 here.nearCost += Overlap(Grow(thing.box, kControlMargin), rect);
             }
-        }
+        };
+        for (const hud::Control& control : controls)
+            add(view.ToWorld(control.placement.On(canvas), x), true);
+        if (auto bubble = view.Bubble(aim, x)) add(*bubble, false);
         if (here < best) best = here;
     }
     return best;
@@ -220,12 +253,17 @@ std::vector<std::string> FramingFaults(const AimScene& aim, const AimView& view,
     inView("his lever", aim.heroLever);
     inView("the target", aim.target);
     const Vec2 canvas = hud::CanvasSize(view.screenWidth, view.screenHeight);
-    for (const hud::Control& control : hud::kAimControls) {
+    for (const hud::Control& control : view.Controls()) {
         const FramingBox rect = view.ToWorld(control.placement.On(canvas), cameraX);
         for (const AimScene::Item& thing : Things(aim))
             if (Overlap(thing.box, rect) > 1e-5f)
                 faults.push_back(aim.name + ": " + thing.name + " under " + control.name);
     }
+    // The bubble stands over the hero's head: it may touch him, nothing else.
+    if (auto bubble = view.Bubble(aim, cameraX))
+        for (const AimScene::Item& thing : Things(aim))
+            if (thing.name != kHero && Overlap(thing.box, *bubble) > 1e-5f)
+                faults.push_back(aim.name + ": " + thing.name + " under the hero's bubble");
     return faults;
 }
 

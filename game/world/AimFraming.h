@@ -4,12 +4,14 @@
 // gems between them clear of the level screen's controls. The level session travels the
 // camera there after each landing; a test walks every shipped level's aims with it.
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/Rect.h"
 #include "game/level/LevelLayout.h"
+#include "game/levelscreen/LevelHudLayout.h"
 
 namespace leverleap {
 
@@ -35,11 +37,19 @@ struct AimScene {
     std::vector<Item> onPath;
 };
 
-/// The view an aim is framed for: the camera's y and the screen's shape.
+/// The view an aim is framed for: the camera's y and the screen's shape, and whether the
+/// first level's tutorial shows its widgets over it.
 struct AimView {
     float screenWidth = 1280;
     float screenHeight = 720;
     float cameraY = 0;
+    bool tutorial = false;
+
+    /// The controls fixed to the screen that the aim's things are kept from.
+    std::vector<hud::Control> Controls() const;
+    /// Where the tutorial's speech bubble stands over the hero of an aim, for a camera at
+    /// x; nothing without the tutorial.
+    std::optional<FramingBox> Bubble(const AimScene& aim, float cameraX) const;
 
     /// Half the visible width (5.44 on every screen) and height, in world units.
     float halfWidth() const;

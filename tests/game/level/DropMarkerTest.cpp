@@ -85,19 +85,30 @@ protected:
     }
 };
 
-// On a screen of aspect 1.9 or more the ground rises 0.2 and the marker sinks 0.2 (world
-// units). The power bar stays along the very bottom on every screen, where the aim's
-// framing keeps the level clear of it.
-TEST_P(WideScreen, TheGroundRisesAndTheMarkerSinks) {
+// On a screen of aspect 1.9 or more the ground rises 0.2 and the marker and the power bar
+// (with its reading) sink 0.2 (world units). The bar then stands where the aim's framing
+// keeps the level clear of it, and on the widest phones still wholly in view.
+TEST_P(WideScreen, TheGroundRisesAndTheMarkerAndThePowerBarSink) {
     PastTheTutorial();
     LoadLevel();
     const float shift = GetParam().wide ? 0.2f : 0.0f;
     EXPECT_NEAR(Object("PosWeigh/posWeight").transform().localPosition().y, 0.62f - shift, 1e-4f);
     EXPECT_NEAR(Object("Ground").transform().position().y, -2.6f + shift, 1e-4f);
 
-    auto& bar = *Object("Canvas/PowerBar").GetComponent<engine::RectTransform>();
-    EXPECT_NEAR(bar.anchoredPosition().y, hud::kPowerBar.position.y, 1e-2f);
-    EXPECT_NEAR(bar.transform().localScale().x, 1, 1e-4f);
+    const float w = static_cast<float>(GetParam().width), h = static_cast<float>(GetParam().height);
+    const engine::Vec2 canvas = hud::CanvasSize(w, h);
+    const engine::Rect bar =
+        Object("Canvas/PowerBar").GetComponent<engine::RectTransform>()->canvasRect();
+    const float unit = hud::kViewWidth / canvas.x;  // world units per canvas unit
+    EXPECT_NEAR((hud::kPowerBar.On(canvas).yMin() - bar.yMin()) * unit, shift, 1e-3f);
+    const engine::Rect planned = hud::PowerBarOn(w, h).On(canvas);
+    EXPECT_NEAR(bar.yMin(), planned.yMin(), 0.5f) << "where the framing keeps things from it";
+    EXPECT_NEAR(bar.xMin(), planned.xMin(), 0.5f);
+    EXPECT_GE(bar.yMin(), 0) << "wholly in view";
+    const engine::Rect reading =
+        Object("Canvas/PowerBar/powerText").GetComponent<engine::RectTransform>()->canvasRect();
+    EXPECT_NEAR(reading.center().y, bar.center().y, 0.5f) << "the reading goes with the bar";
+    EXPECT_NEAR(Object("Canvas/PowerBar").transform().localScale().x, 1, 1e-4f);
 }
 
 // Whatever the screen's shape, the sky runs from the top of the view to its bottom.
@@ -114,7 +125,8 @@ TEST_P(WideScreen, TheSkyFillsTheViewsHeight) {
 
 INSTANTIATE_TEST_SUITE_P(Phones, WideScreen,
                          ::testing::Values(Screen{1280, 720, false}, Screen{2400, 1080, true},
-                                           Screen{1900, 1000, true}, Screen{1024, 768, false}),
+                                           Screen{1900, 1000, true}, Screen{1024, 768, false},
+                                           Screen{2520, 1080, true}),
                          [](const auto& param) {
                              return std::to_string(param.param.width) + "x" +
                                     std::to_string(param.param.height);

@@ -74,8 +74,8 @@ protected:
         }
     }
     const std::vector<std::string> kPlay = {
-        "Canvas/txtLevel",   "Canvas/imgCoin",  "Canvas/ScorePlate", "Canvas/pauseButton",
-        "Canvas/AnglePlate", "Canvas/PowerBar", "Canvas/powerText",  "Canvas/TapButton"};
+        "Canvas/txtLevel",   "Canvas/imgCoin",  "Canvas/ScorePlate",         "Canvas/pauseButton",
+        "Canvas/AnglePlate", "Canvas/PowerBar", "Canvas/PowerBar/powerText", "Canvas/TapButton"};
 };
 
 TEST_P(Layout, InPlayTheCornersHoldTheirWidgetsApart) {
@@ -103,9 +103,10 @@ TEST_P(Layout, TheReviveOfferAndItsCaptionStayClearOfWhatRemains) {
     ui().ShowVideoNotAvailable();
     StepSeconds(0.5);
     const std::string revive = kRevive;
-    ExpectApart({"Canvas/ScorePlate", "Canvas/AnglePlate", "Canvas/PowerBar", "Canvas/powerText",
-                 "Canvas/TapButton", revive + "/Title", revive + "/bigGlow",
-                 revive + "/NoThanksButtonClick", "Canvas/videoNotAvailableText"});
+    ExpectApart({"Canvas/ScorePlate", "Canvas/AnglePlate", "Canvas/PowerBar",
+                 "Canvas/PowerBar/powerText", "Canvas/TapButton", revive + "/Title",
+                 revive + "/bigGlow", revive + "/NoThanksButtonClick",
+                 "Canvas/videoNotAvailableText"});
     ExpectCaptionsFit();
 }
 
@@ -114,9 +115,10 @@ TEST_P(Layout, TheRetryAndThePausePanelFitTheScreen) {
     Die(0);
     StepSeconds(3);
     const std::string panel = "Canvas/GameOverPanel";
-    ExpectApart({"Canvas/ScorePlate", "Canvas/AnglePlate", "Canvas/PowerBar", "Canvas/powerText",
-                 "Canvas/TapButton", panel + "/animGameOver", panel + "/imgScore",
-                 std::string(kRetry) + "/OnResetClick", std::string(kRetry) + "/OnMainMenuClick"});
+    ExpectApart({"Canvas/ScorePlate", "Canvas/AnglePlate", "Canvas/PowerBar",
+                 "Canvas/PowerBar/powerText", "Canvas/TapButton", panel + "/animGameOver",
+                 panel + "/imgScore", std::string(kRetry) + "/OnResetClick",
+                 std::string(kRetry) + "/OnMainMenuClick"});
     ExpectCaptionsFit();
     ui().OnResetClick();
     Step(2);

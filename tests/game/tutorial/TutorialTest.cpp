@@ -176,7 +176,7 @@ TEST_F(TutorialTest, EachStepShowsOnePromptClearOfEverythingElse) {
                                               "Canvas/pauseButton",
                                               "Canvas/AnglePlate",
                                               "Canvas/PowerBar",
-                                              "Canvas/powerText",
+                                              "Canvas/PowerBar/powerText",
                                               panel + "talk1",
                                               panel + "talk2",
                                               panel + "txtAngel",
