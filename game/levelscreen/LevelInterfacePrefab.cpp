@@ -345,16 +345,19 @@ void BuildLevelFeedback(Transform& canvas, UIGameController& ui) {
     popUp.gameObject().SetActive(false);
     ui.popUpTemplate = popUp;
 
-    auto& banner = Widget("levelComplete", canvas, {0.5f, 0.5f}, {0, 120}, {560, 200});
-    Picture(banner, Sprite::RoundedRectangle("level complete", {560, 200}, 40),
+    // High in the view, beside the score: under it the hero stands on the finish, between
+    // its flags, framed in the middle of the view.
+    const Vec2 size{470, 180};
+    auto& banner = Widget("levelComplete", canvas, {0.5f, 1}, {0, -38}, size);
+    Picture(banner, Sprite::RoundedRectangle("level complete", size, 40),
             {0.1f, 0.13f, 0.2f, 0.94f});
-    auto& title = Caption(Widget("Title", banner.transform(), {0.5f, 1}, {0, -22}, {560, 70}),
+    auto& title = Caption(Widget("Title", banner.transform(), {0.5f, 1}, {0, -16}, {size.x, 70}),
                           "Level complete", 48);
     LocalizedText::Attach(title, Tr("level.complete"));
     title.color = {1, 0.85f, 0.3f, 1};
     ui.levelCompleteNumber = Caption(
-        Widget("Level", banner.transform(), {0.5f, 0}, {-110, 28}, {220, 60}), "Level 1", 36);
-    auto& gems = Widget("Gems", banner.transform(), {0.5f, 0}, {120, 28}, {200, 60});
+        Widget("Level", banner.transform(), {0.5f, 0}, {-110, 20}, {220, 60}), "Level 1", 36);
+    auto& gems = Widget("Gems", banner.transform(), {0.5f, 0}, {120, 20}, {200, 60});
     Picture(Widget("Icon", gems.transform(), {0, 0.5f}, {10, 0}, {36, 34}), Gem("gem"), kGem);
     auto& count =
         Caption(Widget("Count", gems.transform(), {1, 0.5f}, {-10, 0}, {140, 60}), "+0", 36);
