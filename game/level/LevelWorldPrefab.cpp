@@ -19,6 +19,9 @@ using namespace engine;
 namespace {
 
 constexpr int kSkyBands = 40;
+// The sky is laid out 18 wide for a 16:9 view; it is drawn twice as wide, so that a 2.4:1
+// view zoomed out to frame a long hop still has sky to its edges (the clear colour showed).
+constexpr float kSkyWidth = 36;
 
 // A parallax layer: three tiles side by side, the middle one under the start of the view.
 GameObject& Layer(Scene& scene, const std::string& name, float y, int order,
@@ -62,8 +65,8 @@ LevelWorld BuildLevelWorld(Scene& scene, Transform& camera) {
             auto& strip = GameObject::Create("Sky" + std::to_string(i), &backdrop.transform());
             strip.transform().SetLocalPosition({0, top - band * (static_cast<float>(i) + 0.5f), 0});
             // A hair taller than the band, so that no seam shows between two.
-            map.sky.emplace_back(
-                Draw(strip, Sprite::Rectangle("sky", {18, band + 0.02f}), first.skyTop, -30));
+            map.sky.emplace_back(Draw(strip, Sprite::Rectangle("sky", {kSkyWidth, band + 0.02f}),
+                                      first.skyTop, -30));
         }
         auto& sun = GameObject::Create("Sun", &backdrop.transform());
         sun.transform().SetLocalPosition({3.3f, 1.75f, 0});
