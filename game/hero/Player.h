@@ -31,7 +31,12 @@ public:
     static inline engine::Ref<Player> instance;
 
     bool isDie = false;
+    /// The aiming arrow; it swings in arrowHolder.
     engine::Ref<engine::GameObject> arrow;
+    /// The arrow's holder, hidden when he dies or the game is over.
+    engine::Ref<engine::GameObject> arrowHolder;
+    /// The hint marker at the arrow's tip, shown once a hint is used.
+    engine::Ref<engine::GameObject> hintMarker;
     int forceAngle = 25;
     float forceAngleFake = 25.0f;
     float anglePerFrame = 0.4f;

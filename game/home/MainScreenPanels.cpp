@@ -179,7 +179,6 @@ void BuildRanking(Transform& canvas, MenuScreenController& screen, FacebookManag
 }
 
 void BuildRateBox(Transform& canvas, MenuScreenController& screen, const std::string& storeLink) {
-    // Child 1 is the box, and the box's child 3 holds the five stars.
     auto& panel = Modal("panelRatebox", canvas);
     auto& rate = panel.gameObject().AddComponent<RateBoxController>();
     rate.storeLink = storeLink;
@@ -204,6 +203,7 @@ void BuildRateBox(Transform& canvas, MenuScreenController& screen, const std::st
         auto& image = star.gameObject().AddComponent<Image>();
         image.sprite = DarkStar();
         image.color = kGold;
+        rate.stars.push_back(image);
         const Handler handler = handlers[i];
         star.gameObject().AddComponent<Button>().onClick.AddListener([r, handler] {
             if (RateBoxController* controller = r.get()) (controller->*handler)();

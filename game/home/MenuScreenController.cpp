@@ -231,13 +231,13 @@ void MenuScreenController::HeroesButtonlick() {
 }
 
 void MenuScreenController::FitShopStripEnds(Transform& strip) {
-    if (strip.childCount() == 0) return;
-    if (auto* first = strip.GetChild(0)->gameObject().GetComponent<RectTransform>()) {
+    const std::vector<Transform*>& cards = strip.children();
+    if (cards.empty()) return;
+    if (auto* first = cards.front()->gameObject().GetComponent<RectTransform>()) {
         SetWidthWithCurrentAnchors(*first, MenuScreenController::kShopEndWidth);
         first->SetAnchoredPosition(MenuScreenController::kShopFirstPosition);
     }
-    if (auto* last =
-            strip.GetChild(strip.childCount() - 1)->gameObject().GetComponent<RectTransform>())
+    if (auto* last = cards.back()->gameObject().GetComponent<RectTransform>())
         SetWidthWithCurrentAnchors(*last, MenuScreenController::kShopEndWidth);
 }
 

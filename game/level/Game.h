@@ -39,7 +39,7 @@ public:
     // State.
     engine::Ref<engine::Rigidbody2D> playerBody;
     engine::Ref<engine::Rigidbody2D> weightBody;
-    /// The hero's first child: the arrow's holder.
+    /// The hero's arrow holder (Player::arrowHolder).
     engine::Ref<engine::GameObject> arrow;
     bool isMouseDown = false;
     bool isAllowInitWeight = false;

@@ -176,8 +176,7 @@ void UIGameController::ShowPanelGameOver() {
     Show(GameOverPanel, true);
     if (Game* game = Game::instance.get())
         if (Player* hero = game->player.get())
-            if (Transform* arrow = hero->transform().GetChild(0))
-                arrow->gameObject().SetActive(false);
+            if (GameObject* holder = hero->arrowHolder.get()) holder->SetActive(false);
     Show(imgHint, false);
     Show(imgPause, false);
     Show(imgCoin, false);
