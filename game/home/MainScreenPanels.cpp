@@ -5,7 +5,6 @@
 #include <numbers>
 
 #include "engine/core/GameObject.h"
-#include "engine/store/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/home/ExitPanelController.h"
@@ -13,7 +12,7 @@
 #include "game/home/RateBoxController.h"
 #include "game/language/Localization.h"
 #include "game/language/UILanguageChoiced.h"
-#include "game/profile/StoredKeys.h"
+#include "game/profile/GameDataController.h"
 #include "game/scenes/PrefabParts.h"
 #include "game/services/FacebookManager.h"
 
@@ -138,9 +137,8 @@ void BuildRanking(Transform& canvas, MenuScreenController& screen, FacebookManag
     Caption(Widget("Title", box.transform(), {0.5f, 1}, {0, -50}, {600, 60}), Tr("ranking.title"),
             44);
     // The ranking: the friends who play and the player, best first.
-    auto& list =
-        Caption(Widget("FriendsText", box.transform(), {0.5f, 1}, {0, -225}, {600, 240}),
-                Tr("ranking.you", {std::to_string(SettingsStore::GetInt(keys::Level, 1))}), 28);
+    auto& list = Caption(Widget("FriendsText", box.transform(), {0.5f, 1}, {0, -225}, {600, 240}),
+                         Tr("ranking.you", {std::to_string(GameDataController::GetLevel())}), 28);
     list.alignment = TextAnchor::UpperCenter;
     list.richText = false;  // friends' names are shown as they come
     Ref<FacebookManager> f = social;
