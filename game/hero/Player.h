@@ -57,6 +57,14 @@ public:
     bool stopCamera = false;
     bool stopArrow = false;
     bool runWeigh = false;
+    /// After a landing: the arrow swings again (AimAgain) and the weight waits; on a teaching
+    /// level the tutorial's stops come back.
+    void ReadyForTheNextShot(bool teaching) {
+        runWeigh = false;
+        stopArrow = false;
+        AimAgain();
+        if (teaching) isTutorial = true;
+    }
     engine::Ref<HowToDie> howToDie;
     engine::Ref<engine::SkeletonAnimation> skeleton;
     /// The hero's effects, and the camera's zoom and shakes.

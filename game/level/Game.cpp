@@ -395,13 +395,9 @@ void Game::LandOnLever1(const EventPayload&) {
         }
     }
     if (player) {
-        player->runWeigh = false;
-        player->stopArrow = false;
-        player->AimAgain();
-        if (store.GetTutorialHint() == 0)
-            player->isTutorial = true;
-        else
-            isTutorialWeigh = false;
+        const bool teaching = store.GetTutorialHint() == 0;
+        player->ReadyForTheNextShot(teaching);
+        if (!teaching) isTutorialWeigh = false;
     }
     if (ParticleController* effects = player ? player->particle.get() : nullptr) {
         effects->PauseParticleTrail();

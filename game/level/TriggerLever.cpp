@@ -135,7 +135,7 @@ void TriggerLever::WinLevel(GameObject& finish) {
     AnimationController* anim = Anim();
     if (anim) anim->CheckWaitingTime(0);
     Game* game = Game::instance.get();
-    if (game) game->timeNow = -1000;
+    if (game) game->StopIdleDance();
     if (ParticleController* effects = Effects(player)) effects->PauseParticleTrail();
     AudioManager* audio = AudioManager::instance.get();
     if (audio) audio->ShowEffectComplete();

@@ -218,8 +218,7 @@ void DailyQuestController::HidePopupPanelButtonClick() {
 
 void DailyQuestController::DailyQuestExitButton() {
     LogEventFireBase::LogButtonClick("Close", "DailyQuest");
-    if (MenuScreenController* home = MenuScreenController::instance.get())
-        home->isShowPopupPanel = false;
+    if (MenuScreenController* home = MenuScreenController::instance.get()) home->PopupClosed();
     Show(dailyQuestPanel.get(), false);
 }
 

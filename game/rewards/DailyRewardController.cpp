@@ -333,8 +333,7 @@ void DailyRewardController::HidePopupPanelButtonClick() {
 
 void DailyRewardController::DailyRewardExitButtonClick() {
     LogEventFireBase::LogButtonClick("Close", "DailyReward");
-    if (MenuScreenController* home = MenuScreenController::instance.get())
-        home->isShowPopupPanel = false;
+    if (MenuScreenController* home = MenuScreenController::instance.get()) home->PopupClosed();
     ShowObject(dailyRewardPanel.get(), false);
 }
 
