@@ -111,7 +111,7 @@ void ParticleController::PlayDieCar() {
 void ParticleController::PlayerDieRightCar() {
     if (!blood_left) return;
     Transform& self = transform();
-    Transform* anchor = self.childCount() > 15 ? self.GetChild(15) : &self;
+    Transform* anchor = carSplashPoint ? carSplashPoint.get() : &self;
     Transform& splash = blood_left->transform();
     splash.SetParent(anchor, false);
     splash.SetLocalPosition({0, 0, 0});

@@ -27,6 +27,9 @@ public:
     engine::Ref<engine::GameObject> blood_head;
     engine::Ref<engine::GameObject> blood_car;
     engine::Ref<engine::GameObject> blood_left;
+    /// Where the second car splash plays: the hero model's place for it (set by the builder;
+    /// this component's object when unset).
+    engine::Ref<engine::Transform> carSplashPoint;
     engine::Ref<engine::GameObject> lightingStone;
     engine::Ref<engine::GameObject> glowStone;
     engine::Ref<Player> player;
@@ -53,7 +56,7 @@ public:
     void PlayDieTrapHead();
     /// blood_car now, the second splash 0.45 s later.
     void PlayDieCar();
-    /// The second car splash, at the hero's child 15 (the hero himself when he has none).
+    /// The second car splash, at carSplashPoint.
     void PlayerDieRightCar();
     /// Run by the caller: a bolt every 1.5 s (shown 1.2 s, the camera shaken 0.2 s into
     /// each), until check is set.

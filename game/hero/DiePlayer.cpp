@@ -80,7 +80,7 @@ Routine DiePlayer::Restore() {
     if (anim) anim->SetDieRagDoll();
     ragdoll->applied = false;
     if (anim) anim->CheckWaitingTime(0);
-    if (Game* game = Game::instance.get()) game->timeNow = -1000;
+    if (Game* game = Game::instance.get()) game->StopIdleDance();
 }
 
 void DiePlayer::AddRigidbody() {

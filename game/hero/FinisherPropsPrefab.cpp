@@ -103,6 +103,7 @@ void BuildLightning(HowToDie& die, Transform& parent) {
         auto& glow = GameObject::Create("Glow", &bolt.transform());
         Draw(glow, Bolt(name + " glow", jitter, 0.26f), {0.55f, 0.7f, 1, 0.55f}, 20);
         Draw(bolt, Bolt(name, jitter, 0.09f), {1, 1, 0.9f, 1}, 21);
+        die.bolts.push_back(bolt);
     }
     die.lightning = Hidden(lightning);
 

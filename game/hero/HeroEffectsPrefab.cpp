@@ -134,6 +134,8 @@ ParticleController& BuildHeroEffects(Player& player) {
     particle.blood_head = Blood(effects, "blood_head", {0, 1.05f}, 30, 90, 120, 3.0f, 37);
     particle.blood_car = Blood(effects, "blood_car", {0.1f, 0.6f}, 40, 25, 35, 4.5f, 41);
     particle.blood_left = Blood(effects, "blood_left", {-0.1f, 0.5f}, 24, 155, 30, 3.5f, 43);
+    // The second car splash starts at the hero's origin.
+    particle.carSplashPoint = hero.transform();
 
     // Lightning: the bolt with its halo, and sparks where it strikes.
     {

@@ -195,6 +195,8 @@ Player& BuildHero(Scene& scene, MapLevel& map, int heroId) {
                                        {0.3f, 0.04f}}),
              {1, 1, 1, 0.95f}, 6);
         player.arrow = arrow;
+        player.arrowHolder = holder;
+        player.hintMarker = marker;
     }
     {
         auto& foot = GameObject::Create("foot", &hero.transform());

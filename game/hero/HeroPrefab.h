@@ -14,9 +14,9 @@ class MapLevel;
 class Player;
 
 /// "Player" (tag "Player") at the start point: skeleton, body, collider, ragdoll, DiePlayer
-/// and Player; his first child the arrow holder with the arrow and its hint marker, then the
-/// foot trigger "foot" with TriggerLever. He is dressed as hero heroId from the start, so
-/// that his animator knows the skin.
+/// and Player; his children the arrow holder with the arrow and its hint marker (Player's
+/// arrowHolder, arrow and hintMarker), then the foot trigger "foot" with TriggerLever. He is
+/// dressed as hero heroId from the start, so that his animator knows the skin.
 Player& BuildHero(engine::Scene& scene, MapLevel& map, int heroId);
 
 /// The hero's animator as data: the states of a jump (charging, jump, flying, falling,

@@ -81,16 +81,16 @@ Routine HowToDie::Bolts(Ref<Transform> target) {
     }
     // Irregular gaps, so the storm does not tick like a clock.
     const float gaps[] = {0.0f, 0.2f, 0.26f, 0.16f, 0.3f, 0.22f, 0.26f};
-    Transform& bolts = lightning->transform();
     for (float gap : gaps) {
         if (gap > 0) co_await WaitForSeconds(gap);
         if (!target || !lightning) co_return;
         const Vec3 at = target->position();
-        bolts.SetPosition({at.x, at.y + 0.9f, 0});
+        lightning->transform().SetPosition({at.x, at.y + 0.9f, 0});
         lightning->SetActive(true);
-        const int count = bolts.childCount();
+        const int count = static_cast<int>(bolts.size());
         const int pick = count > 0 ? Random::Range(0, count) : 0;
-        for (int i = 0; i < count; ++i) bolts.GetChild(i)->gameObject().SetActive(i == pick);
+        for (int i = 0; i < count; ++i)
+            if (GameObject* bolt = bolts[static_cast<size_t>(i)].get()) bolt->SetActive(i == pick);
         co_await WaitForSeconds(0.12f);
         if (!lightning) co_return;
         lightning->SetActive(false);

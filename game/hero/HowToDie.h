@@ -26,8 +26,11 @@ public:
     engine::Ref<engine::Transform> posMap;
     std::vector<engine::Ref<engine::GameObject>> lstObject;
 
-    /// The bolts: each child is one bolt, drawn from the sky down to its origin.
+    /// The holder of the bolts, placed where they strike.
     engine::Ref<engine::GameObject> lightning;
+    /// The bolts under lightning, each drawn from the sky down to its origin; one of them
+    /// shows at each strike.
+    std::vector<engine::Ref<engine::GameObject>> bolts;
     /// The storm that darkens the sky behind the hero while the bolts strike.
     engine::Ref<engine::GameObject> stormSky;
     /// The jaws that snap shut round the hero's legs: children "JawLeft" and "JawRight".

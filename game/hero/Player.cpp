@@ -102,7 +102,7 @@ void Player::Start() {
     if (GameDataController::dataController->GetTutorialHint() == 0) {
         isTutorial = true;
         stopArrow = true;
-        if (Game* game = Game::instance.get()) game->isTutorialWeigh = true;
+        if (Game* game = Game::instance.get()) game->TeachWeighing(true);
         StartRoutine(Helper::StartAction([this] { ShowArrow(); }, 1.0f));
     }
 }
@@ -158,7 +158,7 @@ void Player::AimAngle() {
         isTutorial = false;
         runWeigh = true;
         stopArrow = true;
-        if (Game* game = Game::instance.get()) game->isTutorialWeigh = false;
+        if (Game* game = Game::instance.get()) game->TeachWeighing(false);
         if (UIGameController* ui = UIGameController::instance.get()) ui->ShowTutorialAngle();
     };
     TutorialHint* tutorial = TutorialHint::instance.get();
@@ -200,7 +200,7 @@ void Player::JumpPlayer(int force) {
         if (auto* weightBody = game->weight->GetComponent<Rigidbody2D>()) m = weightBody->mass();
     body->SetVelocity({k * m * 1.5f * std::cos(theta), k * m * 1.5f * std::sin(theta)});
     if (particle) particle->PlayParticleTrail();
-    if (leftFoot) leftFoot->checkLerver = false;
+    if (leftFoot) leftFoot->NewFlight();
     if (AudioManager* audio = Audio()) audio->ShowEffectJump();
 }
 
@@ -235,7 +235,7 @@ void Player::OnCollisionEnter2D(Collision2D& collision) {
         Log::Debug("die2");
         AnimationController* anim = AnimationController::instance.get();
         if (anim) anim->CheckWaitingTime(0);
-        if (Game* game = Game::instance.get()) game->timeNow = -1000;
+        if (Game* game = Game::instance.get()) game->StopIdleDance();
         if (particle) particle->PauseParticleTrail();
         if (AudioManager* audio = Audio()) audio->ShowEffectDieGrass();
         if (anim) anim->IsLanding(true);

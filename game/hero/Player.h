@@ -31,7 +31,12 @@ public:
     static inline engine::Ref<Player> instance;
 
     bool isDie = false;
+    /// The aiming arrow; it swings in arrowHolder.
     engine::Ref<engine::GameObject> arrow;
+    /// The arrow's holder, hidden when he dies or the game is over.
+    engine::Ref<engine::GameObject> arrowHolder;
+    /// The hint marker at the arrow's tip, shown once a hint is used.
+    engine::Ref<engine::GameObject> hintMarker;
     int forceAngle = 25;
     float forceAngleFake = 25.0f;
     float anglePerFrame = 0.4f;
@@ -52,6 +57,14 @@ public:
     bool stopCamera = false;
     bool stopArrow = false;
     bool runWeigh = false;
+    /// After a landing: the arrow swings again (AimAgain) and the weight waits; on a teaching
+    /// level the tutorial's stops come back.
+    void ReadyForTheNextShot(bool teaching) {
+        runWeigh = false;
+        stopArrow = false;
+        AimAgain();
+        if (teaching) isTutorial = true;
+    }
     engine::Ref<HowToDie> howToDie;
     engine::Ref<engine::SkeletonAnimation> skeleton;
     /// The hero's effects, and the camera's zoom and shakes.

@@ -16,8 +16,8 @@ using namespace engine;
 namespace {
 
 SkeletonGraphic* Figure(Transform& card) {
-    Transform* first = card.GetChild(0);
-    return first ? first->gameObject().GetComponent<SkeletonGraphic>() : nullptr;
+    const ItemShop* shop = card.gameObject().GetComponent<ItemShop>();
+    return shop ? shop->iconPack.get() : nullptr;
 }
 
 }  // namespace
@@ -73,7 +73,7 @@ void ConveyorController::Dance() {
 
 void ConveyorController::Conveyor() {
     Transform* cards = content.get();
-    Transform* first = cards ? cards->GetChild(0) : nullptr;
+    Transform* first = cards && !cards->children().empty() ? cards->children().front() : nullptr;
     if (first) {
         Vec3 p = transform().position();
         transform().SetPosition({first->position().x, p.y, p.z});

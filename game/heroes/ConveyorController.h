@@ -29,7 +29,8 @@ public:
 
     // Set by the builder.
     engine::Ref<engine::ScrollRect> shopScrollRect;
-    /// Parent of the cards; the first child of each card is its hero figure.
+    /// Parent of the cards (ItemShop), in the strip's order; each card's iconPack is its hero
+    /// figure.
     engine::Ref<engine::Transform> content;
     /// The moving content, whose position tells whether the strip has stopped.
     engine::Ref<engine::RectTransform> scollView;

@@ -115,7 +115,7 @@ ItemShop* BuildHeroCard(const std::string& templateName, Transform& parent) {
         rect.SetAnchoredPosition({at.x + (was - side) * kCardSize.x, at.y});
     };
     {
-        // Child 0: the card's face, with the hero standing on the belt at its pivot; the
+        // The card's face, with the hero standing on the belt at its pivot; the
         // frame is drawn first, under everything on the card.
         auto& figureRect =
             Widget("iconPack", card.transform(), {0, 0}, {kFigureX, kFeetY}, kCardSize);
@@ -130,7 +130,7 @@ ItemShop* BuildHeroCard(const std::string& templateName, Transform& parent) {
         figure.SetAnimation(0, "idle3", true);
         item.iconPack = figure;
     }
-    // Child 1: the name, under the row of chips (the new mark, the starter or calendar chip)
+    // The name, under the row of chips (the new mark, the starter or calendar chip)
     // and above the hero's head.
     {
         auto& name = Widget("namePack", card.transform(), {0.5f, 1}, {0, -40}, {340, 40});
@@ -139,7 +139,7 @@ ItemShop* BuildHeroCard(const std::string& templateName, Transform& parent) {
         item.namePack->color = kInk;
     }
     {
-        // Child 2: the controls, on the face of the buy button: gem price, video progress,
+        // The controls, on the face of the buy button: gem price, video progress,
         // set button, new mark, in-use mark.
         auto& controls = Widget("Controls", card.transform(), {0.5f, 0}, {10, 12}, {300, 72});
         onFace(controls);
@@ -192,7 +192,7 @@ ItemShop* BuildHeroCard(const std::string& templateName, Transform& parent) {
         item.txtButtonInfo->gameObject().SetActive(false);
     }
     {
-        // Child 3: the badge of the starter heroes; child 4: the daily reward group.
+        // The badge of the starter heroes, and the daily reward group.
         auto& badge = Widget("btnStarter", card.transform(), {1, 1}, {-14, -8}, {190, 28});
         onFace(badge);
         Fill(badge, {0.62f, 0.62f, 0.66f, 1}, 12);
@@ -376,16 +376,20 @@ HeroesScreen BuildHeroesScreen(Transform& canvas, const DataHeros& heroes,
         offer.gameObject().SetActive(false);
     }
     {
-        // Child 0 closes it; child 1 says the gem videos are used up, child 2 the heroes.
+        // A button closes it; one caption says the gem videos are used up, the other the heroes.
         auto& fail = Stretched("panleMassageFail", p);
         Fill(fail, {0, 0, 0, 0.55f});
         OnClick(MakeButton("ClosePanelFail", fail.transform(), {0.5f, 0.5f}, {0, -90}, {220, 74},
                            {0.9f, 0.9f, 0.92f, 1}, Tr("common.ok")),
                 self, &HeroesScreenController::ClosePanelFail);
-        Caption(Widget("NoMoreVideos", fail.transform(), {0.5f, 0.5f}, {0, 40}, {900, 80}),
-                Tr("heroes.no_videos"), 40);
-        Caption(Widget("NoMoreHeroes", fail.transform(), {0.5f, 0.5f}, {0, 40}, {900, 80}),
-                Tr("heroes.no_heroes"), 40);
+        screen.noMoreVideos =
+            Caption(Widget("NoMoreVideos", fail.transform(), {0.5f, 0.5f}, {0, 40}, {900, 80}),
+                    Tr("heroes.no_videos"), 40)
+                .gameObject();
+        screen.noMoreHeroes =
+            Caption(Widget("NoMoreHeroes", fail.transform(), {0.5f, 0.5f}, {0, 40}, {900, 80}),
+                    Tr("heroes.no_heroes"), 40)
+                .gameObject();
         screen.panleMassageFail = fail.gameObject();
         fail.gameObject().SetActive(false);
     }
@@ -420,7 +424,9 @@ HeroesScreen BuildHeroesScreen(Transform& canvas, const DataHeros& heroes,
         screen.panelRandomSuccess = reveal.gameObject();
         auto& gift = Stretched("panelGift", reveal.transform());
         auto& boxRect = Widget("GiftBox", gift.transform(), {0.5f, 0.5f}, {0, -90}, {10, 10});
-        boxRect.gameObject().AddComponent<SkeletonGraphic>("gift_box").scale = 300;
+        auto& box = boxRect.gameObject().AddComponent<SkeletonGraphic>("gift_box");
+        box.scale = 300;
+        screen.giftBox = box;
         screen.panelGift = gift.gameObject();
         const Vec2 start = screen.posStart * ConveyorController::kUnitsPerWorldUnit;
         auto& glow = Widget("effectRandom", reveal.transform(), {0.5f, 0.5f},

@@ -138,12 +138,10 @@ void HeroesScreenController::UpdateOnSuccesText(int position) {
     ItemShop* card = Card(position);
     if (!card) return;
     if (SkeletonGraphic* figure = card->iconPack.get()) figure->color = materHero;
-    if (Transform* controls = card->transform().GetChild(2)) {
-        for (int i : {0, 4})
-            if (Transform* t = controls->GetChild(i)) t->gameObject().SetActive(false);
-        for (int i : {2, 3})
-            if (Transform* t = controls->GetChild(i)) t->gameObject().SetActive(true);
-    }
+    if (GameObject* gems = card->infoDiamond.get()) gems->SetActive(false);
+    if (Image* used = card->imgUsing.get()) used->gameObject().SetActive(false);
+    if (Image* set = card->imgSET.get()) set->gameObject().SetActive(true);
+    if (Image* fresh = card->imgNew.get()) fresh->gameObject().SetActive(true);
     // The won hero is owned now: the card loses its buy actions and gets its set button,
     // so that a tap on it can never charge for the hero again.
     const PackShop record = card->infoPack;
@@ -154,10 +152,7 @@ void HeroesScreenController::ShowCongratulationRandom() {
     Show(panelRandomSuccess, true);
     Show(panelGift, true);
     if (AudioManager* audio = AudioManager::instance.get()) audio->ShowOpenBox();
-    if (GameObject* gift = panelGift.get())
-        if (Transform* box = gift->transform().GetChild(0))
-            if (auto* figure = box->gameObject().GetComponent<SkeletonGraphic>())
-                figure->SetAnimation(0, "gift_box5", false);
+    if (SkeletonGraphic* box = giftBox.get()) box->SetAnimation(0, "gift_box5", false);
     StopRoutine(m_reveal);
     m_reveal = StartRoutine(Helper::StartAction([this] { RevealWonHero(); }, 2));
 }
@@ -368,20 +363,20 @@ void HeroesScreenController::FadeOutMessage(Image& message) {
         if (part != &message) tween::Fade(*part, part->color, 0, 1).SetDelay(2);
 }
 
-void HeroesScreenController::ShowFailChild(int shown, int hidden) {
+void HeroesScreenController::ShowFailChild(const Ref<GameObject>& shown,
+                                           const Ref<GameObject>& hidden) {
     ShowPanelFail();
-    if (GameObject* panel = panleMassageFail.get()) {
-        if (Transform* t = panel->transform().GetChild(shown)) t->gameObject().SetActive(true);
-        if (Transform* t = panel->transform().GetChild(hidden)) t->gameObject().SetActive(false);
-    }
+    if (!panleMassageFail) return;
+    if (shown) shown->SetActive(true);
+    if (hidden) hidden->SetActive(false);
 }
 
 void HeroesScreenController::ShowFailCantBuy() {
-    ShowFailChild(2, 1);
+    ShowFailChild(noMoreHeroes, noMoreVideos);
 }
 
 void HeroesScreenController::ShowFailCantWatchReward() {
-    ShowFailChild(1, 2);
+    ShowFailChild(noMoreVideos, noMoreHeroes);
 }
 
 void HeroesScreenController::ShowPanelFail() {

@@ -50,11 +50,15 @@ public:
     engine::Ref<engine::GameObject> panleShop;
     engine::Ref<engine::Text> diamondText;
     engine::Ref<engine::GameObject> suggestWatchAdsPanel;
-    /// Second child: no more gem videos; third child: no more heroes.
+    /// The fail message, which shows one of its two captions.
     engine::Ref<engine::GameObject> panleMassageFail;
+    /// Its captions: no more gem videos today, no more heroes to buy.
+    engine::Ref<engine::GameObject> noMoreVideos;
+    engine::Ref<engine::GameObject> noMoreHeroes;
     engine::Ref<engine::GameObject> panelRandomSuccess;
-    /// Its first child carries the gift box figure.
     engine::Ref<engine::GameObject> panelGift;
+    /// The gift box figure inside panelGift.
+    engine::Ref<engine::SkeletonGraphic> giftBox;
     engine::Ref<engine::RectTransform> heroRandomAfterGift;
     engine::Ref<engine::SkeletonGraphic> imgHeroRandom;
     engine::Ref<engine::Text> txtNameHeroRandom;
@@ -125,7 +129,8 @@ private:
     /// The colours the messages' panels and captions were made in.
     std::map<const engine::Graphic*, engine::Color> m_messageColours;
     engine::RoutineId m_videoRewardHide = 0;
-    void ShowFailChild(int shown, int hidden);
+    void ShowFailChild(const engine::Ref<engine::GameObject>& shown,
+                       const engine::Ref<engine::GameObject>& hidden);
     ItemShop* Card(int position) const;
 
     engine::RoutineId m_reveal = 0;  // the box opening, until the hero rises

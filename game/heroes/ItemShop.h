@@ -25,7 +25,7 @@ class ShopMainHomeController;
 class ItemShop : public engine::Component {
 public:
     // Set by the card template.
-    engine::Ref<engine::SkeletonGraphic> iconPack;  // the hero figure, first child of the card
+    engine::Ref<engine::SkeletonGraphic> iconPack;  // the hero figure on the card's face
     engine::Ref<engine::Text> namePack;
     engine::Ref<engine::Button> btnBuyDiamond;
     engine::Ref<engine::Button> btnBuyVideo;

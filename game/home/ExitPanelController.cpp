@@ -28,8 +28,7 @@ void ExitPanelController::LateUpdate() {
 }
 
 void ExitPanelController::NoButtonClick() {
-    if (MenuScreenController* screen = MenuScreenController::instance.get())
-        screen->isShowPopupPanel = false;
+    if (MenuScreenController* screen = MenuScreenController::instance.get()) screen->PopupClosed();
     if (GameObject* panel = exitPanel.get()) panel->SetActive(false);
     m_shownLastFrame = false;
 }

@@ -80,7 +80,7 @@ void BuildHomeShopAndRewards(Transform& canvas, MainHomeController& home,
         if (MenuScreenController* h = Home()) h->ShowDiamond(value);
     };
     HeroesScreenController::closeHomePopup = [] {
-        if (MenuScreenController* h = Home()) h->isShowPopupPanel = false;
+        if (MenuScreenController* h = Home()) h->PopupClosed();
     };
     HeroesScreenController::dressHomeHero = [](const std::string& skin) {
         if (MenuScreenController* h = Home(); h && h->playerStart) h->playerStart->SetSkin(skin);

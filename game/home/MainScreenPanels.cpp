@@ -5,7 +5,6 @@
 #include <numbers>
 
 #include "engine/core/GameObject.h"
-#include "engine/store/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/home/ExitPanelController.h"
@@ -13,7 +12,7 @@
 #include "game/home/RateBoxController.h"
 #include "game/language/Localization.h"
 #include "game/language/UILanguageChoiced.h"
-#include "game/profile/StoredKeys.h"
+#include "game/profile/GameDataController.h"
 #include "game/scenes/PrefabParts.h"
 #include "game/services/FacebookManager.h"
 
@@ -138,9 +137,8 @@ void BuildRanking(Transform& canvas, MenuScreenController& screen, FacebookManag
     Caption(Widget("Title", box.transform(), {0.5f, 1}, {0, -50}, {600, 60}), Tr("ranking.title"),
             44);
     // The ranking: the friends who play and the player, best first.
-    auto& list =
-        Caption(Widget("FriendsText", box.transform(), {0.5f, 1}, {0, -225}, {600, 240}),
-                Tr("ranking.you", {std::to_string(SettingsStore::GetInt(keys::Level, 1))}), 28);
+    auto& list = Caption(Widget("FriendsText", box.transform(), {0.5f, 1}, {0, -225}, {600, 240}),
+                         Tr("ranking.you", {std::to_string(GameDataController::GetLevel())}), 28);
     list.alignment = TextAnchor::UpperCenter;
     list.richText = false;  // friends' names are shown as they come
     Ref<FacebookManager> f = social;
@@ -179,7 +177,6 @@ void BuildRanking(Transform& canvas, MenuScreenController& screen, FacebookManag
 }
 
 void BuildRateBox(Transform& canvas, MenuScreenController& screen, const std::string& storeLink) {
-    // Child 1 is the box, and the box's child 3 holds the five stars.
     auto& panel = Modal("panelRatebox", canvas);
     auto& rate = panel.gameObject().AddComponent<RateBoxController>();
     rate.storeLink = storeLink;
@@ -204,6 +201,7 @@ void BuildRateBox(Transform& canvas, MenuScreenController& screen, const std::st
         auto& image = star.gameObject().AddComponent<Image>();
         image.sprite = DarkStar();
         image.color = kGold;
+        rate.stars.push_back(image);
         const Handler handler = handlers[i];
         star.gameObject().AddComponent<Button>().onClick.AddListener([r, handler] {
             if (RateBoxController* controller = r.get()) (controller->*handler)();

@@ -156,7 +156,7 @@ void MenuScreenController::LoadBackGround() {
     // A diagnostic, not a failure: written as information so that real errors stand out.
     Log::Debug("bgId " + std::to_string(bgId) + "maxIdBg " + std::to_string(maxIdBg));
     // Bounds the content did not give leave the stored counter as it is.
-    if (bgId >= maxIdBg && limits.fromContent) SettingsStore::SetInt(keys::bgId, 0);
+    if (bgId >= maxIdBg && limits.fromContent) GameDataController::SetIdBg(0);
     int group = BackgroundGroup(bgId);
     // Levels won in one visit push the counter past the last picture: the last one stays.
     if (!spritesBG.empty()) group = std::min(group, static_cast<int>(spritesBG.size()) - 1);
@@ -168,7 +168,7 @@ void MenuScreenController::LoadBackGround() {
 // --- rate box ----------------------------------------------------------------------------
 
 void MenuScreenController::ShowRateBox() {
-    if (SettingsStore::GetInt(keys::rate) != 1) return;
+    if (GameDataController::GetRate() != 1) return;
     // The tuning value is 64-bit; the rule works on its low 32 bits.
     const auto perLevel =
         static_cast<int32_t>(TuloRemoteConfig::GetConfig("rate_dialog_show_per_level").LongValue());
@@ -180,7 +180,7 @@ void MenuScreenController::ShowRateBox() {
     if (store->GetRateBoxIsShow()) return;
     SetShown(panelRatebox, true);
     store->SetRateBoxIsShow(true);
-    SettingsStore::SetInt(keys::rate, 0);
+    GameDataController::SetRate(0);
 }
 
 // --- leaving for a level -----------------------------------------------------------------
@@ -231,13 +231,13 @@ void MenuScreenController::HeroesButtonlick() {
 }
 
 void MenuScreenController::FitShopStripEnds(Transform& strip) {
-    if (strip.childCount() == 0) return;
-    if (auto* first = strip.GetChild(0)->gameObject().GetComponent<RectTransform>()) {
+    const std::vector<Transform*>& cards = strip.children();
+    if (cards.empty()) return;
+    if (auto* first = cards.front()->gameObject().GetComponent<RectTransform>()) {
         SetWidthWithCurrentAnchors(*first, MenuScreenController::kShopEndWidth);
         first->SetAnchoredPosition(MenuScreenController::kShopFirstPosition);
     }
-    if (auto* last =
-            strip.GetChild(strip.childCount() - 1)->gameObject().GetComponent<RectTransform>())
+    if (auto* last = cards.back()->gameObject().GetComponent<RectTransform>())
         SetWidthWithCurrentAnchors(*last, MenuScreenController::kShopEndWidth);
 }
 

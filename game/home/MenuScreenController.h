@@ -57,6 +57,11 @@ public:
     /// True while the screen considers a popup open: Escape then leaves the exit panel shut.
     bool isShowPopupPanel = false;
 
+    /// The offline reward panel is done: the calendar may open again (checkShow cleared).
+    void GiveTheFloorToTheCalendar() { checkShow = false; }
+    /// A popup of the home screen (a panel of its own or of another part) has closed.
+    void PopupClosed() { isShowPopupPanel = false; }
+
     void Awake() override;
     void Start() override;
     void Update() override;

@@ -32,14 +32,9 @@ void RateBoxController::Start() {
 }
 
 void RateBoxController::LightStars(int k) {
-    Transform* box = gameObject().transform().GetChild(1);
-    Transform* stars = box ? box->GetChild(3) : nullptr;
-    if (stars) {
-        const Sprite lit = LitStar();
-        for (int i = 0; i <= k && i < stars->childCount(); ++i)
-            if (auto* image = stars->GetChild(i)->gameObject().GetComponent<Image>())
-                image->sprite = lit;
-    }
+    const Sprite lit = LitStar();
+    for (int i = 0; i <= k && i < static_cast<int>(stars.size()); ++i)
+        if (Image* image = stars[static_cast<size_t>(i)].get()) image->sprite = lit;
     if (Button* rate = rateButton.get()) rate->interactable = true;
 }
 

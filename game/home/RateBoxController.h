@@ -3,12 +3,14 @@
 // for five stars, and a thank-you panel. Any rating stops the box for good.
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 
 namespace leverleap {
 
@@ -16,6 +18,8 @@ class RateBoxController : public engine::Component {
 public:
     engine::Ref<engine::Button> rateButton;
     engine::Ref<engine::GameObject> thankPanel;
+    /// The five stars, from the left.
+    std::vector<engine::Ref<engine::Image>> stars;
     /// Set once the fifth star has been touched.
     bool is5Star = false;
     /// The game's page in the device's app store.
@@ -36,8 +40,7 @@ public:
     void HidePopupClick();
 
 private:
-    /// Lights stars 0 to k, from star 0; the stars are the children of the fourth child of
-    /// the box's second child.
+    /// Lights stars 0 to k, from star 0.
     void LightStars(int k);
 };
 

@@ -138,7 +138,7 @@ void Game::Start() {
     mass = minMass;
     if (player) {
         playerBody = player->rb;
-        if (Transform* first = player->transform().GetChild(0)) arrow = first->gameObject();
+        arrow = player->arrowHolder;
     }
     if (weight) weightBody = weight->GetComponent<Rigidbody2D>();
 
@@ -395,13 +395,9 @@ void Game::LandOnLever1(const EventPayload&) {
         }
     }
     if (player) {
-        player->runWeigh = false;
-        player->stopArrow = false;
-        player->AimAgain();
-        if (store.GetTutorialHint() == 0)
-            player->isTutorial = true;
-        else
-            isTutorialWeigh = false;
+        const bool teaching = store.GetTutorialHint() == 0;
+        player->ReadyForTheNextShot(teaching);
+        if (!teaching) isTutorialWeigh = false;
     }
     if (ParticleController* effects = player ? player->particle.get() : nullptr) {
         effects->PauseParticleTrail();
@@ -518,8 +514,7 @@ void Game::ButtonHintSucces() {
     checkButtonHint = true;
     if (btnHint) btnHint->gameObject().SetActive(false);
     if (player && player->arrow)
-        if (Transform* marker = player->arrow->transform().GetChild(0))
-            marker->gameObject().SetActive(true);
+        if (GameObject* marker = player->hintMarker.get()) marker->SetActive(true);
     GameDataController& store = Store();
     store.SetCountHint(store.GetCountHint() + 1);
     if (DataPrefebLogEnvent* counters = DataPrefebLogEnvent::instance.get())
@@ -543,7 +538,7 @@ void Game::CheckPlayerDie(const EventPayload&) {
     player->isDie = true;
     GameDataController& store = Store();
     if (AudioManager* audio = AudioManager::instance.get()) audio->ShowEffectDieGrass();
-    if (Transform* first = player->transform().GetChild(0)) first->gameObject().SetActive(false);
+    if (GameObject* holder = player->arrowHolder.get()) holder->SetActive(false);
     store.SetDailyQuestDieValue(1);
     isAllowInitWeight = false;
     StartRoutine(Helper::StartAction([this] { ShowGameOver(); }, 1.2f));

@@ -39,7 +39,7 @@ public:
     // State.
     engine::Ref<engine::Rigidbody2D> playerBody;
     engine::Ref<engine::Rigidbody2D> weightBody;
-    /// The hero's first child: the arrow's holder.
+    /// The hero's arrow holder (Player::arrowHolder).
     engine::Ref<engine::GameObject> arrow;
     bool isMouseDown = false;
     bool isAllowInitWeight = false;
@@ -53,7 +53,10 @@ public:
     int score = 0;
     float powerTextCount = 0;
     int forceAngleOnDropWeight = 45;
+    /// The tutorial's weighing lesson is on: the hero's tutorial start turns it on, his
+    /// arrow's stop for the angle lesson off (TeachWeighing), and the level's own steps.
     bool isTutorialWeigh = false;
+    void TeachWeighing(bool on) { isTutorialWeigh = on; }
     bool jump = false;
     int tutoHint = 0;
     bool isRevived = false;
@@ -65,7 +68,13 @@ public:
     float d2 = 1;
     int countLever = 0;
     float timeToDance = 5.0f;
+    /// Seconds counted towards the hero's idle dance (TimeToDance); kNoIdleDance once the
+    /// level is won or he has died.
     float timeNow = 0;
+    /// What StopIdleDance sets timeNow to: far enough back that no dance comes.
+    static constexpr float kNoIdleDance = -1000;
+    /// No idle dance any more in this level: the hero has won or died.
+    void StopIdleDance() { timeNow = kNoIdleDance; }
     engine::Ref<engine::GameObject> reviveLever;
     bool check = false;
 

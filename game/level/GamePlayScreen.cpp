@@ -42,7 +42,7 @@ void BuildGamePlayScreen(Scene& scene) {
     MainController::CreateIfMissing(scene);
 
     LevelCamera camera = BuildLevelCamera(scene);
-    LevelWorld world = BuildLevelWorld(scene, camera.camera.transform());
+    LevelWorld world = BuildLevelWorld(scene, camera);
     Player& player = BuildHero(scene, world.map, store.GetCharacterChoiced());
     BuildHeroEffects(player);
     int level = store.GetWave();

@@ -12,7 +12,7 @@ namespace leverleap {
 inline constexpr float kHeroStartX = -3.25f;
 inline constexpr float kHeroStartY = -1.15f;
 
-/// Builds the camera (its first child holds the screen-edge walls), the backdrop, the
+/// Builds the camera (its child "Walls" holds the screen-edge walls), the backdrop, the
 /// ground "Ground", the map parent "Map", the hero "Player" with his arrow and foot, the
 /// weight and its hook, the dotted preview, the sound manager, and "Canvas" with
 /// "PowerBar", "powerText", "scoreText" and the hold button "TapButton"; then the session

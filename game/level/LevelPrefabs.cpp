@@ -12,6 +12,7 @@
 #include "game/effects/GemInGame.h"
 #include "game/hazards/BlockController.h"
 #include "game/hazards/FallingRock.h"
+#include "game/level/Finish.h"
 #include "game/level/InitLever.h"
 #include "game/level/Lever.h"
 #include "game/scenes/PrefabParts.h"
@@ -113,6 +114,7 @@ GameObject& BuildLever(Transform* parent, const LeverDef& def, const std::string
         lever.boxRight = die.GetComponent<BoxCollider2D>();
         GameObject& anchor = GameObject::Create("WeightAnchor", &leverObject.transform());
         anchor.transform().SetLocalPosition({def.dieWidth / 2, def.thickness, 0});
+        lever.weightAnchor = anchor.transform();
         Part(leverObject.transform(), "LeverCenter", tags::LeverCenter, {0, half},
              {0.12f, def.thickness + 0.04f}, kPivot, false);
     }
@@ -133,8 +135,9 @@ GameObject& BuildFinish(Transform* parent, const FinishDef& def) {
     GameObject& unit = GameObject::Create("Finish", parent);
     unit.transform().SetLocalPosition({def.x, def.y, 0});
     unit.AddComponent<InitLever>();
+    Finish& finish = unit.AddComponent<Finish>();
 
-    // Flag: first child, shown at the win.
+    // Flag: shown at the win.
     {
         GameObject& flag = GameObject::Create("Flag", &unit.transform());
         flag.transform().SetLocalPosition({def.width / 2 - 0.3f, 0.75f, 0});
@@ -148,6 +151,7 @@ GameObject& BuildFinish(Transform* parent, const FinishDef& def) {
         stick.color = {0.2f, 0.2f, 0.2f, 1};
         stick.sortingOrder = 4;
         flag.SetActive(false);
+        finish.flag = flag;
     }
     // Platform: the top at the unit's origin.
     {
@@ -208,6 +212,7 @@ GameObject& BuildFinish(Transform* parent, const FinishDef& def) {
         burst.sortingOrder = 9;
         burst.seed = 5;
         burstObject.SetActive(false);
+        finish.winBurst = burstObject;
     }
     return unit;
 }

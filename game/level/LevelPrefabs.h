@@ -9,13 +9,13 @@
 namespace leverleap {
 
 /// A lever unit under parent: the unit (with InitLever) holds the lever (with Lever) and
-/// the pivot; the lever's children are, in order, the landing part ("Lever0" for the first
-/// lever, else "Lever1"), the "LeverDie" part (its collider the lever's boxRight), the
-/// weight anchor over the weight end, and "LeverCenter".
+/// the pivot; the lever's children are the landing part ("Lever0" for the first lever, else
+/// "Lever1"), the "LeverDie" part (its collider the lever's boxRight), the weight anchor over
+/// the weight end (the lever's weightAnchor), and "LeverCenter".
 engine::GameObject& BuildLever(engine::Transform* parent, const LeverDef& def,
                                const std::string& name);
-/// The finish unit under parent: its first child the flag (hidden until the win), then the
-/// platform tagged "finish".
+/// The finish unit under parent, with Finish naming its flag (hidden until the win) and its
+/// win burst, and the platform tagged "finish".
 engine::GameObject& BuildFinish(engine::Transform* parent, const FinishDef& def);
 /// The "start" marker under parent.
 engine::GameObject& BuildStart(engine::Transform* parent, const StartDef& def);

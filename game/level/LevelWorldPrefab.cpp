@@ -11,6 +11,7 @@
 #include "game/world/BGScaler.h"
 #include "game/world/BackGroundMove.h"
 #include "game/world/BackgroundSets.h"
+#include "game/world/LevelCameraPrefab.h"
 
 namespace leverleap {
 
@@ -39,7 +40,7 @@ GameObject& Layer(Scene& scene, const std::string& name, float y, int order,
 
 }  // namespace
 
-LevelWorld BuildLevelWorld(Scene& scene, Transform& camera) {
+LevelWorld BuildLevelWorld(Scene& scene, const LevelCamera& camera) {
     auto& map = scene.CreateObject("Map").AddComponent<MapLevel>();
     map.posMap = map.transform();
     const std::vector<BackgroundSet> sets = BackgroundSets();
@@ -88,7 +89,8 @@ LevelWorld BuildLevelWorld(Scene& scene, Transform& camera) {
     GameObject& grass = Layer(scene, "Grass", -2.2f, 2, map.grass, first.grass);
     {
         auto& move = scene.CreateObject("BackGroundMove").AddComponent<BackGroundMove>();
-        move.cameraTransform = camera;
+        move.cameraTransform = camera.camera.transform();
+        move.hiddenOnTravel = camera.walls;
         move.staticLayer = backdrop;
         move.camSpeed = 6;
         move.speedLayer0 = 4.5f;

@@ -10,6 +10,7 @@ class Scene;
 namespace leverleap {
 
 class MapLevel;
+struct LevelCamera;
 
 struct LevelWorld {
     MapLevel& map;
@@ -19,7 +20,7 @@ struct LevelWorld {
 /// "Map" (with the level table and the background sets), "BackGround" with the sky, sun and
 /// clouds, the parallax layers "Layer0" to "Layer2" and "Grass", "BackGroundMove" following
 /// camera, and "Ground".
-LevelWorld BuildLevelWorld(engine::Scene& scene, engine::Transform& camera);
+LevelWorld BuildLevelWorld(engine::Scene& scene, const LevelCamera& camera);
 
 /// The sky's bands hung from one holder "BackGround/Sky" fitted to the view's height
 /// (BGScaler), so that its colours run from the top of every view down to the horizon. Made

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 
 namespace leverleap {
@@ -13,6 +14,8 @@ public:
     /// The collider of the "LeverDie" part; it becomes a trigger when the lever tips, so
     /// that a tipped lever no longer holds anything up on that side.
     engine::Ref<engine::BoxCollider2D> boxRight;
+    /// The point over the weight end where the weight rests on a lever landed on.
+    engine::Ref<engine::Transform> weightAnchor;
 
     /// Tips the weight end down: turns to -80 degrees over 0.5 s, creaks, and lets go of
     /// whatever rests on the weight end.

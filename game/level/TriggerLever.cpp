@@ -20,6 +20,7 @@
 #include "game/hero/AnimationController.h"
 #include "game/hero/DiePlayer.h"
 #include "game/hero/Player.h"
+#include "game/level/Finish.h"
 #include "game/level/Game.h"
 #include "game/level/Lever.h"
 #include "game/level/Weight.h"
@@ -134,7 +135,7 @@ void TriggerLever::WinLevel(GameObject& finish) {
     AnimationController* anim = Anim();
     if (anim) anim->CheckWaitingTime(0);
     Game* game = Game::instance.get();
-    if (game) game->timeNow = -1000;
+    if (game) game->StopIdleDance();
     if (ParticleController* effects = Effects(player)) effects->PauseParticleTrail();
     AudioManager* audio = AudioManager::instance.get();
     if (audio) audio->ShowEffectComplete();
@@ -152,12 +153,11 @@ void TriggerLever::WinLevel(GameObject& finish) {
     // The moment of the win: the banner, and a burst over the finish.
     if (UIGameController* ui = UIGameController::instance.get())
         ui->ShowLevelComplete(store.GetLevel());
-    if (Transform* unit = finish.transform().parent())
-        if (Transform* burst = unit->Find("WinBurst")) burst->gameObject().SetActive(true);
-    if (anim) anim->SetWalk(finish.transform());
     Transform* finishParent = finish.transform().parent();
-    if (finishParent)
-        if (Transform* flag = finishParent->GetChild(0)) flag->gameObject().SetActive(true);
+    Finish* unit = finishParent ? finishParent->gameObject().GetComponent<Finish>() : nullptr;
+    if (unit && unit->winBurst) unit->winBurst->SetActive(true);
+    if (anim) anim->SetWalk(finish.transform());
+    if (unit && unit->flag) unit->flag->SetActive(true);
     checkLerver = true;
     if (audio) audio->ShowEffectJumpImpact();
     if (anim) anim->IsLanding(true);
@@ -232,9 +232,10 @@ void TriggerLever::LandOnLever(GameObject& part) {
     // A safe landing.
     if (audio) audio->ShowEffectJumpImpact();
     if (AnimationController* anim = Anim()) anim->IsLanding(true);
-    Transform* lever = part.transform().parent();
-    const Vec3 anchor =
-        lever && lever->GetChild(2) ? lever->GetChild(2)->position() : part.transform().position();
+    Transform* board = part.transform().parent();
+    const Lever* lever = board ? board->gameObject().GetComponent<Lever>() : nullptr;
+    const Vec3 anchor = lever && lever->weightAnchor ? lever->weightAnchor->position()
+                                                     : part.transform().position();
     const float partX = part.transform().position().x;
     const float partWidth = 2 * half;
     StartRoutine(Helper::StartAction(

@@ -12,7 +12,7 @@ class Player;
 class TriggerLever : public engine::Component {
 public:
     engine::Ref<Player> player;
-    /// The foot has touched a lever in this flight; cleared at each launch.
+    /// The foot has touched a lever in this flight; cleared at each launch (NewFlight).
     bool checkLerver = false;
     /// The finish has been judged.
     bool check = false;
@@ -20,6 +20,8 @@ public:
     bool checkDieBefore = false;
 
     void OnTriggerEnter2D(engine::Collider2D& other) override;
+    /// The hero is launched: the foot has touched no lever in this flight yet.
+    void NewFlight() { checkLerver = false; }
 
 private:
     void LandOnFinish(engine::GameObject& finish);

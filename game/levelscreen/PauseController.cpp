@@ -9,11 +9,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/store/SettingsStore.h"
 #include "game/audio/AudioManager.h"
 #include "game/home/MainController.h"
 #include "game/profile/GameDataController.h"
-#include "game/profile/StoredKeys.h"
 #include "game/services/DataPrefebLogEnvent.h"
 #include "game/services/LogEventFireBase.h"
 
@@ -111,7 +109,7 @@ void PauseController::QuitButtonClick() {
     AudioListener::pause = false;
     if (AudioManager* audio = AudioManager::instance.get()) audio->ShowBGAudio();
     StampOfflineRewardTime();
-    SettingsStore::SetInt(keys::rate, 1);
+    GameDataController::SetRate(1);
     // Leaving the level ends a revive run: the next level starts an ordinary attempt.
     if (GameDataController* store = GameDataController::dataController.get())
         store->SetIsRevived(false);

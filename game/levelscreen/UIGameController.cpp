@@ -8,7 +8,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
-#include "engine/store/SettingsStore.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -20,7 +19,6 @@
 #include "game/level/Game.h"
 #include "game/levelscreen/LevelScreenTexts.h"
 #include "game/profile/GameDataController.h"
-#include "game/profile/StoredKeys.h"
 #include "game/services/LogEventFireBase.h"
 #include "game/tutorial/TutorialHint.h"
 #include "game/world/CameraZoom.h"
@@ -176,8 +174,7 @@ void UIGameController::ShowPanelGameOver() {
     Show(GameOverPanel, true);
     if (Game* game = Game::instance.get())
         if (Player* hero = game->player.get())
-            if (Transform* arrow = hero->transform().GetChild(0))
-                arrow->gameObject().SetActive(false);
+            if (GameObject* holder = hero->arrowHolder.get()) holder->SetActive(false);
     Show(imgHint, false);
     Show(imgPause, false);
     Show(imgCoin, false);
@@ -277,7 +274,7 @@ void UIGameController::OnResetClick() {
 void UIGameController::OnMainMenuClick() {
     StopAllRoutines();
     LogEventFireBase::LogButtonClick("Home", "GameOver");
-    SettingsStore::SetInt(keys::rate, 1);
+    GameDataController::SetRate(1);
     Store().RestartOfflineClock();
     Store().SetIsRevived(false);
     SceneManager::LoadScene("MainScreen");

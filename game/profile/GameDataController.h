@@ -1,12 +1,12 @@
 #pragma once
 // The owner of the player's profile: gems, heroes, level progress, daily quests, the
 // daily-reward calendar, the offline-reward clock, statistics and settings, each under its
-// stored key. Most of the game reads and writes the profile through it; a few parts still
-// keep keys of their own beside it: the sound switch ("Audio", AudioManager), the rate box's
-// flag ("rate", the home screen and the level's end), the background ("bgId") and the level
-// shown ("Level") on the home screen, the calendar's pop-up flag ("claim_daily"), the offline
-// video count ("countOffline"), the session's analytics counters (DataPrefebLogEnvent) and
-// the kept remote values (TuloRemoteConfig).
+// stored key (every key is spelled in StoredKeys.h). The game reads and writes the profile
+// through it, but for the keys a few parts keep beside it: the sound switch, which
+// AudioManager also reads ("Audio"), the calendar's pop-up flag ("claim_daily", the calendar
+// and the home screen), the offline video count ("countOffline", OfflineRewardController), the
+// older manager's gem counter ("Diamond", GameManager), the session's analytics counters
+// (DataPrefebLogEnvent) and the kept remote values (TuloRemoteConfig).
 //
 // One store object lives for the whole process (it survives scene loads). It wakes when it
 // is made and again at every later load of the home scene: content, first-run set-up, the
@@ -95,7 +95,9 @@ public:
     void SetCountViewButtonReward(int value);
     int GetCountCharacterBuy();
     void SetCountCharacterBuy(int value);
-    int GetLevel();
+    /// Read straight from the profile, so that parts without a store object (the social
+    /// ranking) read it here too.
+    static int GetLevel();
     /// Adds to the level.
     void IncreaseLevel(int value);
     int GetWave();
@@ -103,6 +105,8 @@ public:
     int GetIdBg();
     /// Adds to the background counter.
     void AddIdBg(int value);
+    /// Stores the background counter; the home screen starts it again at 0 past its bound.
+    static void SetIdBg(int value);
     /// 1 when "Wave" > 1, else 0, until written.
     int GetTutorialHint();
     void SetTutorialHint(int value);
@@ -218,6 +222,10 @@ public:
     void SetRateBoxNeverShow(int value);
     bool GetRateBoxIsShow();
     void SetRateBoxIsShow(bool value);
+    /// "rate": 1 when the player has come back home from a level (the level's end and its
+    /// pause write it), 0 once the rate box has shown (the home screen).
+    static int GetRate();
+    static void SetRate(int value);
 
     // Content and rebuilding.
     /// Loads "JSON/Achievement" and sorts its quests by type.

@@ -118,6 +118,9 @@ int GameDataController::GetIdBg() {
 void GameDataController::AddIdBg(int value) {
     SettingsStore::SetInt(keys::bgId, Saturated(GetIdBg(), value));
 }
+void GameDataController::SetIdBg(int value) {
+    SettingsStore::SetInt(keys::bgId, value);
+}
 int GameDataController::GetTutorialHint() {
     return SettingsStore::GetInt(keys::hint_tutorial, GetWave() > 1 ? 1 : 0);
 }
@@ -439,6 +442,12 @@ bool GameDataController::GetRateBoxIsShow() {
 }
 void GameDataController::SetRateBoxIsShow(bool value) {
     SettingsArray::SetBool(keys::RateBoxIsShow, value);
+}
+int GameDataController::GetRate() {
+    return SettingsStore::GetInt(keys::rate);
+}
+void GameDataController::SetRate(int value) {
+    SettingsStore::SetInt(keys::rate, value);
 }
 
 }  // namespace leverleap

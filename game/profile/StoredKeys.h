@@ -116,11 +116,11 @@ inline constexpr const char* dayOffline = "dayOffline";
 // The rate box (GameDataController).
 inline constexpr const char* RateBoxNeverShow = "Rate Box Never Show";
 inline constexpr const char* RateBoxIsShow = "Rate Box Is Show";
+/// 1 when the player has come back home from a level (the level's end and its pause), 0
+/// once the rate box has shown.
+inline constexpr const char* rate = "rate";
 
 // Kept beside GameDataController.
-/// 1 when the player came back from a level, so the home screen may ask for a rating
-/// (the level's end and pause write 1, the home screen 0).
-inline constexpr const char* rate = "rate";
 /// A float: 1 once the calendar has been claimed, 0 again a day after the last claim (the
 /// calendar writes 1, GameDataController 0); the home screen opens the calendar while it is 0.
 inline constexpr const char* claim_daily = "claim_daily";

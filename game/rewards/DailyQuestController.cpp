@@ -32,17 +32,6 @@ void Show(GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
-template <class T>
-Ref<T> ChildComponent(Transform& root, int index) {
-    Transform* child = root.GetChild(index);
-    return child ? child->gameObject().GetComponent<T>() : nullptr;
-}
-
-Ref<GameObject> ChildObject(Transform& root, int index) {
-    Transform* child = root.GetChild(index);
-    return child ? &child->gameObject() : nullptr;
-}
-
 }  // namespace
 
 void DailyQuestController::Awake() {
@@ -99,14 +88,13 @@ void DailyQuestController::BuildRow(int i) {
     progress.emplace_back();
     dailyQuestLockedPanel.emplace_back();
     if (!dailyQuestRowTemplate || !dailyQuestScrollContent) return;
-    Transform& row = dailyQuestRowTemplate(dailyQuestScrollContent->transform(), i).transform();
-    dailyQuestTitleText.back() = ChildComponent<Text>(row, 1);
-    dailyQuestRewardText.back() = ChildComponent<Text>(row, 2);
-    dailyQuestclaimButton.back() = ChildComponent<Button>(row, 5);
-    progress.back() = ChildObject(row, 6);
-    if (GameObject* group = progress.back().get())
-        dailyQuestProgressText.back() = ChildComponent<Text>(group->transform(), 1);
-    dailyQuestLockedPanel.back() = ChildObject(row, 7);
+    const RowParts row = dailyQuestRowTemplate(dailyQuestScrollContent->transform(), i);
+    dailyQuestTitleText.back() = row.title;
+    dailyQuestRewardText.back() = row.reward;
+    dailyQuestclaimButton.back() = row.claim;
+    progress.back() = row.progress;
+    if (progress.back()) dailyQuestProgressText.back() = row.progressText;
+    dailyQuestLockedPanel.back() = row.locked;
     if (Button* claim = dailyQuestclaimButton.back().get()) {
         claim->gameObject().name = "DailyQuestClaimButton " + std::to_string(i);
         Ref<DailyQuestController> self = this;
@@ -230,8 +218,7 @@ void DailyQuestController::HidePopupPanelButtonClick() {
 
 void DailyQuestController::DailyQuestExitButton() {
     LogEventFireBase::LogButtonClick("Close", "DailyQuest");
-    if (MenuScreenController* home = MenuScreenController::instance.get())
-        home->isShowPopupPanel = false;
+    if (MenuScreenController* home = MenuScreenController::instance.get()) home->PopupClosed();
     Show(dailyQuestPanel.get(), false);
 }
 

@@ -30,10 +30,19 @@ namespace leverleap {
 class DailyQuestController : public engine::Component {
 public:
     using PluralFormatProvider = leverleap::PluralFormatProvider;
-    /// Makes row `index` under the list's content and returns its root. By child position
-    /// under the root: 1 title text, 2 reward text, 5 claim button, 6 progress group (whose
-    /// child 1 is the progress text), 7 locked cover.
-    using RowTemplate = std::function<engine::GameObject&(engine::Transform& content, int index)>;
+    /// The parts of one quest row that the panel fills in.
+    struct RowParts {
+        engine::Ref<engine::Text> title;
+        engine::Ref<engine::Text> reward;
+        engine::Ref<engine::Button> claim;
+        /// The progress group, shown while the quest's step is not reached.
+        engine::Ref<engine::GameObject> progress;
+        engine::Ref<engine::Text> progressText;
+        /// The cover of a locked quest.
+        engine::Ref<engine::GameObject> locked;
+    };
+    /// Makes row `index` under the list's content and returns its parts.
+    using RowTemplate = std::function<RowParts(engine::Transform& content, int index)>;
 
     /// The first controller made; null once it is gone.
     static inline engine::Ref<DailyQuestController> instance;

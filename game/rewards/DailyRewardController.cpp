@@ -42,17 +42,6 @@ void ShowObject(GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
-template <class T>
-Ref<T> ChildComponent(Transform* root, int index) {
-    Transform* child = root ? root->GetChild(index) : nullptr;
-    return child ? child->gameObject().GetComponent<T>() : nullptr;
-}
-
-Ref<GameObject> ChildObject(Transform* root, int index) {
-    Transform* child = root ? root->GetChild(index) : nullptr;
-    return child ? &child->gameObject() : nullptr;
-}
-
 /// The picture of a hero: the sprite of its name and, when the image carries a figure, the
 /// hero's skin on it.
 void ShowHero(Image& image, int heroId) {
@@ -170,19 +159,16 @@ void DailyRewardController::BuildDay(int i) {
     dailyRewardDoneText.emplace_back();
     dailyRewardTick.emplace_back();
     if (!dailyRewardDayTemplate || !scrollContent) return;
-    Transform& cell = dailyRewardDayTemplate(scrollContent->transform(), i).transform();
-    dailyRewardBackGround.back() = ChildComponent<Image>(&cell, 0);
-    if (Image* back = dailyRewardBackGround.back().get())
-        dailyRewardDoneText.back() = ChildComponent<Text>(&back->transform(), 0);
-    dailyRewardDayText.back() = ChildComponent<Text>(&cell, 2);
-    dailyRewardCoinReward.back() = ChildObject(&cell, 4);
-    if (GameObject* gems = dailyRewardCoinReward.back().get())
-        dailyRewardRewardText.back() = ChildComponent<Text>(&gems->transform(), 0);
-    dailyRewardHeroReward.back() = ChildObject(&cell, 5);
-    if (GameObject* hero = dailyRewardHeroReward.back().get())
-        dailyRewardRewardImage.back() = ChildComponent<Image>(&hero->transform(), 1);
-    dailyRewardClaimButton.back() = ChildComponent<Button>(&cell, 6);
-    dailyRewardTick.back() = ChildComponent<Image>(&cell, 7);
+    const DayParts cell = dailyRewardDayTemplate(scrollContent->transform(), i);
+    dailyRewardBackGround.back() = cell.background;
+    if (dailyRewardBackGround.back()) dailyRewardDoneText.back() = cell.doneText;
+    dailyRewardDayText.back() = cell.dayText;
+    dailyRewardCoinReward.back() = cell.coinReward;
+    if (dailyRewardCoinReward.back()) dailyRewardRewardText.back() = cell.rewardText;
+    dailyRewardHeroReward.back() = cell.heroReward;
+    if (dailyRewardHeroReward.back()) dailyRewardRewardImage.back() = cell.rewardImage;
+    dailyRewardClaimButton.back() = cell.claim;
+    dailyRewardTick.back() = cell.tick;
     if (Button* claim = dailyRewardClaimButton.back().get()) {
         claim->gameObject().name = "DailyRewardClaimButton " + std::to_string(i);
         Ref<DailyRewardController> self = this;
@@ -347,8 +333,7 @@ void DailyRewardController::HidePopupPanelButtonClick() {
 
 void DailyRewardController::DailyRewardExitButtonClick() {
     LogEventFireBase::LogButtonClick("Close", "DailyReward");
-    if (MenuScreenController* home = MenuScreenController::instance.get())
-        home->isShowPopupPanel = false;
+    if (MenuScreenController* home = MenuScreenController::instance.get()) home->PopupClosed();
     ShowObject(dailyRewardPanel.get(), false);
 }
 

@@ -28,11 +28,23 @@ namespace leverleap {
 
 class DailyRewardController : public engine::Component {
 public:
-    /// Makes the cell of day `index` under the calendar's content and returns its root. By
-    /// child position under the root: 0 background image (whose child 0 is the done text),
-    /// 2 day number text, 4 gem group (whose child 0 is the reward text), 5 hero group
-    /// (whose child 1 is the reward image), 6 claim button, 7 tick image.
-    using DayTemplate = std::function<engine::GameObject&(engine::Transform& content, int index)>;
+    /// The parts of one day's cell that the calendar fills in.
+    struct DayParts {
+        engine::Ref<engine::Image> background;
+        /// On the background: said once the day is claimed.
+        engine::Ref<engine::Text> doneText;
+        engine::Ref<engine::Text> dayText;
+        /// The gem reward group and its amount.
+        engine::Ref<engine::GameObject> coinReward;
+        engine::Ref<engine::Text> rewardText;
+        /// The hero reward group and its picture.
+        engine::Ref<engine::GameObject> heroReward;
+        engine::Ref<engine::Image> rewardImage;
+        engine::Ref<engine::Button> claim;
+        engine::Ref<engine::Image> tick;
+    };
+    /// Makes the cell of day `index` under the calendar's content and returns its parts.
+    using DayTemplate = std::function<DayParts(engine::Transform& content, int index)>;
 
     /// The first controller made; null once it is gone.
     static inline engine::Ref<DailyRewardController> instance;

@@ -164,7 +164,8 @@ void OfflineRewardController::CoverVideoButton() {
 void OfflineRewardController::OpenCalendarIfDue() {
     // The home screen opens the calendar when today's reward is still due, the calendar
     // having the floor again.
-    if (MenuScreenController* home = MenuScreenController::instance.get()) home->checkShow = false;
+    if (MenuScreenController* home = MenuScreenController::instance.get())
+        home->GiveTheFloorToTheCalendar();
     if (GameDataController::dailyRewardButtonClick) GameDataController::dailyRewardButtonClick();
 }
 

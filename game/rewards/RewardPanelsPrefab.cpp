@@ -117,7 +117,8 @@ void GrowContent(Transform& content, float bottom) {
 constexpr float kRowHeight = 100;
 constexpr float kRowGap = 12;
 
-GameObject& QuestRow(Transform& content, int index, float width) {
+DailyQuestController::RowParts QuestRow(Transform& content, int index, float width) {
+    DailyQuestController::RowParts parts;
     const float top = kRowGap + static_cast<float>(index) * (kRowHeight + kRowGap);
     auto& row = Widget("Quest " + std::to_string(index), content, {0.5f, 1},
                        {0, -top - kRowHeight / 2}, {width - 2 * kRowGap, kRowHeight});
@@ -125,31 +126,36 @@ GameObject& QuestRow(Transform& content, int index, float width) {
     row.pivot = {0.5f, 0.5f};
     const Vec2 size = row.sizeDelta;
     Transform& t = row.transform();
-    // 0: the row's card.
+    // The row's card.
     Picture(Widget("Background", t, {0.5f, 0.5f}, {0, 0}, size),
             Sprite::RoundedRectangle("quest row", size, 20), kRow);
-    // 1: the title, 2: the reward with 3: its gem.
-    Label("Title", t, {0, 0.5f}, {110, 16}, {420, 44}, "", 30, kWhite, TextAnchor::MiddleLeft);
-    Label("Reward", t, {0, 0.5f}, {148, -22}, {200, 36}, "", 26, kGem, TextAnchor::MiddleLeft);
+    // The title, the reward with its gem.
+    parts.title =
+        Label("Title", t, {0, 0.5f}, {110, 16}, {420, 44}, "", 30, kWhite, TextAnchor::MiddleLeft);
+    parts.reward =
+        Label("Reward", t, {0, 0.5f}, {148, -22}, {200, 36}, "", 26, kGem, TextAnchor::MiddleLeft);
     GemIcon("RewardGem", t, {0, 0.5f}, {112, -22}, 28);
-    // 4: the quest's medal.
+    // The quest's medal.
     auto& medal = Widget("Medal", t, {0, 0.5f}, {20, 0}, {70, 70});
     Picture(medal, Sprite::Circle("medal", 70), kGold);
     Label("Number", medal.transform(), {0.5f, 0.5f}, {0, 0}, {70, 70}, std::to_string(index + 1),
           32, kInk);
-    // 5: the claim button, 6: the progress, 7: the lock.
-    MakeButton("DailyQuestClaimButton", t, {1, 0.5f}, {-20, 0}, {180, 66}, kGreen,
-               Tr("common.claim"), 32);
+    // The claim button, the progress, the lock.
+    parts.claim = MakeButton("DailyQuestClaimButton", t, {1, 0.5f}, {-20, 0}, {180, 66}, kGreen,
+                             Tr("common.claim"), 32);
     auto& group = Widget("Progress", t, {1, 0.5f}, {-20, 0}, {180, 56});
+    parts.progress = group.gameObject();
     Picture(Widget("Back", group.transform(), {0.5f, 0.5f}, {0, 0}, {180, 56}),
             Sprite::RoundedRectangle("progress", {180, 56}, 28), {0, 0, 0, 0.3f});
-    Label("ProgressText", group.transform(), {0.5f, 0.5f}, {0, 0}, {180, 56}, "", 30);
+    parts.progressText =
+        Label("ProgressText", group.transform(), {0.5f, 0.5f}, {0, 0}, {180, 56}, "", 30);
     auto& lock = Widget("Locked", t, {0.5f, 0.5f}, {0, 0}, size);
     Picture(lock, Sprite::RoundedRectangle("locked", size, 20), {0.05f, 0.06f, 0.1f, 0.95f}, true);
     Label("Label", lock.transform(), {0.5f, 0.5f}, {0, 0}, size, Tr("quests.locked"), 30, kMuted);
     lock.gameObject().SetActive(false);
+    parts.locked = lock.gameObject();
     GrowContent(content, top + kRowHeight + kRowGap);
-    return row.gameObject();
+    return parts;
 }
 
 // --- daily reward --------------------------------------------------------------------------
@@ -158,7 +164,8 @@ constexpr int kColumns = 4;
 constexpr Vec2 kCell{200, 214};
 constexpr float kCellGap = 14;
 
-GameObject& DayCell(Transform& content, int index, float width) {
+DailyRewardController::DayParts DayCell(Transform& content, int index, float width) {
+    DailyRewardController::DayParts parts;
     const int column = index % kColumns;
     const int line = index / kColumns;
     const float rowWidth = kColumns * kCell.x + (kColumns - 1) * kCellGap;
@@ -171,40 +178,44 @@ GameObject& DayCell(Transform& content, int index, float width) {
                kCell);
     cell.pivot = {0.5f, 0.5f};
     Transform& t = cell.transform();
-    // 0: the background, with the done text as its child.
+    // The background, with the done text on it.
     auto& back = Widget("BackGround", t, {0.5f, 0.5f}, {0, 0}, kCell);
-    Picture(back, Sprite::RoundedRectangle("day", kCell, 18), kRow);
-    Label("DoneText", back.transform(), {0.5f, 0}, {0, 18}, {kCell.x, 40}, Tr("daily.claimed"), 28,
-          kMuted);
-    // 1: "Day", 2: the day's number.
+    parts.background = Picture(back, Sprite::RoundedRectangle("day", kCell, 18), kRow);
+    parts.doneText = Label("DoneText", back.transform(), {0.5f, 0}, {0, 18}, {kCell.x, 40},
+                           Tr("daily.claimed"), 28, kMuted);
+    // "Day" and the day's number.
     Label("DayLabel", t, {0.5f, 1}, {-44, -12}, {80, 36}, Tr("daily.day"), 26, kWhite,
           TextAnchor::MiddleRight);
-    Label("DayText", t, {0.5f, 1}, {34, -12}, {60, 36}, "", 30, kWhite, TextAnchor::MiddleLeft);
-    // 3: a glow behind the reward.
+    parts.dayText =
+        Label("DayText", t, {0.5f, 1}, {34, -12}, {60, 36}, "", 30, kWhite, TextAnchor::MiddleLeft);
+    // A glow behind the reward.
     Picture(Widget("Glow", t, {0.5f, 0.5f}, {0, 26}, {92, 92}), Sprite::Circle("glow", 92),
             {1, 1, 1, 0.1f});
-    // 4: the gem reward, 5: the hero reward.
+    // The gem reward and the hero reward.
     auto& gems = Widget("GemGroup", t, {0.5f, 0.5f}, {0, 0}, {kCell.x, 120});
-    Label("RewardText", gems.transform(), {0.5f, 0.5f}, {0, -20}, {kCell.x, 40}, "", 32, kGem);
+    parts.coinReward = gems.gameObject();
+    parts.rewardText =
+        Label("RewardText", gems.transform(), {0.5f, 0.5f}, {0, -20}, {kCell.x, 40}, "", 32, kGem);
     GemIcon("Gem", gems.transform(), {0.5f, 0.5f}, {0, 26}, 56);
     auto& hero = Widget("HeroGroup", t, {0.5f, 0.5f}, {0, 0}, {kCell.x, 120});
+    parts.heroReward = hero.gameObject();
     Label("HeroLabel", hero.transform(), {0.5f, 0.5f}, {0, -30}, {kCell.x, 28},
           Tr("daily.new_hero"), 24, kInk);
     auto& picture = Widget("RewardImage", hero.transform(), {0.5f, 0.5f}, {0, 24}, {76, 76});
-    Picture(picture, DailyRewardController::HeroSprite(0), {1, 1, 1, 0.35f});
+    parts.rewardImage = Picture(picture, DailyRewardController::HeroSprite(0), {1, 1, 1, 0.35f});
     auto& figure = Widget("Figure", picture.transform(), {0.5f, 0}, {0, 4}, {10, 10});
     figure.gameObject().AddComponent<SkeletonGraphic>("hero", "Char20").scale = 58;
     hero.gameObject().SetActive(false);
-    // 6: the claim button, 7: the tick.
-    MakeButton("DailyRewardClaimButton", t, {0.5f, 0}, {0, 12}, {150, 52}, kGreen,
-               Tr("common.claim"), 28);
+    // The claim button and the tick.
+    parts.claim = MakeButton("DailyRewardClaimButton", t, {0.5f, 0}, {0, 12}, {150, 52}, kGreen,
+                             Tr("common.claim"), 28);
     auto& tick = Widget("Tick", t, {1, 1}, {-10, -10}, {40, 40});
-    Picture(tick, Sprite::Circle("tick", 40), kGreen);
+    parts.tick = Picture(tick, Sprite::Circle("tick", 40), kGreen);
     auto& mark = Widget("Mark", tick.transform(), {0.5f, 0.5f}, {0, 0}, {24, 20});
     Picture(mark, Sprite::Polyline("check", {{-0.5f, 0}, {-0.15f, -0.4f}, {0.5f, 0.45f}}, 0.22f),
             kWhite);
     GrowContent(content, top + kCell.y + kCellGap);
-    return cell.gameObject();
+    return parts;
 }
 
 }  // namespace
@@ -230,7 +241,7 @@ DailyQuestController& BuildDailyQuestPanel(Transform& canvas, Transform* badgePa
     quests.dailyQuestScrollView = scroll;
     quests.dailyQuestScrollContent = content;
     content.sizeDelta.y = 0;  // the rows grow it
-    quests.dailyQuestRowTemplate = [](Transform& parent, int index) -> GameObject& {
+    quests.dailyQuestRowTemplate = [](Transform& parent, int index) {
         return QuestRow(parent, index, 800);
     };
 
@@ -283,7 +294,7 @@ DailyRewardController& BuildDailyRewardPanel(Transform& canvas) {
     calendar.scrollView = scroll;
     calendar.scrollContent = content;
     content.sizeDelta.y = 0;  // the cells grow it
-    calendar.dailyRewardDayTemplate = [](Transform& parent, int index) -> GameObject& {
+    calendar.dailyRewardDayTemplate = [](Transform& parent, int index) {
         return DayCell(parent, index, 900);
     };
 

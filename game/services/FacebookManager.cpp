@@ -4,8 +4,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/services/Services.h"
-#include "engine/store/SettingsStore.h"
-#include "game/profile/StoredKeys.h"
+#include "game/profile/GameDataController.h"
 #include "game/services/SocialNetworkStartUp.h"
 
 namespace leverleap {
@@ -61,7 +60,7 @@ void FacebookManager::ShowFriends(const std::string& raw) {
             f.score = entry["score"].get<int64_t>();
         friends.push_back(std::move(f));
     }
-    const int ownLevel = engine::SettingsStore::GetInt(keys::Level, 1);
+    const int ownLevel = GameDataController::GetLevel();
     if (engine::Text* text = FriendsText.get()) text->text = RankingText(friends, ownLevel);
     if (engine::GameObject* none = noFriendsYet.get()) none->SetActive(friends.empty());
     if (engine::GameObject* some = withFriends.get()) some->SetActive(!friends.empty());

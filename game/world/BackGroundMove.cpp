@@ -1,5 +1,7 @@
 #include "game/world/BackGroundMove.h"
 
+#include <vector>
+
 #include <cmath>
 
 #include "engine/render/SpriteRenderer.h"
@@ -26,10 +28,9 @@ float BackGroundMove::TileWidth(const Transform& tile) {
 }
 
 void BackGroundMove::HideCameraChildFor(float seconds) {
-    Transform* first = cameraTransform ? cameraTransform->GetChild(0) : nullptr;
-    if (!first) return;
-    first->gameObject().SetActive(false);
-    Ref<GameObject> shown = first->gameObject();
+    if (!cameraTransform || !hiddenOnTravel) return;
+    hiddenOnTravel->SetActive(false);
+    Ref<GameObject> shown = hiddenOnTravel;
     StartRoutine(Helper::StartAction(
         [shown] {
             if (shown) shown->SetActive(true);
@@ -73,10 +74,12 @@ void BackGroundMove::CheckBackGround(float dis) {
     const float target = cameraTransform->position().x + dis;
     for (Ref<GameObject>* layer : {&layer2, &layer1, &layer0, &grass}) {
         if (!*layer) continue;
-        Transform& tiles = (*layer)->transform();
-        Transform* first = tiles.GetChild(0);
-        Transform* third = tiles.GetChild(2);
-        if (!first || !third || third->position().x >= target) continue;
+        // The tiles in left-to-right order: the layer's children, turned as a ring.
+        const std::vector<Transform*>& tiles = (*layer)->transform().children();
+        if (tiles.size() < 3) continue;
+        Transform* first = tiles[0];
+        Transform* third = tiles[2];
+        if (third->position().x >= target) continue;
         const Vec3 at = first->position();
         first->SetPosition({third->position().x + TileWidth(*third), at.y, at.z});
         first->SetAsLastSibling();

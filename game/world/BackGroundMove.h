@@ -20,12 +20,14 @@ public:
     float speedLayer0 = 4.8f;
     float speedLayer1 = 3.6f;
     float speedLayer2 = 2.4f;
-    /// The camera moved; its first child is hidden while it travels.
+    /// The camera moved.
     engine::Ref<engine::Transform> cameraTransform;
+    /// What of the camera is hidden while it travels: the level camera's screen-edge walls.
+    engine::Ref<engine::GameObject> hiddenOnTravel;
     /// The backdrop that travels exactly with the camera.
     engine::Ref<engine::GameObject> staticLayer;
     /// The parallax layers and the grass: each holds at least three tiles of equal width
-    /// in left-to-right child order.
+    /// in left-to-right child order; the order is the ring CheckBackGround turns.
     engine::Ref<engine::GameObject> layer0, layer1, layer2, grass;
 
     void Start() override;

@@ -38,7 +38,7 @@ LevelCamera BuildLevelCamera(Scene& scene) {
     // The finisher plays in the middle of the view, the hero's whole height in sight.
     zoom.zoomAboveHero = 0.6f;
     cameraObject.AddComponent<RagdollFraming>();
-    return {cameraObject, boxRight.transform(), boxTop.transform()};
+    return {cameraObject, walls, boxRight.transform(), boxTop.transform()};
 }
 
 }  // namespace leverleap

@@ -79,7 +79,7 @@ TEST_F(DeathTest, AHeroLyingOnTheGroundGetsUpOnItNotInsideIt) {
     EXPECT_TRUE(animator.IsEnabled());
     EXPECT_TRUE(animator.GetBool("afterRagDoll"));
     EXPECT_EQ(animator.currentState(), "get_up");
-    EXPECT_EQ(game().timeNow, -1000) << "no idle dance on the way to the finisher";
+    EXPECT_EQ(game().timeNow, Game::kNoIdleDance) << "no idle dance on the way to the finisher";
     EXPECT_FALSE(die().posMap->gameObject().activeSelf()) << "no lever holds him up any more";
 }
 

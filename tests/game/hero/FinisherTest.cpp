@@ -147,6 +147,12 @@ TEST_F(FinisherTest, ThreeStagesTheLightningThatBurnsHimToTheBonesAndThrowsHim) 
         Step();
         const bool now = Shown(props().lightning);
         if (now && !lit) ++flashes;
+        if (now) {
+            int bolts = 0;
+            for (engine::Transform* bolt : props().lightning->transform().children())
+                bolts += bolt->gameObject().activeSelf();
+            EXPECT_EQ(bolts, 1) << "one bolt of the three strikes at a time";
+        }
         lit = now;
         if (frame == 104) Shot("finisher_lightning");
         if (frame == 95) {

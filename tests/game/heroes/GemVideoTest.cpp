@@ -25,8 +25,8 @@ TEST_F(GemVideo, WithTheLimitAt30The31stVideoPlaysAndThe32ndShowsTheFailurePanel
     screen().OnClickVideoReward();
     EXPECT_EQ(ads->shows, 1) << "the 32nd plays no video";
     ASSERT_TRUE(Shown(screen().panleMassageFail));
-    EXPECT_TRUE(screen().panleMassageFail->transform().GetChild(1)->gameObject().activeSelf());
-    EXPECT_FALSE(screen().panleMassageFail->transform().GetChild(2)->gameObject().activeSelf());
+    EXPECT_TRUE(screen().noMoreVideos->activeSelf());
+    EXPECT_FALSE(screen().noMoreHeroes->activeSelf());
     screen().ClosePanelFail();
     EXPECT_FALSE(Shown(screen().panleMassageFail));
 

@@ -50,8 +50,8 @@ TEST_F(HeroCard, RefusedPurchasesSpendNothing) {
     store().SetCountCharacterBuy(10);  // the limit of heroes from cards
     card.btnBuyDiamond->Press();
     EXPECT_TRUE(Shown(screen().panleMassageFail));
-    EXPECT_TRUE(screen().panleMassageFail->transform().GetChild(2)->gameObject().activeSelf());
-    EXPECT_FALSE(screen().panleMassageFail->transform().GetChild(1)->gameObject().activeSelf());
+    EXPECT_TRUE(screen().noMoreHeroes->activeSelf());
+    EXPECT_FALSE(screen().noMoreVideos->activeSelf());
     Card(3).btnBuyVideo->Press();
     EXPECT_EQ(ads->shows, 0) << "no video toward a hero past the limit";
     EXPECT_EQ(store().GetDiamond(), 5000);

@@ -100,6 +100,15 @@ TEST_F(RandomBox, TheRevealOpensTheBoxRaisesTheHeroAndEscapeWaitsForTheClaim) {
     const int hero = screen().rand + 1;
     ASSERT_TRUE(Shown(screen().panelRandomSuccess));
     EXPECT_TRUE(Shown(screen().panelGift));
+    auto* box = screen()
+                    .panelGift->transform()
+                    .Find("GiftBox")
+                    ->gameObject()
+                    .GetComponent<engine::SkeletonGraphic>();
+    ASSERT_NE(box, nullptr);
+    const auto* opening = box->state().GetCurrent(0);
+    ASSERT_NE(opening, nullptr) << "the box opens";
+    EXPECT_EQ(opening->animation->name, "gift_box5");
     EXPECT_FALSE(Shown(screen().heroRandomAfterGift));
 
     Key(engine::KeyCode::Escape, true);

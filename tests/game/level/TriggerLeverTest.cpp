@@ -43,6 +43,10 @@ TEST_P(LandingTest, TheFootJudges) {
     const engine::Vec2 offsetBefore = hero.boxPlayer->offset();
     GameDataController& store = *GameDataController::dataController;
     const int leversBefore = store.GetDailyQuestLeverValue();
+    // The finish unit's flag and burst, hidden until the win.
+    engine::Transform& unit = Object("Map/" + LayoutName() + "/Finish").transform();
+    engine::GameObject* flag = &unit.Find("Flag")->gameObject();
+    engine::GameObject* burst = &unit.Find("WinBurst")->gameObject();
     foot().OnTriggerEnter2D(*part.GetComponent<engine::BoxCollider2D>());
     Step();
 
@@ -55,6 +59,9 @@ TEST_P(LandingTest, TheFootJudges) {
     }
     if (c.finish) {
         EXPECT_EQ(SettingsStore::GetInt(keys::Wave), c.expect == Verdict::Wins ? 3 : 2) << c.what;
+        // The win raises the flag and bursts over the platform.
+        EXPECT_EQ(flag->activeSelf(), c.expect == Verdict::Wins) << c.what;
+        EXPECT_EQ(burst->activeSelf(), c.expect == Verdict::Wins) << c.what;
         const float shift = hero.boxPlayer->offset().x - offsetBefore.x;
         EXPECT_NEAR(shift, c.shifted ? -0.3f : 0.0f, 1e-5f) << c.what;
     }

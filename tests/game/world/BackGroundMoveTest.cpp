@@ -25,6 +25,7 @@ protected:
         move->speedLayer1 = 5;
         move->speedLayer2 = 7.5f;
         move->cameraTransform = cameraObject.transform();
+        move->hiddenOnTravel = *walls;
         move->staticLayer = Make("BackGround");
         move->layer0 = Layer("Layer0");
         move->layer1 = Layer("Layer1");
