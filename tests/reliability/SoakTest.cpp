@@ -1,8 +1,8 @@
 // A long session: the bot plays attempt after attempt across the levels in one process
 // (`leverleap soak`: wins, deaths and retries). The game ends cleanly (in a sanitizer build,
 // LeakSanitizer fails the exit on a leak), and its resident memory at the end (the most it
-// held after the first look, 0.3 s in) is within 10% of that first look; sanitizer builds
-// check for leaks instead.
+// held after the first look, once it has run 0.3 s on the processor) is within 10% of that
+// first look; sanitizer builds check for leaks instead.
 //
 // LEVERLEAP_SOAK_ATTEMPTS sets the length: 30 unless set; the full soak is 2000.
 
@@ -11,7 +11,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <thread>
+
+#include <unistd.h>
 
 #include "reliability/ReliabilitySupport.h"
 #include "support/TempDir.h"
@@ -32,6 +35,23 @@ long ResidentKiB(pid_t pid) {
     return 0;
 }
 
+// The processor time a process has had, user and system, from /proc; 0 when unreadable.
+// A loaded machine stretches the wall clock, not this: the first look comes as far into
+// the run whatever else is running.
+std::chrono::milliseconds CpuTime(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const size_t afterName = line.rfind(')');  // the name may hold spaces
+    if (afterName == std::string::npos) return {};
+    std::istringstream fields(line.substr(afterName + 2));
+    std::string field;
+    long ticks = 0;
+    for (int i = 3; fields >> field; ++i)  // fields 14 and 15: utime and stime, in ticks
+        if (i == 14 || i == 15) ticks += std::atol(field.c_str());
+    return std::chrono::milliseconds(ticks * 1000 / sysconf(_SC_CLK_TCK));
+}
+
 TEST(SoakTest, ManyAttemptsInOneRunKeepMemoryFlat) {
     const int attempts = Attempts();
     TempDir run;
@@ -40,14 +60,12 @@ TEST(SoakTest, ManyAttemptsInOneRunKeepMemoryFlat) {
     ProgramProcess game({"soak", "--attempts", std::to_string(attempts)}, nullptr,
                         run / "stderr.txt", out);
     ASSERT_TRUE(game.started());
-    // A third of the way in is when its memory is first read; the most it holds after that
+    // A fifth of the way in is when its memory is first read; the most it holds after that
     // is what counts.
-    const auto started = std::chrono::steady_clock::now();
     long baseline = 0, last = 0;
     while (game.running()) {
         const long now = ResidentKiB(game.pid());
-        const auto elapsed = std::chrono::steady_clock::now() - started;
-        if (now > 0 && baseline == 0 && elapsed > std::chrono::milliseconds(300)) {
+        if (now > 0 && baseline == 0 && CpuTime(game.pid()) > std::chrono::milliseconds(300)) {
             baseline = now;
         }
         if (now > 0 && baseline > 0) last = std::max(last, now);
