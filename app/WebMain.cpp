@@ -26,6 +26,7 @@ int Fail(const std::string& message) {
 
 int main(int argc, char** argv) {
     using namespace leverleap;
+    engine::web::Mark("main");
     std::vector<std::string> args(argv + 1, argv + argc);
     UsageError usage;
     auto options = ParseOptions(args, usage);
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
     std::string error;
     auto window = engine::Window::Open(settings, error);
     if (!window) return Fail("cannot draw on the page: " + error);
+    engine::web::Mark("window");
     try {
         return StartWebRun(run, std::move(window));
     } catch (const std::exception& e) {

@@ -167,6 +167,7 @@ int StartWebRun(const RunSettings& run, std::unique_ptr<engine::Window> window) 
     else
         engine::Log::Warning("sound: " + soundError + "; playing without sound");
     if (s.run.script) s.script.emplace(*s.run.script, StateDump::Write);
+    engine::web::Mark("sound");
 
     // Each commit lands in the in-memory file system at once; the copy to the device's
     // storage follows, one at a time.
@@ -176,6 +177,7 @@ int StartWebRun(const RunSettings& run, std::unique_ptr<engine::Window> window) 
         std::fprintf(stderr, "leverleap: %s\n", error.c_str());
         return 2;
     }
+    engine::web::Mark("services");
     if (!engine::web::StorageAvailable())
         engine::web::ShowNotice(
             "This browser keeps no data for this page: you can play, but progress lasts only "
@@ -191,10 +193,12 @@ int StartWebRun(const RunSettings& run, std::unique_ptr<engine::Window> window) 
             w.drawMs.push_back(engine::web::NowMilliseconds() - began);
         if (!w.firstDrawn) {
             w.firstDrawn = true;
+            engine::web::Mark("drawn");
             engine::web::NotifyFirstFrame();
         }
     };
     engine::SceneManager::LoadSceneNow(WindowStartScene(o));
+    engine::web::Mark("scene");
     s.last = engine::Window::Now();
     emscripten_set_main_loop(Frame, 0, false);
     return 0;

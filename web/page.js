@@ -11,6 +11,8 @@
 // started/firstFrameAt (milliseconds since navigation).
 (function () {
   'use strict';
+  const mark = (name) => performance.mark && performance.mark('ll:' + name);
+  mark('page');
 
   const canvas = document.getElementById('canvas');
   const loading = document.getElementById('loading');
@@ -46,28 +48,17 @@
       'Try a current Chrome, Firefox, Safari or Edge.');
     return;
   }
-  const probe = document.createElement('canvas');
-  if (!(probe.getContext('webgl') || probe.getContext('experimental-webgl'))) {
-    showMessage('This browser cannot run Lever Leap: WebGL is turned off or missing. ' +
-      'Turn on hardware acceleration, or try another browser.');
-    return;
-  }
-
   const params = new URLSearchParams(location.search);
   const PROFILE = '/profile';
-
-  // Every file of the build is cached on the first visit: the next start needs no network.
-  if ('serviceWorker' in navigator && (location.protocol === 'https:' ||
-      location.hostname === 'localhost' || location.hostname === '127.0.0.1')) {
-    navigator.serviceWorker.register('sw.js').catch((e) => {
-      api.errors.push('service worker: ' + e.message);
-    });
-  }
+  // How long the start waits for the remote configuration, at most (milliseconds).
+  const REMOTE_CONFIG_WAIT_MS = 2000;
 
   // One tab plays one profile: a second tab is told, and never writes.
   function holdProfile(then) {
     if (!navigator.locks || !navigator.locks.request) return then();
+    mark('lock asked');
     navigator.locks.request('leverleap-profile', { ifAvailable: true }, (lock) => {
+      mark('lock');
       if (!lock) {
         showMessage('Lever Leap is already open in another tab. Play there, or close it ' +
           'and reload this page.');
@@ -150,6 +141,8 @@
     if (!mounted) return;
     Module.addRunDependency('profile');
     FS.syncfs(true, (err) => {
+      mark('profile read');
+      progress(3);
       // Storage refused (a private window, storage turned off): play from memory.
       sync.available = !err;
       Module.leverleapStorage = !err;
@@ -170,15 +163,73 @@
   }
 
   // The remote configuration beside the game, when it is there; checked by the game as the
-  // desktop's file is.
+  // desktop's file is. Never asked of the worker's cache: it is the server's to change. A
+  // network that does not answer does not hold the start up for long.
   function fetchRemoteConfig() {
-    return fetch('remote-config.json', { cache: 'no-store' })
+    const asked = fetch('remote-config.json', { cache: 'no-store' })
       .then((r) => (r.ok ? r.text() : null))
       .catch(() => null);
+    const late = new Promise((resolve) => setTimeout(() => resolve(null), REMOTE_CONFIG_WAIT_MS));
+    return Promise.race([asked, late]);
+  }
+
+  // The three downloads start at once, side by side (the page's head asked the browser for
+  // them already): the program, compiled as it arrives; the content and the font; and the
+  // remote configuration. The game's script runs once the content is here.
+  function download(name) {
+    return fetch(name, { credentials: 'same-origin' }).then((r) => {
+      if (!r.ok) throw new Error(name + ': ' + r.status);
+      return r;
+    });
+  }
+  function failedToLoad(name) {
+    return () => showMessage('Lever Leap could not be loaded: the file ' + name +
+      ' did not arrive. Check the connection and reload.');
+  }
+  const downloads = {
+    program: (WebAssembly.compileStreaming
+      ? WebAssembly.compileStreaming(download('leverleap.wasm')).catch(() =>
+        // A server that does not say application/wasm: compiled from the bytes instead.
+        download('leverleap.wasm').then((r) => r.arrayBuffer()).then((b) => WebAssembly.compile(b)))
+      : download('leverleap.wasm').then((r) => r.arrayBuffer()).then((b) => WebAssembly.compile(b)))
+      .then((m) => { mark('program compiled'); progress(2); return m; }),
+    content: download('leverleap.data').then((r) => r.arrayBuffer())
+      .then((b) => { mark('content arrived'); progress(1); return b; }),
+    remoteConfig: fetchRemoteConfig().then((text) => { mark('remote config'); return text; }),
+  };
+  downloads.program.catch(failedToLoad('leverleap.wasm'));
+  downloads.content.catch(failedToLoad('leverleap.data'));
+
+  // While they arrive: a browser that cannot draw the game says so, instead of showing a
+  // blank page. The game's own drawing context is made here, on its canvas, with what the
+  // game asks of it (SDL takes this one up): making one costs a while, spent now while the
+  // program downloads rather than after.
+  const drawing = { alpha: false, depth: true, stencil: false, antialias: false,
+    premultipliedAlpha: true, preserveDrawingBuffer: false };
+  if (!(canvas.getContext('webgl', drawing) || canvas.getContext('experimental-webgl', drawing))) {
+    showMessage('This browser cannot run Lever Leap: WebGL is turned off or missing. ' +
+      'Turn on hardware acceleration, or try another browser.');
+    return;
+  }
+
+  mark('checked');
+
+  // Every file of the build is cached on the first visit: the next start needs no network.
+  if ('serviceWorker' in navigator && (location.protocol === 'https:' ||
+      location.hostname === 'localhost' || location.hostname === '127.0.0.1')) {
+    navigator.serviceWorker.register('sw.js').catch((e) => {
+      api.errors.push('service worker: ' + e.message);
+    });
+  }
+
+
+  // The loading bar: the content, the program, the profile, then the first frame.
+  function progress(step) {
+    fill.style.width = Math.max(parseFloat(fill.style.width) || 0, 100 * step / 4) + '%';
   }
 
   function start() {
-    fetchRemoteConfig().then((remoteConfig) => {
+    Promise.all([downloads.content, downloads.remoteConfig]).then(([content, remoteConfig]) => {
       const files = {};
       const args = argumentsFromAddress(files);
       if (remoteConfig !== null) {
@@ -189,17 +240,32 @@
         canvas: canvas,
         arguments: args,
         leverleapStorage: false,
+        // The content package, already here.
+        getPreloadedPackage: () => {
+          const bytes = content;
+          content = null;
+          return bytes;
+        },
+        // The program, already compiling since the page opened.
+        instantiateWasm: (imports, receive) => {
+          downloads.program
+            .then((module) => WebAssembly.instantiate(module, imports)
+              .then((instance) => { mark('program ready'); receive(instance, module); }))
+            .catch((e) => showMessage('Lever Leap could not start: ' + e.message +
+              '. Reload the page to try again.'));
+          return {};
+        },
+        preInit: [() => mark('script ran')],
+        // Files are written once the program's memory is there (the profile's too).
         preRun: [() => {
+          mark('preRun');
           for (const [path, text] of Object.entries(files)) Module.FS.writeFile(path, text);
           mountProfile();
         }],
         print: (text) => console.log(text),
         printErr: (text) => console.warn(text),
-        setStatus: (text) => {
-          const m = /\((\d+)\/(\d+)\)/.exec(text);
-          if (m) fill.style.width = (100 * m[1] / m[2]) + '%';
-        },
         onRuntimeInitialized: () => {
+          mark('runtime');
           api.started = true;
         },
         onAbort: (what) => {
@@ -226,10 +292,10 @@
       };
       const script = document.createElement('script');
       script.src = 'leverleap.js';
-      script.onerror = () => showMessage('Lever Leap could not be loaded: the file ' +
-        'leverleap.js did not arrive. Check the connection and reload.');
+      script.onerror = failedToLoad('leverleap.js');
+      mark('script asked');
       document.body.appendChild(script);
-    });
+    }, () => {}); // a failed download has said so
   }
 
   api.state = () => (api.started ? JSON.parse(Module.UTF8ToString(Module._leverleap_state())) : null);

@@ -39,12 +39,14 @@ function serve(dir) {
 const PHONE = { width: 800, height: 360, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
   isLandscape: true };
 
-async function launch() {
+// extraArgs: more of Chromium's switches (tests/web/start.js passes CHROMIUM_ARGS).
+async function launch(extraArgs = []) {
   const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'leverleap-chromium-'));
   const args = ['--disable-quic', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync', '--hide-scrollbars', '--mute-audio',
     '--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--autoplay-policy=user-gesture-required'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  args.push(...extraArgs);
   const browser = await puppeteer.launch({ executablePath: findChromium(), headless: true,
     userDataDir, args, defaultViewport: PHONE, protocolTimeout: 120000 });
   return { browser, close: async () => {

@@ -23,6 +23,9 @@ EM_JS(void, leverleap_js_first_frame, (), {
 EM_JS(void, leverleap_js_ended, (int status), {
     if (Module.leverleapEnded) Module.leverleapEnded(status);
 });
+EM_JS(void, leverleap_js_mark, (const char* name), {
+    if (performance.mark) performance.mark('ll:' + UTF8ToString(name));
+});
 EM_JS(int, leverleap_js_page_width, (), { return window.innerWidth; });
 EM_JS(int, leverleap_js_page_height, (), { return window.innerHeight; });
 // clang-format on
@@ -120,6 +123,10 @@ int PageWidth() {
 
 int PageHeight() {
     return leverleap_js_page_height();
+}
+
+void Mark(const char* name) {
+    leverleap_js_mark(name);
 }
 
 double NowMilliseconds() {

@@ -43,6 +43,9 @@ void NotifyEnded(int status);
 /// The page's size in CSS pixels.
 int PageWidth();
 int PageHeight();
+/// A moment of the start on the page's timeline (performance.mark "ll:<name>"), for the
+/// start's figures (tests/web/start.js).
+void Mark(const char* name);
 /// Milliseconds on the page's high-resolution clock.
 double NowMilliseconds();
 
