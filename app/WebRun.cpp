@@ -230,6 +230,10 @@ EMSCRIPTEN_KEEPALIVE const char* leverleap_clock() {
     return clock.c_str();
 }
 
+EMSCRIPTEN_KEEPALIVE int leverleap_frame() {
+    return static_cast<int>(engine::Time::frameCount);
+}
+
 EMSCRIPTEN_KEEPALIVE const char* leverleap_locate(const char* name) {
     static std::string where;
     engine::GameObject* object = name ? engine::GameObject::Find(name) : nullptr;

@@ -31,6 +31,8 @@ const char* leverleap_state();
 /// script's "at" counts them), "gameTime" (the same less what stalls and pauses took from the
 /// game: Time::unscaledTime), "pointerDown" (this frame), "paused", "focused"}.
 const char* leverleap_clock();
+/// The number of the frame the game is on (Time::frameCount), cheap to ask at each commit.
+int leverleap_frame();
 /// Where the active object of this name or path is on the canvas, in its pixels
 /// ({"x", "y"}), as a script's "target" presses it; "null" when it is not there.
 const char* leverleap_locate(const char* name);

@@ -74,7 +74,7 @@ target_link_options(leverleap PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 -sTOTAL_STACK=1048576
     -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1 -lidbfs.js
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library-funcs.json"
-    "-sEXPORTED_FUNCTIONS=['_main','_leverleap_state','_leverleap_visibility','_leverleap_key','_leverleap_upright','_leverleap_quit','_leverleap_frame_times','_leverleap_locate','_leverleap_clock']"
+    "-sEXPORTED_FUNCTIONS=['_main','_leverleap_state','_leverleap_visibility','_leverleap_key','_leverleap_upright','_leverleap_quit','_leverleap_frame_times','_leverleap_locate','_leverleap_clock','_leverleap_frame']"
     "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','UTF8ToString','ccall','addRunDependency','removeRunDependency']"
     "SHELL:--preload-file ${CMAKE_CURRENT_SOURCE_DIR}/content@/content"
     "SHELL:--preload-file ${LEVERLEAP_WEB_FONT}@${LEVERLEAP_WEB_FONT}")

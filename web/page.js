@@ -7,7 +7,9 @@
 // game stops after N frames, its state left to read).
 //
 // For tests and tools, window.leverleap offers state() (the same JSON as --dump-state),
-// eventLog() (the event log's lines), storage (the copies to IndexedDB so far) and
+// eventLog() (the event log's lines), storage (the copies to IndexedDB so far: unsaved, the
+// commits not yet in storage; unsavedMs and unsavedFrames, how long each commit was in memory
+// only, until the copy that took it ended) and
 // started/firstFrameAt (milliseconds since navigation).
 (function () {
   'use strict';
@@ -24,7 +26,7 @@
     errors: [],
     notices: [],
     storage: { available: false, started: 0, done: 0, failed: 0, inFlight: 0, maxInFlight: 0,
-      requested: 0, lastMs: 0, durationsMs: [] },
+      requested: 0, lastMs: 0, durationsMs: [], unsaved: 0, unsavedMs: [], unsavedFrames: [] },
   });
 
   function showMessage(text) {
@@ -92,8 +94,14 @@
     }
     lastRead = Date.now();
   }
+  // The commits not yet in a copy that reached storage: what a killed tab would lose.
+  let unsaved = [];
+  let copying = [];
+  const frameNow = () => (api.started ? Module._leverleap_frame() : 0);
   function startSync() {
     again = false;
+    copying = copying.concat(unsaved);
+    unsaved = [];
     sync.started++;
     sync.inFlight++;
     sync.maxInFlight = Math.max(sync.maxInFlight, sync.inFlight);
@@ -112,13 +120,25 @@
         }
       } else {
         sync.done++;
+        // Each commit this copy took was, until now, in memory only.
+        const now = performance.now();
+        const frame = frameNow();
+        for (const c of copying) {
+          if (sync.unsavedMs.length >= 10000) break;
+          sync.unsavedMs.push(now - c.at);
+          sync.unsavedFrames.push(frame - c.frame);
+        }
+        copying = [];
       }
+      sync.unsaved = unsaved.length + copying.length;
       if (again) startSync();
     });
   }
   function requestSync() {
     if (!sync.available) return;
     sync.requested++;
+    unsaved.push({ at: performance.now(), frame: frameNow() });
+    sync.unsaved = unsaved.length + copying.length;
     if (sync.inFlight > 0) {
       again = true;
       return;

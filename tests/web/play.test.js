@@ -362,11 +362,97 @@ test('a browser without WebGL gets a readable message, not a blank page', async 
   await other.close();
 });
 
-test('the bot\'s recorded run, replayed in the page, wins as it does headless', async () => {
+// The calendar closed, PLAY, and the bot's presses for level 1: a script that wins it.
+function winScript() {
   const loadAt = 1.0 + 0.01 + 2.5; // PLAY tapped at 1 s; the level loads 2.5 s after its release
   const lines = [{ at: 0.5, click: 'DailyRewardExitButtonClick' }, { at: 1.0, click: 'StartButton' },
     ...botLines().map((l) => ({ ...l, at: Math.round((l.at + loadAt) * 100) / 100 }))];
-  const script = lines.map((l) => JSON.stringify(l)).join('\n') + '\n';
+  return lines.map((l) => JSON.stringify(l)).join('\n') + '\n';
+}
+
+// What differs between two stored profiles, one line a key, as a start would see them: a
+// start sets the progress of a quest still locked back to nothing, whatever was kept.
+function storeDifferences(shown, kept) {
+  const asAStartSees = (store) => {
+    const out = { ...store };
+    const locked = store['Daily Quest Locked'] || [];
+    if (Array.isArray(out['Daily Quest Value'])) {
+      out['Daily Quest Value'] = out['Daily Quest Value'].map((v, i) => (locked[i] ? 0 : v));
+    }
+    return out;
+  };
+  const a = asAStartSees(shown);
+  const b = asAStartSees(kept);
+  return Object.keys({ ...a, ...b }).filter((k) => JSON.stringify(a[k]) !== JSON.stringify(b[k]))
+    .map((k) => `${k}: shown ${JSON.stringify(a[k])}, kept ${JSON.stringify(b[k])}`);
+}
+
+// The tab killed (its process crashed: no pagehide, no last save), then opened again.
+async function killAndReopen(context, p, query = '') {
+  const cdp = await p.createCDPSession();
+  const crashed = new Promise((resolve) => p.once('error', resolve));
+  cdp.send('Page.crash').catch(() => {}); // never answered: the tab is gone
+  await crashed;
+  await p.close().catch(() => {});
+  const again = await context.newPage();
+  await open(again, query);
+  return again;
+}
+
+test('a killed tab keeps everything the game had shown, once its copy to storage ended', async () => {
+  const phone = await chromium.browser.createBrowserContext();
+  let p = await phone.newPage();
+  const clockAt = '2026-12-23T10:00:00'; // the same day when opened again: no new day's changes
+  await open(p, '?' + new URLSearchParams({ script: winScript(), clock: clockAt, seed: '1' }));
+  await p.waitForFunction(() => {
+    const s = window.leverleap.state();
+    return s.store.Wave === 2;
+  }, { polling: 100, timeout: 60000 });
+  // What the game shows now, once the copies it asked for have ended.
+  await p.waitForFunction(() => window.leverleap.storage.unsaved === 0 &&
+    window.leverleap.storage.inFlight === 0, { timeout: 10000 });
+  const shown = (await state(p)).store;
+  const storage = await p.evaluate(() => window.leverleap.storage);
+  p = await killAndReopen(phone, p, '?clock=' + clockAt);
+  const kept = (await state(p)).store;
+  assert.equal(storeInt({ store: kept }, 'Wave', 1), 2, 'the win was kept');
+  const differ = storeDifferences(shown, kept);
+  assert.deepEqual(differ, [], 'everything shown before the kill was kept');
+
+  // The worst moment: killed as soon as the game shows a change (the day's gift claimed),
+  // while its copy may still be on the way. What it lost, if anything, is the figure.
+  await p.waitForFunction(() => window.leverleap.storage.unsaved === 0 &&
+    window.leverleap.storage.inFlight === 0, { timeout: 10000 });
+  await sleep(600); // the calendar's arrival
+  const before = storeInt(await state(p), 'DIAMOND');
+  const claim = await p.evaluate(() => window.leverleap.locate('DailyRewardClaimButton 0'));
+  let worst = null;
+  if (claim) {
+    await p.touchscreen.tap(claim.x / PHONE.deviceScaleFactor, claim.y / PHONE.deviceScaleFactor);
+    const seen = await p.waitForFunction(() => window.leverleap.storage.unsaved > 0 &&
+      window.leverleap.clock().frame, { polling: 'raf', timeout: 5000 }).then((h) => h.jsonValue())
+      .catch(() => null);
+    if (seen) {
+      const showing = (await state(p)).store;
+      p = await killAndReopen(phone, p, '?clock=' + clockAt);
+      const after = (await state(p)).store;
+      worst = { shownGems: storeInt({ store: showing }, 'DIAMOND'),
+        keptGems: storeInt({ store: after }, 'DIAMOND'),
+        gemsBefore: before, lost: storeDifferences(showing, after) };
+    }
+  }
+  figures.killedTab = { commits: storage.unsavedFrames.length,
+    unsavedFramesMedian: quantile(storage.unsavedFrames, 0.5),
+    unsavedFramesP99: quantile(storage.unsavedFrames, 0.99),
+    unsavedFramesMax: Math.max(...storage.unsavedFrames),
+    unsavedMsMedian: quantile(storage.unsavedMs, 0.5), unsavedMsMax: Math.max(...storage.unsavedMs),
+    worst };
+  console.log('killed tab: ' + JSON.stringify(figures.killedTab));
+  await phone.close();
+});
+
+test('the bot\'s recorded run, replayed in the page, wins as it does headless', async () => {
+  const script = winScript();
   const clockAt = '2026-12-23T10:00:00';
   const seconds = 16;
 
