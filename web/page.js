@@ -37,11 +37,19 @@
     api.errors.push(text);
   }
 
-  function notice(text) {
+  // A line over the game; one that says so goes after a while (or a tap on it), out of the
+  // player's way.
+  const NOTICE_MS = 8000;
+  function notice(text, forMs = 0) {
     const box = document.getElementById('notice');
     box.textContent = text;
     box.style.display = 'block';
     api.notices.push(text);
+    const hide = () => {
+      if (box.textContent === text) box.style.display = 'none';
+    };
+    box.onclick = hide;
+    if (forMs > 0) setTimeout(hide, forMs);
   }
 
   // A browser that cannot run the game says so, instead of showing a blank page.
@@ -115,8 +123,8 @@
         sync.failed++;
         if (!refusedSaid) {
           refusedSaid = true;
-          notice('Progress could not be saved on this device (its storage refused: full, ' +
-            'or a private window). Playing on; progress lasts until the page closes.');
+          notice('Progress could not be saved on this device: its storage is full or ' +
+            'refused. Playing on; it is saved again as soon as there is room.', NOTICE_MS);
         }
       } else {
         sync.done++;
@@ -146,8 +154,67 @@
     startSync();
   }
 
+  // The copy of the files to IndexedDB, in one transaction that either lands whole or not
+  // at all: a write the storage refuses (full, or taken away) aborts it, the copy before it
+  // stays as it was, and the copy says it failed. (Emscripten's own copy lets the other
+  // writes land when one fails, reports that as success, and never answers at all when the
+  // storage aborts the transaction, so that no copy would ever run again.)
+  function copyToStorage(src, dst, callback) {
+    const IDBFS = Module.IDBFS;
+    const create = Object.keys(src.entries).filter((path) => !dst.entries[path] ||
+      src.entries[path].timestamp.getTime() !== dst.entries[path].timestamp.getTime()).sort();
+    const remove = Object.keys(dst.entries).filter((path) => !src.entries[path]).sort().reverse();
+    if (!create.length && !remove.length) return callback(null);
+    let transaction;
+    try {
+      transaction = dst.db.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
+    } catch (e) {
+      return callback(e);
+    }
+    const store = transaction.objectStore(IDBFS.DB_STORE_NAME);
+    let failure = null;
+    const fail = (e) => {
+      if (failure) return;
+      failure = e || new Error('the storage refused a write');
+      try {
+        transaction.abort();
+      } catch (ignored) { /* already ended */ }
+    };
+    const watch = (request) => {
+      request.onerror = (e) => {
+        e.preventDefault(); // the transaction is aborted by fail, once
+        fail(request.error);
+      };
+    };
+    transaction.oncomplete = () => callback(failure);
+    transaction.onabort = () => callback(failure || transaction.error ||
+      new Error('the copy to storage was aborted'));
+    for (const path of create) {
+      IDBFS.loadLocalEntry(path, (err, entry) => {
+        if (err) return fail(err);
+        try {
+          watch(store.put(entry, path));
+        } catch (e) {
+          fail(e);
+        }
+        return undefined;
+      });
+    }
+    for (const path of remove) {
+      try {
+        watch(store.delete(path));
+      } catch (e) {
+        fail(e);
+      }
+    }
+    return undefined;
+  }
+
   function mountProfile() {
     const FS = Module.FS;
+    const reconcile = Module.IDBFS.reconcile;
+    Module.IDBFS.reconcile = (src, dst, callback) => (dst.type === 'remote'
+      ? copyToStorage(src, dst, callback) : reconcile(src, dst, callback));
     FS.mkdir(PROFILE);
     let mounted = false;
     try {
@@ -292,7 +359,7 @@
           showMessage('Lever Leap stopped: ' + what + '. Reload the page to play again.');
         },
         leverleapRequestSync: requestSync,
-        leverleapNotice: notice,
+        leverleapNotice: (text) => notice(text, NOTICE_MS),
         leverleapFirstFrame: () => {
           api.firstFrameAt = performance.now();
           lifeChanged(); // a page that opened upright or hidden

@@ -451,6 +451,138 @@ test('a killed tab keeps everything the game had shown, once its copy to storage
   await phone.close();
 });
 
+// A clock string moved on by seconds, in the --clock format.
+function clockPlus(at, seconds) {
+  const t = new Date(Date.parse(at + 'Z') + seconds * 1000);
+  return t.toISOString().slice(0, 19);
+}
+
+// Leaves the page as a player does (pagehide: the game quits, saving) and opens it again.
+async function closeAndReopen(p, query = '') {
+  await p.goto('about:blank');
+  await open(p, query);
+}
+
+test('the sound switched off stays off after a reload, and nothing sounds while it is', async () => {
+  const phone = await chromium.browser.createBrowserContext();
+  const p = await phone.newPage();
+  await open(p);
+  await closeCalendar(p);
+  const heard = (await state(p)).sounds;
+  assert.ok(heard.length > 0, 'with sound on, the buttons are heard: ' + JSON.stringify(heard));
+  await tap(p, 'ShowSetting');
+  await sleep(400);
+  await tap(p, 'Onsound'); // the face showing sound on turns it off
+  await sleep(200);
+  await tap(p, 'CloseSetting');
+  await p.waitForFunction(() => window.leverleap.storage.unsaved === 0 &&
+    window.leverleap.storage.inFlight === 0, { timeout: 10000 });
+  assert.equal(storeInt(await state(p), 'Audio'), 1, 'switched off');
+
+  await closeAndReopen(p);
+  let dump = await state(p);
+  assert.equal(storeInt(dump, 'Audio'), 1, 'still off after the reload');
+  await closeCalendar(p);
+  await tap(p, 'ShowSetting');
+  await sleep(400);
+  dump = await state(p);
+  assert.ok(shown(dump, 'Offsound') && !shown(dump, 'Onsound'), 'the switch shows off');
+  await shot(p, '13-sound-off-after-reload');
+  await tap(p, 'CloseSetting');
+  await sleep(200);
+  await tap(p, 'StartButton');
+  await waitFor(p, 'the level', (c) => c.scene === 'GamePlayScreen');
+  await sleep(2500);
+  const at = await locate(p, 'StartButton').catch(() => ({ x: PHONE.width / 2, y: PHONE.height / 2 }));
+  await p.touchscreen.touchStart(at.x, at.y); // a press and a jump, which sound when on
+  await sleep(300);
+  await p.touchscreen.touchEnd();
+  await sleep(2000);
+  dump = await state(p);
+  assert.deepEqual(dump.sounds, [], 'nothing sounded while the sound was off');
+  await phone.close();
+});
+
+test('a value served in remote-config.json changes the game', async () => {
+  const phone = await chromium.browser.createBrowserContext();
+  const p = await phone.newPage();
+  let served = JSON.stringify({ offline_reward_gems_per_block: 3, offline_reward_video_limited: 0 });
+  await p.setRequestInterception(true);
+  p.on('request', (request) => {
+    if (!request.url().endsWith('/remote-config.json')) return request.continue();
+    if (served === null) return request.respond({ status: 404, body: 'not found' });
+    return request.respond({ status: 200, contentType: 'application/json', body: served });
+  });
+  const first = '2026-12-23T10:00:00';
+  await open(p, '?clock=' + first);
+  await p.waitForFunction(() => {
+    const c = window.leverleap.state().remoteConfig;
+    return c && c.offline_reward_gems_per_block && c.offline_reward_gems_per_block.source === 'remote';
+  }, { timeout: 10000 });
+  let dump = await state(p);
+  assert.equal(dump.remoteConfig.offline_reward_gems_per_block.value, 3);
+  await closeCalendar(p);
+  await p.waitForFunction(() => window.leverleap.storage.unsaved === 0 &&
+    window.leverleap.storage.inFlight === 0, { timeout: 10000 });
+  const left = (await state(p)).store['Offline Reward Old Day'];
+  assert.ok(left, 'the moment the player left is kept');
+
+  // Ten minutes later, the server gone: five blocks of three gems, not of one.
+  served = null;
+  await closeAndReopen(p, '?clock=' + clockPlus(left, 600));
+  dump = await state(p);
+  assert.equal(storeInt(dump, 'Offline Reward Reward'), 15);
+  assert.equal(dump.remoteConfig.offline_reward_gems_per_block.value, 3);
+  await phone.close();
+});
+
+test('a full storage: one notice, play goes on from memory, and what was stored stays', async () => {
+  const phone = await chromium.browser.createBrowserContext();
+  let p = await phone.newPage();
+  // A full device, as IndexedDB reports it: each transaction that writes is aborted by the
+  // storage once the writes are asked for (Chromium's quota override does not reach a test's
+  // browser context).
+  await p.evaluateOnNewDocument(() => {
+    const real = IDBDatabase.prototype.transaction;
+    IDBDatabase.prototype.transaction = function (names, mode, ...rest) {
+      const t = real.call(this, names, mode, ...rest);
+      if (window.storageFull && mode === 'readwrite') setTimeout(() => t.abort(), 0);
+      return t;
+    };
+  });
+  const clockAt = '2026-12-23T10:00:00';
+  await open(p, '?clock=' + clockAt);
+  await closeCalendar(p);
+  await p.waitForFunction(() => window.leverleap.storage.unsaved === 0 &&
+    window.leverleap.storage.inFlight === 0 && window.leverleap.storage.done > 0, { timeout: 10000 });
+  const stored = (await state(p)).store;
+
+  // The device's storage fills up: nothing more fits.
+  await p.evaluate(() => {
+    window.storageFull = true;
+  });
+  await tap(p, 'StartButton'); // play on: the level, and what it saves
+  await waitFor(p, 'the level', (c) => c.scene === 'GamePlayScreen');
+  await p.waitForFunction(() => window.leverleap.storage.failed > 0, { timeout: 20000 });
+  await sleep(1500);
+  const seen = await p.evaluate(() => ({ notices: window.leverleap.notices,
+    shown: getComputedStyle(document.getElementById('notice')).display,
+    failed: window.leverleap.storage.failed, errors: window.leverleap.errors }));
+  assert.equal(seen.notices.length, 1, 'one notice: ' + JSON.stringify(seen.notices));
+  assert.match(seen.notices[0], /could not be saved/);
+  assert.equal(seen.shown, 'block', 'the notice is on the page');
+  await assertDrawn(p, '14-storage-full');
+  const playing = await clock(p);
+  assert.equal(playing.scene, 'GamePlayScreen', 'play goes on');
+  assert.notDeepEqual((await state(p)).store, stored, 'the game has moved on, in memory');
+
+  // What was stored before the storage filled is all still there.
+  p = await killAndReopen(phone, p, '?clock=' + clockAt);
+  const kept = (await state(p)).store;
+  assert.deepEqual(storeDifferences(stored, kept), [], 'nothing stored was lost');
+  await phone.close();
+});
+
 test('the bot\'s recorded run, replayed in the page, wins as it does headless', async () => {
   const script = winScript();
   const clockAt = '2026-12-23T10:00:00';
