@@ -650,6 +650,9 @@ test('figures: the download, and the start cold and from the cache', async () =>
   await sleep(1500); // the worker caches the build
   const cached = [];
   for (let i = 0; i < 3; i++) {
+    // As from the home screen: the last page gone first (a reload would charge its
+    // closing, which saves, to the next start). tests/web/start.js breaks these down.
+    await p.goto('about:blank');
     await open(p);
     cached.push(await p.evaluate(() => window.leverleap.firstFrameAt));
   }
