@@ -4,10 +4,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <map>
+#include <optional>
 
 #include "app/Options.h"
 #include "app/ToolRun.h"
+#include "engine/core/Json.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -15,6 +18,7 @@
 #include "game/hero/Player.h"
 #include "game/level/DataLevel.h"
 #include "game/level/Game.h"
+#include "game/level/ShotTable.h"
 
 namespace leverleap {
 
@@ -33,8 +37,15 @@ bool ParseNumber(const std::string& text, float& out) {
     return !text.empty() && !*end && std::isfinite(out) && out >= 0;
 }
 
+bool ParseSigned(const std::string& text, float& out) {
+    char* end = nullptr;
+    out = std::strtof(text.c_str(), &end);
+    return !text.empty() && !*end && std::isfinite(out);
+}
+
 // Loads the level and measures it once the hero stands on the first lever after his hop.
-std::vector<LeverWindow> MeasureLevel(ToolRun& tool, int level, float minSeconds) {
+std::vector<LeverWindow> MeasureLevel(ToolRun& tool, int level, float minSeconds,
+                                      const std::optional<std::pair<float, float>>& config) {
     tool.LoadLevel(level);
     for (int frame = 0; frame < 300; ++frame) {
         tool.Step();
@@ -44,7 +55,28 @@ std::vector<LeverWindow> MeasureLevel(ToolRun& tool, int level, float minSeconds
             (!player->rb || player->rb->velocity().magnitude() < 0.01f))
             break;
     }
+    if (config) return MeasureLevelWindows(config->first, config->second, minSeconds);
     return MeasureLoadedLevel(minSeconds);
+}
+
+// The shots a player can take in the loaded level.
+ShotGrid GridOfLoadedLevel() {
+    ShotGrid grid;
+    if (const Player* player = Player::instance.get()) {
+        grid.minAngle = player->minAngle;
+        grid.maxAngle = player->maxAngle;
+    }
+    if (const Game* game = Game::instance.get()) {
+        grid.minMass = game->minMass;
+        grid.maxMass = game->maxMass;
+        grid.massPerStep = game->massPerFrame;
+    }
+    return grid;
+}
+
+bool SameGrid(const ShotGrid& x, const ShotGrid& y) {
+    return x.minAngle == y.minAngle && x.maxAngle == y.maxAngle && x.minMass == y.minMass &&
+           x.maxMass == y.maxMass && x.massPerStep == y.massPerStep;
 }
 
 }  // namespace
@@ -132,6 +164,10 @@ std::vector<std::string> CurveFaults(const std::vector<LevelCurvePoint>& curve) 
 int RunCheckLevels(const std::vector<std::string>& args, const std::filesystem::path& contentDir) {
     float minDegrees = kMinWindowDegrees, minMass = kMinWindowMass, minSeconds = kMinWindowSeconds;
     bool curve = false;
+    // The stored table of every level's shots: held to the scenes, or written from them.
+    std::filesystem::path shotsFile;
+    bool writeShots = false;
+    std::optional<std::pair<float, float>> config;
     std::filesystem::path content = contentDir;
     std::pair<int, int> screen{0, 0};
     int first = 1, last = 0;  // every shipped level unless --levels says
@@ -157,11 +193,26 @@ int RunCheckLevels(const std::vector<std::string>& args, const std::filesystem::
                 return Fail("--min-seconds '" + args[i] + "' is not a number");
         } else if (args[i] == "--curve") {
             curve = true;
+        } else if (args[i] == "--level-config" && hasValue) {
+            // A "level_config_player" value to judge the levels under, as the game does
+            // when a server sends one.
+            std::pair<float, float> pair;
+            std::string text = args[++i];
+            const size_t comma = text.find(',');
+            if (comma == std::string::npos || !ParseSigned(text.substr(0, comma), pair.first) ||
+                !ParseSigned(text.substr(comma + 1), pair.second))
+                return Fail("--level-config '" + text + "' is not two numbers A,B");
+            config = pair;
+        } else if (args[i] == "--shots" && hasValue) {
+            shotsFile = args[++i];
+        } else if (args[i] == "--write-shots" && hasValue) {
+            shotsFile = args[++i];
+            writeShots = true;
         } else {
             return Fail("unknown argument '" + args[i] +
                         "'; usage: leverleap check-levels [--levels A-B] [--content DIR] "
                         "[--screen-size WxH] [--min-degrees D] [--min-mass M] [--min-seconds S] "
-                        "[--curve]");
+                        "[--curve] [--level-config A,B] [--shots FILE | --write-shots FILE]");
         }
     }
     std::error_code ec;
@@ -177,9 +228,23 @@ int RunCheckLevels(const std::vector<std::string>& args, const std::filesystem::
     if (!last) last = data->maxLevel;
     if (last > data->maxLevel)
         return Fail("--levels goes past the last level, " + std::to_string(data->maxLevel));
+    std::optional<ShotTable> table;
+    if (!shotsFile.empty()) {
+        std::error_code exists;
+        if (!writeShots || std::filesystem::exists(shotsFile, exists)) {
+            auto json = engine::ReadJsonFile(shotsFile, &error);
+            if (json) table = ShotTable::FromJson(*json, &error);
+            if (!table) return Fail(shotsFile.string() + ": " + error);
+        } else {
+            table = ShotTable{};
+            table->screens.clear();
+        }
+    }
+    ShotTableScreen measured{Screen::width, Screen::height, {}};
     std::vector<LevelCurvePoint> points;
     for (int level = first; level <= last; ++level) {
-        const std::vector<LeverWindow> windows = MeasureLevel(tool, level, minSeconds);
+        const std::vector<LeverWindow> windows = MeasureLevel(tool, level, minSeconds, config);
+        if (table) measured.levels.push_back({level, LevelShotsOfLoadedLevel()});
         if (windows.empty()) {
             std::printf("level %d: FAIL no lever to measure\n", level);
             ++failures;
@@ -215,11 +280,51 @@ int RunCheckLevels(const std::vector<std::string>& args, const std::filesystem::
         if (faults.empty()) std::printf("curve: holds\n");
         failures += static_cast<int>(faults.size());
     }
+    if (table && writeShots) {
+        table->grid = GridOfLoadedLevel();
+        ShotTableScreen& into = table->Screen(measured.width, measured.height);
+        for (ShotTableLevel& level : measured.levels) {
+            std::erase_if(into.levels,
+                          [&](const ShotTableLevel& l) { return l.level == level.level; });
+            into.levels.push_back(std::move(level));
+        }
+        std::sort(into.levels.begin(), into.levels.end(),
+                  [](const auto& x, const auto& y) { return x.level < y.level; });
+        {
+            std::ofstream out(shotsFile, std::ios::binary | std::ios::trunc);
+            out << table->ToJson().dump() << "\n";
+            if (!out.flush())
+                return Fail("--write-shots '" + shotsFile.string() + "' cannot be written");
+        }
+        std::printf("shots: %zu level(s) at %dx%d written to %s\n", measured.levels.size(),
+                    measured.width, measured.height, shotsFile.string().c_str());
+    } else if (table) {
+        // The stored table must be these levels as they are now, or a remote launch value
+        // would be judged against levels that are no longer shipped.
+        std::string difference =
+            SameGrid(table->grid, GridOfLoadedLevel()) ? "" : "the shots' angles or charges differ";
+        const ShotTableScreen* stored = nullptr;
+        for (const ShotTableScreen& s : table->screens)
+            if (s.width == measured.width && s.height == measured.height) stored = &s;
+        if (difference.empty())
+            difference = stored ? ShotTableDifference(*stored, measured)
+                                : "no levels at " + std::to_string(measured.width) + "x" +
+                                      std::to_string(measured.height);
+        if (difference.empty()) {
+            std::printf("shots: the table holds at %dx%d\n", measured.width, measured.height);
+        } else {
+            std::printf(
+                "shots: FAIL %s; write it again with leverleap check-levels "
+                "--screen-size %dx%d --write-shots %s\n",
+                difference.c_str(), measured.width, measured.height, shotsFile.string().c_str());
+            ++failures;
+        }
+    }
     std::fflush(stdout);
     if (failures)
         std::fprintf(stderr,
-                     "leverleap check-levels: %d lever(s) without a wide enough window or "
-                     "break(s) in the curve\n",
+                     "leverleap check-levels: %d lever(s) without a wide enough window, "
+                     "break(s) in the curve or a shots table behind the levels\n",
                      failures);
     return failures ? 1 : 0;
 }

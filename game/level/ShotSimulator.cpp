@@ -304,16 +304,26 @@ float WeightDropSeconds(float drop, float gravityScale) {
     return static_cast<float>(steps) * kStep;
 }
 
-std::vector<LeverShot> LeverShotsOfLoadedLevel() {
-    std::vector<LeverShot> shots;
+bool DecidesAFlight(const ShotObstacle& o) {
+    // The foot's landing rules read these tags, trigger or not; the body's skip a trigger
+    // that does not kill, and so do the moving blocks' checks.
+    return !o.trigger || Fatal(o.tag) || o.tag == tags::Lever1 || o.tag == tags::finish ||
+           o.tag == tags::LeverDie;
+}
+
+LevelShots LevelShotsOfLoadedLevel() {
+    LevelShots level;
     Player* player = Player::instance.get();
     Camera* camera = Camera::main();
-    if (!player || !camera) return shots;
-    const ShotWorld whole = ShotWorldFromScene(nullptr);
+    if (!player || !camera) return level;
     // The boards, by unit: the one each lever's hero stands on.
     std::map<int, ShotObstacle> boards;
-    for (const ShotObstacle& o : whole.obstacles)
+    for (ShotObstacle& o : ShotWorldFromScene(nullptr).obstacles) {
         if ((o.tag == tags::Lever0 || o.tag == tags::Lever1) && o.unit >= 0) boards[o.unit] = o;
+        // Every block started with the level; the moments tried run from that start.
+        o.phase = 0;
+        if (DecidesAFlight(o)) level.world.obstacles.push_back(o);
+    }
     const float halfView = camera->orthographicSize * static_cast<float>(Screen::width) /
                            static_cast<float>(Screen::height);
     // The walls travel with the camera as the plain rule moves it (the lever's left edge at
@@ -322,33 +332,47 @@ std::vector<LeverShot> LeverShotsOfLoadedLevel() {
     if (const Transform* walls = camera->transform().Find("Walls"))
         cameraX += walls->localPosition().x;
     for (const auto& [unit, board] : boards) {
-        LeverShot shot;
-        shot.unit = unit;
+        LeverStand stand;
+        stand.unit = unit;
         // Where he stands, and where the view is, when this lever's shot is taken: the
         // landing rules' safe span runs from 0.04 past the near edge to 0.2 short of the end.
-        shot.hero = player->transform().position().xy();
-        float viewShift = 0;
+        stand.hero = player->transform().position().xy();
         if (board.tag != tags::Lever0) {
-            shot.hero = {((board.min.x + 0.04f) + (board.max.x - 0.2f)) / 2, board.max.y};
-            viewShift = (board.min.x + halfView) - cameraX;
+            stand.hero = {((board.min.x + 0.04f) + (board.max.x - 0.2f)) / 2, board.max.y};
+            stand.viewShift = (board.min.x + halfView) - cameraX;
         }
-        shot.world = whole;
-        shot.world.obstacles.clear();
-        for (ShotObstacle o : whole.obstacles) {
-            if (o.unit == unit) continue;
+        stand.half = (board.max.x - board.min.x) / 2;
+        stand.centreX = board.min.x + stand.half;
+        level.levers.push_back(stand);
+    }
+    return level;
+}
+
+std::vector<LeverShot> LeverShotsOf(const LevelShots& level) {
+    std::vector<LeverShot> shots;
+    for (const LeverStand& stand : level.levers) {
+        LeverShot shot;
+        shot.unit = stand.unit;
+        shot.hero = stand.hero;
+        shot.half = stand.half;
+        shot.centreX = stand.centreX;
+        shot.world.body = level.world.body;
+        shot.world.gravity = level.world.gravity;
+        for (ShotObstacle o : level.world.obstacles) {
+            if (o.unit == stand.unit) continue;
             if (o.withCamera) {
-                o.min.x += viewShift;
-                o.max.x += viewShift;
+                o.min.x += stand.viewShift;
+                o.max.x += stand.viewShift;
             }
-            // Every block started with the level; the moments tried run from that start.
-            o.phase = 0;
             shot.world.obstacles.push_back(o);
         }
-        shot.half = (board.max.x - board.min.x) / 2;
-        shot.centreX = board.min.x + shot.half;
         shots.push_back(std::move(shot));
     }
     return shots;
+}
+
+std::vector<LeverShot> LeverShotsOfLoadedLevel() {
+    return LeverShotsOf(LevelShotsOfLoadedLevel());
 }
 
 bool WinsFrom(const LeverShot& lever, const ShotOutcome& outcome) {
@@ -577,20 +601,27 @@ LeverWindow MeasureLever(const LeverShot& lever, Grid& grid, float k, float minS
 
 }  // namespace
 
-std::vector<LeverWindow> MeasureLevelWindows(float a, float b, float minSeconds) {
+std::vector<LeverWindow> MeasureLeverShots(const std::vector<LeverShot>& levers,
+                                           const ShotGrid& shots, float a, float b,
+                                           float minSeconds) {
     std::vector<LeverWindow> windows;
-    const Game* game = Game::instance.get();
-    const Player* player = Player::instance.get();
-    if (!game || !player) return windows;
     Grid grid;
-    for (int angle = player->minAngle; angle <= player->maxAngle; ++angle)
-        grid.angles.push_back(angle);
-    grid.masses = ChargeMasses(game->minMass, game->maxMass, game->massPerFrame);
-    for (const LeverShot& lever : LeverShotsOfLoadedLevel()) {
+    for (int angle = shots.minAngle; angle <= shots.maxAngle; ++angle) grid.angles.push_back(angle);
+    grid.masses = ChargeMasses(shots.minMass, shots.maxMass, shots.massPerStep);
+    for (const LeverShot& lever : levers) {
         const float k = Player::LaunchFactor(lever.centreX - lever.hero.x, lever.half, a, b);
         windows.push_back(MeasureLever(lever, grid, k, minSeconds));
     }
     return windows;
+}
+
+std::vector<LeverWindow> MeasureLevelWindows(float a, float b, float minSeconds) {
+    const Game* game = Game::instance.get();
+    const Player* player = Player::instance.get();
+    if (!game || !player) return {};
+    const ShotGrid grid{player->minAngle, player->maxAngle, game->minMass, game->maxMass,
+                        game->massPerFrame};
+    return MeasureLeverShots(LeverShotsOfLoadedLevel(), grid, a, b, minSeconds);
 }
 
 int FirstLeverWithoutAWin(float a, float b) {

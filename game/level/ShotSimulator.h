@@ -133,6 +133,28 @@ struct LeverShot {
     float half = 0;
     float centreX = 0;
 };
+/// What a level's lever shots are made of, in a form that can be stored: the level's
+/// obstacles that can decide a flight (gems and other harmless triggers left out), and for
+/// each lever where the hero stands and how far the walls at the screen's edges travel with
+/// the view for its shot.
+struct LeverStand {
+    int unit = 0;
+    engine::Vec2 hero;
+    float half = 0;
+    float centreX = 0;
+    float viewShift = 0;
+};
+struct LevelShots {
+    ShotWorld world;
+    std::vector<LeverStand> levers;
+};
+/// Whether an obstacle can change a flight's outcome: harmless triggers (gems) cannot.
+bool DecidesAFlight(const ShotObstacle& o);
+/// The loaded level scene's; no levers without a hero or a camera.
+LevelShots LevelShotsOfLoadedLevel();
+/// Every lever's shot: the world without the lever's own unit, its camera walls moved with
+/// the view, every moving block at the start of its cycle.
+std::vector<LeverShot> LeverShotsOf(const LevelShots& level);
 /// Every lever of the loaded level scene; empty without a hero or a camera.
 std::vector<LeverShot> LeverShotsOfLoadedLevel();
 /// Whether a shot from there lands on a lever further on, or on the finish.
@@ -175,6 +197,20 @@ constexpr float kMinWindowSeconds = 0.4f;
 /// minSeconds on end).
 std::vector<LeverWindow> MeasureLevelWindows(float a, float b,
                                              float minSeconds = kMinWindowSeconds);
+/// The shots a player can take: every whole arrow angle from minAngle to maxAngle, and
+/// every charge the bar passes through (ChargeMasses).
+struct ShotGrid {
+    int minAngle = 20;
+    int maxAngle = 75;
+    float minMass = 5;
+    float maxMass = 10;
+    float massPerStep = 0.06f;
+};
+/// The windows of these levers under the launch coefficients a and b, as
+/// MeasureLevelWindows measures them.
+std::vector<LeverWindow> MeasureLeverShots(const std::vector<LeverShot>& levers,
+                                           const ShotGrid& grid, float a, float b,
+                                           float minSeconds = kMinWindowSeconds);
 /// The first lever of the loaded level (its unit) without a window as wide as the
 /// minimums (kMinWindowSeconds of timing included) under the launch coefficients a and b;
 /// -1 when every lever has one, or when there is no level to judge.

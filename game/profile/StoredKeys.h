@@ -130,6 +130,9 @@ inline constexpr const char* countOffline = "countOffline";
 inline constexpr const char* Diamond = "Diamond";
 /// The remote values last activated, as one JSON object (TuloRemoteConfig).
 inline constexpr const char* RemoteConfigValues = "Remote Config Values";
+/// The verdicts on the server's launch coefficients, by value, beside the fingerprint of the
+/// levels' shots table they were reached with, as one JSON object (LevelConfigCheck).
+inline constexpr const char* LevelConfigVerdicts = "Level Config Verdicts";
 
 // The analytics counters (DataPrefebLogEnvent).
 inline constexpr const char* die_count_session = "die_count_session";

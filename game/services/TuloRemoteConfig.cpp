@@ -8,6 +8,7 @@
 #include "engine/services/Services.h"
 #include "engine/store/SettingsStore.h"
 #include "game/profile/StoredKeys.h"
+#include "game/services/LevelConfigCheck.h"
 #include "game/services/LocalPushManager.h"
 
 namespace leverleap {
@@ -107,6 +108,10 @@ void TuloRemoteConfig::RegisterDefaults() {
     // value: a fetch takes a while, and the first readers (the offline gems, the video limit,
     // the notification schedule) run at once.
     Service().RestoreActivated(KeptValues());
+    // The launch coefficients play only once every shipped level is known winnable under
+    // them; a value judged in an earlier run is in force at once.
+    LevelConfigCheck::Reset();
+    LevelConfigCheck::Consider(Service().GetValue(LevelConfigCheck::kKey).StringValue());
 }
 
 void TuloRemoteConfig::InitRemoteConfig() {
@@ -127,6 +132,7 @@ void TuloRemoteConfig::FetchComplete(const engine::FetchTask& task) {
         case engine::LastFetchStatus::Success:
             Service().ActivateFetched();
             KeepValues(Service().ActivatedValues());
+            LevelConfigCheck::Consider(Service().GetValue(LevelConfigCheck::kKey).StringValue());
             DebugLog("Remote data loaded and ready (last fetch time " + info.fetchTime.ToIso() +
                      ").");
             break;
@@ -142,6 +148,14 @@ void TuloRemoteConfig::FetchComplete(const engine::FetchTask& task) {
 engine::ConfigValue TuloRemoteConfig::GetConfig(const std::string& key) {
     // Whatever starts first in a scene, a read never sees a key without its default.
     RegisterDefaults();
+    if (key == LevelConfigCheck::kKey) {
+        // The value the levels were found winnable under, not one still being judged or
+        // refused.
+        const std::string inForce = LevelConfigCheck::InForce();
+        return {inForce, inForce == LevelConfigCheck::kDefault
+                             ? engine::ConfigValue::Source::Default
+                             : engine::ConfigValue::Source::Remote};
+    }
     return Service().GetValue(key);
 }
 

@@ -3,6 +3,9 @@
 // store in memory, the event log in a temporary folder, and helpers to reach the level's
 // objects and to press the hold button through the real input path.
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/core/Clock.h"
@@ -17,6 +20,7 @@
 #include "game/hero/DiePlayer.h"
 #include "game/hero/Player.h"
 #include "game/level/Game.h"
+#include "game/level/ShotTable.h"
 #include "game/level/TriggerLever.h"
 #include "game/profile/GameDataController.h"
 #include "game/profile/StoredKeys.h"
@@ -62,6 +66,10 @@ protected:
         engine::SceneManager::LoadSceneNow(kGamePlayScreen);
         StepSeconds(1.5);
     }
+    /// Plays from a copy of the shipped content whose table of the levels' shots holds only
+    /// the first `levels` levels, so that a server's launch coefficients that break a later
+    /// level can be judged winnable (and be in force) for a test. Returns the copy's folder.
+    std::filesystem::path UseShotTableOfTheFirst(int levels);
     Game& game() { return *Game::instance; }
     Player& player() { return *Player::instance; }
     TriggerLever& foot() { return *player().leftFoot; }
@@ -93,6 +101,22 @@ protected:
 
     TempDir dir;
 };
+
+inline std::filesystem::path GamePlayTest::UseShotTableOfTheFirst(int levels) {
+    const std::filesystem::path content = dir.path() / "content";
+    if (!std::filesystem::exists(content))
+        std::filesystem::copy(LEVERLEAP_TEST_CONTENT_DIR, content,
+                              std::filesystem::copy_options::recursive);
+    engine::Resources::SetRoot(LEVERLEAP_TEST_CONTENT_DIR);
+    std::string error;
+    auto table = ShotTable::Load(&error);
+    if (!table) throw std::runtime_error(error);
+    for (ShotTableScreen& screen : table->screens)
+        screen.levels.resize(std::min(screen.levels.size(), static_cast<size_t>(levels)));
+    std::ofstream(content / "LevelShots.json") << table->ToJson().dump();
+    engine::Resources::SetRoot(content);
+    return content;
+}
 
 inline int GamePlayTest::EventCount(const std::string& name) const {
     std::string error;

@@ -11,6 +11,7 @@
 #include "engine/services/Services.h"
 #include "game/core/EventDispatcher.h"
 #include "game/effects/ParticleController.h"
+#include "game/services/LevelConfigCheck.h"
 #include "support/GamePlayFixture.h"
 
 namespace leverleap::testing {
@@ -142,12 +143,14 @@ TEST_F(GamePlayTest, WithNoLeverUnderHimTheLaunchFactorIsB) {
 // The launch uses the factors the level started with, the ones its aim line is drawn
 // with: a fetch landing mid-level takes effect at the next level.
 TEST_F(GamePlayTest, AFetchedLevelConfigTakesEffectAtTheNextLevel) {
+    UseShotTableOfTheFirst(4);  // "0,1.1" breaks a later level
     engine::Services::SetRemoteConfig(std::make_unique<engine::LocalRemoteConfig>(
         dir.Write("cfg.json", R"({"level_config_player": "0,1.1"})"), 5, 3600));
     PastTheTutorial();
     LoadLevel();
     Make("TuloRemoteConfig").AddComponent<TuloRemoteConfig>();  // as the home scene holds it
-    StepSeconds(0.5);  // the fetch lands while this run plays
+    // The fetch lands while this run plays, and the value is judged winnable.
+    StepSeconds(0.5 + LevelConfigCheck::kVerdictAfterSeconds);
     auto launchSpeedWithNoLever = [&] {
         player().leverOnPlayer = nullptr;  // the factor is then b alone
         game().weightBody->SetMass(6);
@@ -161,41 +164,36 @@ TEST_F(GamePlayTest, AFetchedLevelConfigTakesEffectAtTheNextLevel) {
     EXPECT_NEAR(launchSpeedWithNoLever(), 1.5f * 6 * 1.1f, 1e-3f);
 }
 
-// A fetched "level_config_player" under which a lever has no winning shot is refused once
-// the level shows it, with one warning naming the key: the default stays, for the rest of
-// the run too. One under which every lever can be won is kept.
+// A fetched "level_config_player" under which a lever of a shipped level has no winning
+// shot is refused, with one warning naming the key: the default stays, in every level of
+// the run. ("0.2,0.6" leaves the first levels winnable and breaks level 4.)
 TEST_F(GamePlayTest, ALevelConfigUnderWhichALeverCannotBeWonIsRefused) {
-    const struct {
-        const char* value;
-        bool refused;
-        float a, b;
-    } cases[] = {{"1,1", true, 0, 1}, {"0,0.7", true, 0, 1}, {"0.2,0.6", false, 0.2f, 0.6f}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.value);
+    for (const char* value : {"1,1", "0,0.7", "0.2,0.6"}) {
+        SCOPED_TRACE(value);
         engine::Services::SetRemoteConfig(std::make_unique<engine::LocalRemoteConfig>(
-            dir.Write("cfg.json", std::string(R"({"level_config_player": ")") + c.value + R"("})"),
-            5, 3600));
+            dir.Write("cfg.json", std::string(R"({"level_config_player": ")") + value + R"("})"), 5,
+            3600));
         TuloRemoteConfig::isInit = false;
         PastTheTutorial(1);
         LoadLevel();
         Make("TuloRemoteConfig").AddComponent<TuloRemoteConfig>();
-        StepSeconds(0.5);  // fetched and activated
+        StepSeconds(0.5 + LevelConfigCheck::kVerdictAfterSeconds);  // fetched and judged
         const auto warnings = [&] {
             int n = 0;
             for (const auto& line : log.lines())
                 if (line.level == engine::LogLevel::Warning &&
-                    line.text.find("level_config_player \"" + std::string(c.value) +
-                                   "\" refused") != std::string::npos)
+                    line.text.find("level_config_player \"" + std::string(value) + "\" refused") !=
+                        std::string::npos)
                     ++n;
             return n;
         };
         for (int run = 0; run < 2; ++run) {
             engine::SceneManager::LoadSceneNow(kGamePlayScreen);
             StepSeconds(1.5);
-            EXPECT_FLOAT_EQ(game().a, c.a) << "run " << run;
-            EXPECT_FLOAT_EQ(game().b, c.b) << "run " << run;
+            EXPECT_FLOAT_EQ(game().a, 0) << "run " << run;
+            EXPECT_FLOAT_EQ(game().b, 1) << "run " << run;
         }
-        EXPECT_EQ(warnings(), c.refused ? 1 : 0);
+        EXPECT_EQ(warnings(), 1);
     }
 }
 

@@ -1,6 +1,7 @@
 // The game's tuning values: defaults, the start-up fetch, and what reads see when.
 
 #include "engine/core/Application.h"
+#include "engine/core/Resources.h"
 #include "engine/services/LocalRemoteConfig.h"
 #include "engine/services/Services.h"
 #include "engine/store/SettingsStore.h"
@@ -14,6 +15,11 @@ using engine::Services;
 
 class TuloRemoteConfigTest : public ServicesTest {
 protected:
+    void SetUp() override {
+        ServicesTest::SetUp();
+        // The levels' shots, which a server's launch coefficients are judged against.
+        engine::Resources::SetRoot(LEVERLEAP_TEST_CONTENT_DIR);
+    }
     engine::LocalRemoteConfig& UseServer(const std::string& json, int throttleLimit = 5) {
         auto service = std::make_unique<engine::LocalRemoteConfig>(
             json.empty() ? "" : dir.Write("cfg.json", json), throttleLimit, 3600);
@@ -102,7 +108,9 @@ TEST_F(TuloRemoteConfigTest, KeptValuesAreCheckedAsFetchedOnesAndADamagedRecordK
         const char* level;
         bool warns;
     } cases[] = {
-        {R"({"hint_limited": 4, "level_config_player": "0.5,1"})", 4, "0.5,1", false},
+        // (A launch value is in force only once judged against the levels: see
+        // LevelConfigCheckTest.)
+        {R"({"hint_limited": 4, "level_config_player": "0.5,1"})", 4, "0,1", false},
         {R"({"hint_limited": "lots", "level_config_player": "fast"})", 2, "0,1", true},
         {R"({"hint_limited": 4)", 2, "0,1", true},
         {R"([1, 2])", 2, "0,1", true},
