@@ -69,9 +69,14 @@ std::pair<float, float> Player::LevelConfig() {
     return LevelConfig(TuloRemoteConfig::GetConfig("level_config_player").StringValue());
 }
 
-std::pair<float, float> Player::LevelConfig(const std::string& text) {
+std::optional<std::pair<float, float>> Player::ParseLevelConfig(const std::string& text) {
     float a = 0, b = 1;
-    if (ParsePair(text, a, b)) return {a, b};
+    if (!ParsePair(text, a, b)) return std::nullopt;
+    return std::pair{a, b};
+}
+
+std::pair<float, float> Player::LevelConfig(const std::string& text) {
+    if (auto pair = ParseLevelConfig(text)) return *pair;
     // Read at every level's start: warn once per bad value, not at every level.
     static std::optional<std::string> warned;  // an empty value warns too
     if (warned != text) {

@@ -2,6 +2,7 @@
 // The hero: the swinging aiming arrow, the launch, and what each tagged thing the body
 // touches does to him.
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -114,6 +115,9 @@ public:
     /// The lightning's last blow: the death is posted and the ragdoll is thrown up high.
     void applySetLighting();
 
+    /// The two numbers of a "level_config_player" text, when it is two finite numbers;
+    /// quiet (any thread may ask).
+    static std::optional<std::pair<float, float>> ParseLevelConfig(const std::string& text);
     /// The two numbers of "level_config_player"; "0,1" (with one warning) when the value
     /// is not two finite numbers separated by a comma.
     static std::pair<float, float> LevelConfig();

@@ -74,10 +74,8 @@ void Apply(const std::string& value, const std::string& verdict, bool fresh) {
     }
     S().inForce = LevelConfigCheck::kDefault;
     if (fresh)
-        engine::Log::Warning(std::string(LevelConfigCheck::kKey) + " \"" + value +
-                             "\" refused: " + verdict +
-                             " has no winning shot a player can hit under it; the default " +
-                             LevelConfigCheck::kDefault + " stays");
+        engine::Log::Warning(std::string(LevelConfigCheck::kKey) + " \"" + value + "\" refused: " +
+                             verdict + "; the default " + LevelConfigCheck::kDefault + " stays");
 }
 
 void Finish(const std::shared_ptr<Check>& check, int generation) {
@@ -107,11 +105,13 @@ void LevelConfigCheck::Reset() {
 }
 
 std::string LevelConfigCheck::Judge(const ShotTable& table, const std::string& value) {
-    const auto [a, b] = Player::LevelConfig(value);
-    const auto lever = FirstLeverWithoutAWin(table, a, b);
+    const auto pair = Player::ParseLevelConfig(value);
+    if (!pair) return "it is not two finite numbers";
+    const auto lever = FirstLeverWithoutAWin(table, pair->first, pair->second);
     if (!lever) return "";
     return "lever " + std::to_string(lever->lever) + " of level " + std::to_string(lever->level) +
-           " at " + std::to_string(lever->width) + "x" + std::to_string(lever->height);
+           " at " + std::to_string(lever->width) + "x" + std::to_string(lever->height) +
+           " has no winning shot a player can hit under it";
 }
 
 void LevelConfigCheck::Consider(const std::string& value) {

@@ -35,9 +35,9 @@ public:
     /// Forgets the value in force and waits out a running check (a fresh run).
     static void Reset();
 
-    /// The verdict on a value of two numbers: "" when every lever of the table has a wide
-    /// enough window under it, else the first that has none ("lever 2 of level 17 at
-    /// 1280x720").
+    /// The verdict on a value: "" when every lever of the table has a wide enough window
+    /// under it, else why it is refused ("lever 2 of level 17 at 1280x720 has no winning
+    /// shot a player can hit under it", "it is not two finite numbers").
     static std::string Judge(const ShotTable& table, const std::string& value);
 };
 

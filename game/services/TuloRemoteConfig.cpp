@@ -1,6 +1,7 @@
 #include "game/services/TuloRemoteConfig.h"
 
 #include <charconv>
+#include <cmath>
 #include <map>
 
 #include "engine/core/Json.h"
@@ -21,7 +22,7 @@ engine::RemoteConfigService& Service() {
     return engine::Services::remoteConfig();
 }
 
-// "level_config_player" is two decimal numbers, "a,b"; the launch formula reads both.
+// "level_config_player" is two finite decimal numbers, "a,b"; the launch formula reads both.
 bool IsTwoNumbers(const engine::ConfigDefault& value) {
     const std::string* text = std::get_if<std::string>(&value);
     if (!text) return false;
@@ -30,7 +31,9 @@ bool IsTwoNumbers(const engine::ConfigDefault& value) {
     auto isNumber = [](std::string_view part) {
         double d = 0;
         auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), d);
-        return !part.empty() && ec == std::errc() && end == part.data() + part.size();
+        // Finite as the launch formula's floats: "inf", "nan" and 1e39 are no launch.
+        return !part.empty() && ec == std::errc() && end == part.data() + part.size() &&
+               std::isfinite(static_cast<float>(d));
     };
     std::string_view all(*text);
     return isNumber(all.substr(0, comma)) && isNumber(all.substr(comma + 1));

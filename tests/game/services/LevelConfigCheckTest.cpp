@@ -85,8 +85,11 @@ TEST_F(LevelConfigCheckTest, TheShippedTableJudgesEveryLevel) {
     ASSERT_EQ(table->screens.size(), 2u);
     for (const ShotTableScreen& screen : table->screens)
         EXPECT_EQ(screen.levels.size(), 50u) << screen.width << "x" << screen.height;
-    EXPECT_EQ(LevelConfigCheck::Judge(*table, "1,1"), "lever 0 of level 1 at 1280x720");
-    EXPECT_EQ(LevelConfigCheck::Judge(*table, "0,0.7"), "lever 0 of level 1 at 1280x720");
+    const std::string firstLever =
+        "lever 0 of level 1 at 1280x720 has no winning shot a player can hit under it";
+    EXPECT_EQ(LevelConfigCheck::Judge(*table, "1,1"), firstLever);
+    EXPECT_EQ(LevelConfigCheck::Judge(*table, "0,0.7"), firstLever);
+    EXPECT_EQ(LevelConfigCheck::Judge(*table, "inf,1"), "it is not two finite numbers");
     EXPECT_NE(LevelConfigCheck::Judge(*table, "0.2,0.6"), "");
     EXPECT_EQ(LevelConfigCheck::Judge(*table, "0,1"), "") << "every shipped level is winnable";
 }

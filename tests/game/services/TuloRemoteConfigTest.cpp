@@ -6,6 +6,7 @@
 #include "engine/services/Services.h"
 #include "engine/store/SettingsStore.h"
 #include "game/profile/StoredKeys.h"
+#include "game/services/LevelConfigCheck.h"
 #include "game/services/ServicesFixture.h"
 
 namespace leverleap::testing {
@@ -144,6 +145,22 @@ TEST_F(TuloRemoteConfigTest, AValueTheGameCannotUseKeepsItsDefaultWithAWarning) 
     EXPECT_EQ(TuloRemoteConfig::GetConfig("offline_reward_gems_per_block").LongValue(), 3);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "'level_config_player'"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "'hint_limited'"));
+}
+
+// Numbers the launch formula's floats cannot hold are no launch coefficients: refused as
+// the server sends them, with the service's one warning, and never judged against levels.
+TEST_F(TuloRemoteConfigTest, LaunchCoefficientsThatAreNotFiniteAreRefusedAsTheyCome) {
+    for (const char* value : {"inf,1", "1,nan", "1e39,1", "1,-1e39"}) {
+        SCOPED_TRACE(value);
+        TuloRemoteConfig::isInit = false;
+        log.Clear();
+        UseServer(std::string(R"({"level_config_player": ")") + value + R"("})");
+        StartWrapperAndFetch();
+        EXPECT_EQ(TuloRemoteConfig::GetConfig("level_config_player").StringValue(), "0,1");
+        EXPECT_FALSE(LevelConfigCheck::Pending());
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "'level_config_player'"));
+    }
 }
 
 // Counts what the wrapper asks of the service.
