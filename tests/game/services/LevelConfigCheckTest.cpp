@@ -44,15 +44,15 @@ protected:
     }
 };
 
-// "0,0.97" leaves every lever of the first 44 levels a window, and takes it from lever 1 of
-// level 45: a player on level 2 would never meet the fault in play, and the value is
+// "0.2,0.6" leaves every lever of the first three levels a window, and takes it from
+// lever 2 of level 4: a player on level 2 would not meet the fault in play, and the value is
 // refused all the same, when it is fetched. The next launch knows the verdict at once.
 TEST_F(LevelConfigCheckTest, AValueThatBreaksOnlyALevelNotYetOpenedIsRefusedWhenFetched) {
     PastTheTutorial(2);
     LoadLevel();
-    EXPECT_EQ(FirstLeverWithoutAWin(0, 0.97f), -1) << "level 2 itself is winnable under it";
+    EXPECT_EQ(FirstLeverWithoutAWin(0.2f, 0.6f), -1) << "level 2 itself is winnable under it";
 
-    Launch(R"({"level_config_player": "0,0.97"})");
+    Launch(R"({"level_config_player": "0.2,0.6"})");
     EXPECT_TRUE(LevelConfigCheck::Pending());
     EXPECT_EQ(InForce(), "0,1") << "nothing plays with a value still being judged";
     engine::SceneManager::LoadSceneNow(kGamePlayScreen);  // a level opened meanwhile
@@ -62,9 +62,9 @@ TEST_F(LevelConfigCheckTest, AValueThatBreaksOnlyALevelNotYetOpenedIsRefusedWhen
     StepSeconds(LevelConfigCheck::kVerdictAfterSeconds);
     EXPECT_FALSE(LevelConfigCheck::Pending());
     EXPECT_EQ(InForce(), "0,1");
-    ASSERT_EQ(Refusals("0,0.97"), 1);
+    ASSERT_EQ(Refusals("0.2,0.6"), 1);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
-                             "\"0,0.97\" refused: lever 1 of level 45 at 1280x720"));
+                             "\"0.2,0.6\" refused: lever 2 of level 4 at 1280x720"));
     engine::SceneManager::LoadSceneNow(kGamePlayScreen);
     StepSeconds(1.5);
     EXPECT_FLOAT_EQ(game().b, 1) << "the default stays";
@@ -73,12 +73,13 @@ TEST_F(LevelConfigCheckTest, AValueThatBreaksOnlyALevelNotYetOpenedIsRefusedWhen
     Launch("");
     EXPECT_FALSE(LevelConfigCheck::Pending()) << "judged once";
     EXPECT_EQ(InForce(), "0,1");
-    EXPECT_EQ(Refusals("0,0.97"), 1) << "one warning for the value";
+    EXPECT_EQ(Refusals("0.2,0.6"), 1) << "one warning for the value";
 }
 
-// Values the tutorial's fault came from, and the default's own table: the shipped table
-// judges every level, at both screen shapes.
-TEST_F(LevelConfigCheckTest, TheShippedTableJudgesEveryLevel) {
+// The shipped table holds every level at both screen shapes (check-levels holds it to the
+// scenes, and every level to the default's windows), and refuses the values the tutorial's
+// fault came from at the first lever.
+TEST_F(LevelConfigCheckTest, TheShippedTableHoldsEveryLevelAndRefusesTheTutorialsFaults) {
     std::string error;
     const auto table = ShotTable::Load(&error);
     ASSERT_TRUE(table) << error;
@@ -90,8 +91,8 @@ TEST_F(LevelConfigCheckTest, TheShippedTableJudgesEveryLevel) {
     EXPECT_EQ(LevelConfigCheck::Judge(*table, "1,1"), firstLever);
     EXPECT_EQ(LevelConfigCheck::Judge(*table, "0,0.7"), firstLever);
     EXPECT_EQ(LevelConfigCheck::Judge(*table, "inf,1"), "it is not two finite numbers");
-    EXPECT_NE(LevelConfigCheck::Judge(*table, "0.2,0.6"), "");
-    EXPECT_EQ(LevelConfigCheck::Judge(*table, "0,1"), "") << "every shipped level is winnable";
+    EXPECT_EQ(LevelConfigCheck::Judge(*table, "0.2,0.6"),
+              "lever 2 of level 4 at 1280x720 has no winning shot a player can hit under it");
 }
 
 // A content folder whose table holds only the first levels: a value every one of them
