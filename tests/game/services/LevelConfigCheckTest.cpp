@@ -118,13 +118,20 @@ TEST_F(SmallTableTest, AValueEveryLevelCanBeWonUnderIsInForceOnceJudged) {
     EXPECT_FALSE(LevelConfigCheck::Pending());
     EXPECT_EQ(InForce(), "0,1.0") << "in force from the first read of the next launch";
 
+    // A fetch brings another value: the one judged before plays on until its verdict.
+    Launch(R"({"level_config_player": "0,1.1"})");
+    EXPECT_TRUE(LevelConfigCheck::Pending());
+    EXPECT_EQ(InForce(), "0,1.0");
+    StepSeconds(LevelConfigCheck::kVerdictAfterSeconds);
+    EXPECT_EQ(InForce(), "0,1.1");
+
     // An update ships other levels: the kept verdict is not theirs.
     UseShotTableOfTheFirst(2);
     Launch("");
     EXPECT_TRUE(LevelConfigCheck::Pending());
     EXPECT_EQ(InForce(), "0,1");
     StepSeconds(LevelConfigCheck::kVerdictAfterSeconds);
-    EXPECT_EQ(InForce(), "0,1.0");
+    EXPECT_EQ(InForce(), "0,1.1");
 }
 
 TEST_F(SmallTableTest, WithoutATableNoServerValueIsTaken) {
