@@ -67,7 +67,7 @@ bool Near(Vec2 x, Vec2 y, float tolerance) {
 
 std::optional<ShotTable> ShotTable::Load(std::string* error) {
     std::string why;
-    auto text = engine::Resources::LoadJson("LevelShots", &why);
+    auto text = engine::Resources::LoadJson(kResource, &why);
     if (!text) {
         if (error) *error = why;
         return std::nullopt;

@@ -27,8 +27,10 @@ struct ShotTable {
     ShotGrid grid;
     std::vector<ShotTableScreen> screens;
 
-    /// The shipped table, "LevelShots" in the content; nullopt with *error (one line) when
-    /// it is missing or damaged.
+    /// Where the content holds it.
+    static constexpr const char* kResource = "LevelShots";
+    /// The shipped table (kResource); nullopt with *error (one line) when it is missing or
+    /// damaged.
     static std::optional<ShotTable> Load(std::string* error = nullptr);
     static std::optional<ShotTable> FromJson(const nlohmann::json& json,
                                              std::string* error = nullptr);

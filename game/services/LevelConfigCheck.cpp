@@ -130,7 +130,7 @@ void LevelConfigCheck::Consider(const std::string& value) {
         return;
     }
     std::string error;
-    const auto text = engine::Resources::LoadText("LevelShots", &error);
+    const auto text = engine::Resources::LoadText(ShotTable::kResource, &error);
     auto json = text ? engine::ParseJson(*text, &error) : std::nullopt;
     std::optional<ShotTable> table = json ? ShotTable::FromJson(*json, &error) : std::nullopt;
     if (!table) {
