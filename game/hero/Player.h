@@ -83,11 +83,15 @@ public:
         AimAgain();
         if (teaching) isTutorial = true;
     }
+    // Set by the builders.
+    /// The finishers' props (the stone, the car, the lightning, the traps).
     engine::Ref<HowToDie> howToDie;
+    /// His skeleton: the figure, its skin and its clips.
     engine::Ref<engine::SkeletonAnimation> skeleton;
     /// The hero's effects, and the camera's zoom and shakes.
     engine::Ref<ParticleController> particle;
     engine::Ref<CameraZoom> cam;
+    /// His foot trigger's and his body's transforms.
     engine::Ref<engine::Transform> posFoot;
     engine::Ref<engine::Transform> posBody;
     /// Points on the hero's bones that effects are hung on, so that they go where he goes
