@@ -14,24 +14,37 @@ class Player;
 
 class ParticleController : public engine::Component {
 public:
+    // The effects, set by the builder; each plays while shown.
+    /// The puffs left where he flies.
     engine::Ref<engine::GameObject> trail;
+    /// The dust of a landing.
     engine::Ref<engine::GameObject> jump;
+    /// The blood of a stone's hit.
     engine::Ref<engine::GameObject> blood_impact;
+    /// The blood of the spikes and of a lever's weight end.
     engine::Ref<engine::GameObject> blood_LeverDie;
+    /// The blood of a blow from above (wood).
     engine::Ref<engine::GameObject> blood_top;
+    /// The blood of a hit on a lever's side.
     engine::Ref<engine::GameObject> blood_impactLever;
+    /// The bolt of the lightning death, with its halo and sparks.
     engine::Ref<engine::GameObject> lighting;
     /// The lightning's object as the hero's final blow re-parents it (the same bolt).
     engine::Ref<engine::GameObject> ariLighting;
+    /// The blood of the ground trap, which keeps dripping until the death sequence ends.
     engine::Ref<engine::GameObject> blood_trap;
+    /// The blood of the head trap, at his head.
     engine::Ref<engine::GameObject> blood_head;
+    /// The car's two splashes: the first at once, the second 0.45 s later.
     engine::Ref<engine::GameObject> blood_car;
     engine::Ref<engine::GameObject> blood_left;
     /// Where the second car splash plays: the hero model's place for it (set by the builder;
     /// this component's object when unset).
     engine::Ref<engine::Transform> carSplashPoint;
+    /// The stone finisher's light and glow, hung on the stone.
     engine::Ref<engine::GameObject> lightingStone;
     engine::Ref<engine::GameObject> glowStone;
+    /// The hero (set by the builder).
     engine::Ref<Player> player;
     /// Set when the death sequence ends; stops the lightning at its next turn.
     bool check = false;

@@ -22,9 +22,10 @@ public:
     /// The first one made; null once it is destroyed.
     static inline engine::Ref<AnimationController> instance;
 
+    /// The hero's animator and the hero (set by the builder).
     engine::Ref<engine::Animator> animator;
     engine::Ref<Player> player;
-    /// Set once the hero is a ragdoll: "Velocity" and the flight tilt stop for the run.
+    /// Set once the hero is a ragdoll (DiePlayer): "Velocity" and the flight tilt stop for the run.
     bool checkVel = false;
     /// The interface animations: the level caption flies away during the exit jump.
     engine::Ref<AnimUI> animUI;

@@ -19,12 +19,15 @@ public:
     /// The five finishers, in the order of their share of the draw.
     enum class Finisher { Stone, Lightning, GroundTrap, HeadTrap, Car };
 
+    /// The hero and his ragdoll (set by the builder).
     engine::Ref<Player> player;
     engine::Ref<engine::SkeletonRagdoll2D> ragdoll;
     /// The hero's animator, off while the ragdoll has the figure.
     engine::Ref<engine::Animator> animPlayer;
     /// The level's content: hidden when the hero gets up, so that no lever holds him.
     engine::Ref<engine::Transform> posMap;
+    /// The layers the getting-up hero looks for the ground on (the builder leaves out the
+    /// ragdoll's own).
     unsigned groundMask = engine::kAllLayers;
     /// Seconds the ragdoll takes to blend back into the standing hero.
     float restoreDuration = 0.5f;

@@ -107,7 +107,7 @@ void Player::Start() {
     if (GameDataController::dataController->GetTutorialHint() == 0) {
         isTutorial = true;
         stopArrow = true;
-        if (Game* game = Game::instance.get()) game->TeachWeighing(true);
+        if (Game* game = Game::instance.get()) game->LockCharging(true);
         StartRoutine(Helper::StartAction([this] { ShowArrow(); }, 1.0f));
     }
 }
@@ -163,7 +163,7 @@ void Player::AimAngle() {
         isTutorial = false;
         runWeigh = true;
         stopArrow = true;
-        if (Game* game = Game::instance.get()) game->TeachWeighing(false);
+        if (Game* game = Game::instance.get()) game->LockCharging(false);
         if (UIGameController* ui = UIGameController::instance.get()) ui->ShowTutorialAngle();
     };
     TutorialHint* tutorial = TutorialHint::instance.get();

@@ -31,6 +31,7 @@ public:
     /// The first Player made; null once it is destroyed.
     static inline engine::Ref<Player> instance;
 
+    /// The death has been handled (Game's OnPlayerDie handler).
     bool isDie = false;
     /// The aiming arrow; it swings in arrowHolder.
     engine::Ref<engine::GameObject> arrow;
@@ -38,25 +39,42 @@ public:
     engine::Ref<engine::GameObject> arrowHolder;
     /// The hint marker at the arrow's tip, shown once a hint is used.
     engine::Ref<engine::GameObject> hintMarker;
+    /// The arrow's angle as shown and used for the launch, in degrees.
     int forceAngle = 25;
+    /// The exact swinging angle, in degrees.
     float forceAngleFake = 25.0f;
+    /// Degrees per aim step.
     float anglePerFrame = 0.4f;
+    /// The swing's direction: +1 up, -1 down.
     int angleDir = 1;
+    /// The swing's bounds, in degrees.
     int minAngle = 20;
     int maxAngle = 75;
+    /// Aim steps since the last turn.
     int step = 0;
+    /// Seconds since the last aim step.
     float timer = 0;
     /// forceAngle in radians (x 3.14 / 180), refreshed while the screen is held.
     float angle = 0;
+    /// Holding the screen freezes the arrow (Game sets it a second after the scene starts).
     bool startAngle = false;
+    /// The hero's body; the ragdoll removes it and adds a new one.
     engine::Ref<engine::Rigidbody2D> rb;
+    /// The foot touched a "LeverDie" part (TriggerLever).
     bool checkContactLeverDie = false;
+    /// The body's collider (set by the builder).
     engine::Ref<engine::BoxCollider2D> boxPlayer;
+    /// The ragdoll whose root body gets the throws' velocities (set by the builder).
     engine::Ref<engine::SkeletonRagdoll2D> ragdoll;
+    /// The foot trigger (set by the builder).
     engine::Ref<TriggerLever> leftFoot;
+    /// The tutorial: the arrow keeps swinging while the screen is held.
     bool isTutorial = false;
+    /// The hero is a ragdoll: camera moves are skipped (DiePlayer).
     bool stopCamera = false;
+    /// The arrow does not move.
     bool stopArrow = false;
+    /// The tutorial's mass window is active.
     bool runWeigh = false;
     /// After a landing: the arrow swings again (AimAgain) and the weight waits; on a teaching
     /// level the tutorial's stops come back.
@@ -66,11 +84,15 @@ public:
         AimAgain();
         if (teaching) isTutorial = true;
     }
+    // Set by the builders.
+    /// The finishers' props (the stone, the car, the lightning, the traps).
     engine::Ref<HowToDie> howToDie;
+    /// His skeleton: the figure, its skin and its clips.
     engine::Ref<engine::SkeletonAnimation> skeleton;
     /// The hero's effects, and the camera's zoom and shakes.
     engine::Ref<ParticleController> particle;
     engine::Ref<CameraZoom> cam;
+    /// His foot trigger's and his body's transforms.
     engine::Ref<engine::Transform> posFoot;
     engine::Ref<engine::Transform> posBody;
     /// Points on the hero's bones that effects are hung on, so that they go where he goes
@@ -79,11 +101,15 @@ public:
     engine::Ref<engine::Transform> boneFoot;
     engine::Ref<engine::Transform> boneBody;
     engine::Ref<engine::Transform> boneHead;
+    /// He has landed on the first lever (TriggerLever).
     bool isFirstJumpDone = false;
+    /// The DiePlayer on his object.
     engine::Ref<DiePlayer> diePlayer;
     /// The lever part tagged "Lever0" the body last rested on.
     engine::Ref<engine::Transform> leverOnPlayer;
+    /// A fatal fall to the "Ground" has been handled.
     bool check = false;
+    /// The chosen hero's id (GameController, on the first frame).
     int id = 20;
 
     void Awake() override;

@@ -1,4 +1,5 @@
 #include "game/heroes/HeroesScreenController.h"
+#include "game/core/Required.h"
 
 #include <vector>
 
@@ -152,7 +153,8 @@ void HeroesScreenController::ShowCongratulationRandom() {
     Show(panelRandomSuccess, true);
     Show(panelGift, true);
     if (AudioManager* audio = AudioManager::instance.get()) audio->ShowOpenBox();
-    if (SkeletonGraphic* box = giftBox.get()) box->SetAnimation(0, "gift_box5", false);
+    if (SkeletonGraphic* box = Required(*this, giftBox, "gift box"))
+        box->SetAnimation(0, "gift_box5", false);
     StopRoutine(m_reveal);
     m_reveal = StartRoutine(Helper::StartAction([this] { RevealWonHero(); }, 2));
 }
@@ -367,8 +369,8 @@ void HeroesScreenController::ShowFailChild(const Ref<GameObject>& shown,
                                            const Ref<GameObject>& hidden) {
     ShowPanelFail();
     if (!panleMassageFail) return;
-    if (shown) shown->SetActive(true);
-    if (hidden) hidden->SetActive(false);
+    if (GameObject* caption = Required(*this, shown, "fail caption")) caption->SetActive(true);
+    if (GameObject* caption = Required(*this, hidden, "fail caption")) caption->SetActive(false);
 }
 
 void HeroesScreenController::ShowFailCantBuy() {

@@ -1,4 +1,5 @@
 #include "game/level/Game.h"
+#include "game/core/Required.h"
 
 #include <algorithm>
 #include <optional>
@@ -514,7 +515,8 @@ void Game::ButtonHintSucces() {
     checkButtonHint = true;
     if (btnHint) btnHint->gameObject().SetActive(false);
     if (player && player->arrow)
-        if (GameObject* marker = player->hintMarker.get()) marker->SetActive(true);
+        if (GameObject* marker = Required(*player, player->hintMarker, "hint marker"))
+            marker->SetActive(true);
     GameDataController& store = Store();
     store.SetCountHint(store.GetCountHint() + 1);
     if (DataPrefebLogEnvent* counters = DataPrefebLogEnvent::instance.get())
@@ -538,7 +540,8 @@ void Game::CheckPlayerDie(const EventPayload&) {
     player->isDie = true;
     GameDataController& store = Store();
     if (AudioManager* audio = AudioManager::instance.get()) audio->ShowEffectDieGrass();
-    if (GameObject* holder = player->arrowHolder.get()) holder->SetActive(false);
+    if (GameObject* holder = Required(*player, player->arrowHolder, "arrow holder"))
+        holder->SetActive(false);
     store.SetDailyQuestDieValue(1);
     isAllowInitWeight = false;
     StartRoutine(Helper::StartAction([this] { ShowGameOver(); }, 1.2f));

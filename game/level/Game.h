@@ -26,47 +26,77 @@ public:
     static inline engine::Ref<Game> instance;
 
     // Set by the scene builder.
+    /// Hidden on the first frame.
     engine::Ref<engine::GameObject> StartPanel;
+    /// The weight, with Weight and a 2D body.
     engine::Ref<engine::GameObject> weight;
+    /// The power bar: its fill shows the charge.
     engine::Ref<engine::Image> powerBar;
+    /// The hero; on the first frame the Player on the object tagged "Player".
     engine::Ref<Player> player;
+    /// The hint button; hidden once the hint is applied.
     engine::Ref<engine::Button> btnHint;
+    /// An indicator shown after each landing, hidden at the jump-out.
     engine::Ref<engine::Transform> posWeight;
+    /// Shown 1.0 s after the scene starts.
     engine::Ref<engine::Transform> objWeight;
     engine::Ref<engine::Transform> objPosWeigh;
+    /// The finishers' props; its stone is hidden when the game-over screen comes.
     engine::Ref<HowToDie> howToDie;
 
-    // State.
+    // State, written by Game unless said.
+    /// The hero's and the weight's bodies, fetched on the first frame.
     engine::Ref<engine::Rigidbody2D> playerBody;
     engine::Ref<engine::Rigidbody2D> weightBody;
     /// The hero's arrow holder (Player::arrowHolder).
     engine::Ref<engine::GameObject> arrow;
+    /// At least one charge step since the last release.
     bool isMouseDown = false;
+    /// Charging is allowed: the hero stands ready on a lever.
     bool isAllowInitWeight = false;
+    /// The hold button is pressed (its press and release handlers).
     bool isInitWeightHold = false;
+    /// Seconds since the last charge step.
     float timeDropWeight = 0;
+    /// The charge's bounds, and how much one charge step changes it.
     float minMass = 5.0f;
     float maxMass = 10.0f;
     float massPerFrame = 0.06f;
+    /// The current charge; starts at minMass.
     float mass = 5.0f;
+    /// The power bar's direction, +1 or -1.
     int massDir = 1;
+    /// Target levers reached in this scene run.
     int score = 0;
+    /// The value the power text shows after a landing.
     float powerTextCount = 0;
+    /// The hero's arrow angle taken at the release, in degrees.
     int forceAngleOnDropWeight = 45;
-    /// The tutorial's weighing lesson is on: the hero's tutorial start turns it on, his
-    /// arrow's stop for the angle lesson off (TeachWeighing), and the level's own steps.
+    /// Charging is locked by the tutorial: while the hero's arrow shows the first lesson, and
+    /// once the tutorial's mass window is hit (LockCharging from the hero, then Game).
     bool isTutorialWeigh = false;
-    void TeachWeighing(bool on) { isTutorialWeigh = on; }
+    /// The tutorial locks charging, or lets it go on.
+    void LockCharging(bool locked) { isTutorialWeigh = locked; }
+    /// The tutorial's mass window was hit.
     bool jump = false;
+    /// The stored "hint_tutorial" read on the first frame: 1 once the tutorial is done.
     int tutoHint = 0;
+    /// This scene run is a revive; read from the store on the first frame.
     bool isRevived = false;
+    /// Extra left margin of the camera, in world units; grows by 0.1 (CameraMove).
     float disCamLeft = 0;
+    /// The trajectory hint is applied.
     bool checkButtonHint = false;
+    /// The launch coefficients from the remote value "level_config_player": the launch
+    /// speed's factor is b + a x ((d1 + d2) / d2).
     float a = 0;
     float b = 1;
+    /// The hero's offset on his lever and the lever's half width, in world units (HintMath).
     float d1 = 0;
     float d2 = 1;
+    /// A copy of the stored "COUNT_DIELEVER": deaths since the last landing.
     int countLever = 0;
+    /// Seconds of idling before the hero dances.
     float timeToDance = 5.0f;
     /// Seconds counted towards the hero's idle dance (TimeToDance); kNoIdleDance once the
     /// level is won or he has died.
@@ -75,7 +105,9 @@ public:
     static constexpr float kNoIdleDance = -1000;
     /// No idle dance any more in this level: the hero has won or died.
     void StopIdleDance() { timeNow = kNoIdleDance; }
+    /// The parent of the last lever the hero landed on: where a revive starts.
     engine::Ref<engine::GameObject> reviveLever;
+    /// A revive was granted by the video in this scene run.
     bool check = false;
 
     void Awake() override;

@@ -1,4 +1,5 @@
 #include "game/level/TriggerLever.h"
+#include "game/core/Required.h"
 
 #include <cmath>
 #include <string>
@@ -155,9 +156,13 @@ void TriggerLever::WinLevel(GameObject& finish) {
         ui->ShowLevelComplete(store.GetLevel());
     Transform* finishParent = finish.transform().parent();
     Finish* unit = finishParent ? finishParent->gameObject().GetComponent<Finish>() : nullptr;
-    if (unit && unit->winBurst) unit->winBurst->SetActive(true);
+    if (!unit) Log::Error(finish.name + ": its unit has no Finish");
+    if (unit)
+        if (GameObject* burst = Required(*unit, unit->winBurst, "win burst"))
+            burst->SetActive(true);
     if (anim) anim->SetWalk(finish.transform());
-    if (unit && unit->flag) unit->flag->SetActive(true);
+    if (unit)
+        if (GameObject* flag = Required(*unit, unit->flag, "flag")) flag->SetActive(true);
     checkLerver = true;
     if (audio) audio->ShowEffectJumpImpact();
     if (anim) anim->IsLanding(true);

@@ -11,6 +11,7 @@ class Player;
 
 class TriggerLever : public engine::Component {
 public:
+    /// The hero whose foot this is (set by the builder).
     engine::Ref<Player> player;
     /// The foot has touched a lever in this flight; cleared at each launch (NewFlight).
     bool checkLerver = false;

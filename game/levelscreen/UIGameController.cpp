@@ -1,4 +1,5 @@
 #include "game/levelscreen/UIGameController.h"
+#include "game/core/Required.h"
 
 #include <algorithm>
 #include <string>
@@ -174,7 +175,8 @@ void UIGameController::ShowPanelGameOver() {
     Show(GameOverPanel, true);
     if (Game* game = Game::instance.get())
         if (Player* hero = game->player.get())
-            if (GameObject* holder = hero->arrowHolder.get()) holder->SetActive(false);
+            if (GameObject* holder = Required(*hero, hero->arrowHolder, "arrow holder"))
+                holder->SetActive(false);
     Show(imgHint, false);
     Show(imgPause, false);
     Show(imgCoin, false);

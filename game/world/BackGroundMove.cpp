@@ -1,4 +1,5 @@
 #include "game/world/BackGroundMove.h"
+#include "game/core/Required.h"
 
 #include <vector>
 
@@ -28,9 +29,11 @@ float BackGroundMove::TileWidth(const Transform& tile) {
 }
 
 void BackGroundMove::HideCameraChildFor(float seconds) {
-    if (!cameraTransform || !hiddenOnTravel) return;
-    hiddenOnTravel->SetActive(false);
-    Ref<GameObject> shown = hiddenOnTravel;
+    if (!cameraTransform) return;
+    GameObject* hidden = Required(*this, hiddenOnTravel, "part hidden on travel");
+    if (!hidden) return;
+    hidden->SetActive(false);
+    Ref<GameObject> shown = hidden;
     StartRoutine(Helper::StartAction(
         [shown] {
             if (shown) shown->SetActive(true);

@@ -1,0 +1,25 @@
+#pragma once
+// A part a component cannot do its work without, looked up so that a missing one is said:
+// wiring a builder forgot shows as one error line (and fails the headless tests) instead of
+// a step skipped in silence.
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+
+namespace leverleap {
+
+/// The part, or null after one error line naming the owner's object and the part:
+/// "Finish: its flag is not set".
+template <class T>
+T* Required(const engine::Component& owner, const engine::Ref<T>& part, std::string_view name) {
+    if (T* found = part.get()) return found;
+    engine::Log::Error(owner.gameObject().name + ": its " + std::string(name) + " is not set");
+    return nullptr;
+}
+
+}  // namespace leverleap
