@@ -11,13 +11,18 @@ namespace leverleap {
 
 std::optional<nlohmann::json> ContentReader::Load(std::string_view resource) {
     std::string error;
+    auto json = Load(resource, error);
+    if (!json) engine::Log::Error("content: " + error + "; it is left empty");
+    return json;
+}
+
+std::optional<nlohmann::json> ContentReader::Load(std::string_view resource, std::string& error) {
     // Read whole before the lists are bounded: a file past this costs the start-up its
     // reading and parsing alone. Its size is looked at first (content is "NAME.json").
     auto tooLarge = [&](uintmax_t size) {
         if (size <= kMaxBytes) return false;
-        engine::Log::Error("content: " + std::string(resource) + ": " + std::to_string(size) +
-                           " bytes, more than the " + std::to_string(kMaxBytes) +
-                           " the game reads; it is left empty");
+        error = std::string(resource) + ": " + std::to_string(size) + " bytes, more than the " +
+                std::to_string(kMaxBytes) + " the game reads";
         return true;
     };
     std::error_code ec;
@@ -25,19 +30,14 @@ std::optional<nlohmann::json> ContentReader::Load(std::string_view resource) {
         engine::Resources::root() / (std::string(resource) + ".json"), ec);
     if (!ec && tooLarge(size)) return std::nullopt;
     auto text = engine::Resources::LoadText(resource, &error);
-    if (text && tooLarge(text->size())) return std::nullopt;
-    std::optional<nlohmann::json> json;
-    if (text) {
-        json = engine::ParseJson(*text, &error);
-        if (!json) error = "resource \"" + std::string(resource) + "\": " + error;
-    }
+    if (!text || tooLarge(text->size())) return std::nullopt;
+    auto json = engine::ParseJson(*text, &error);
     if (!json) {
-        engine::Log::Error("content: " + error + "; it is left empty");
+        error = "resource \"" + std::string(resource) + "\": " + error;
         return std::nullopt;
     }
     if (!json->is_object()) {
-        engine::Log::Error("content: " + std::string(resource) +
-                           ": the top level is not an object; it is left empty");
+        error = std::string(resource) + ": the top level is not an object";
         return std::nullopt;
     }
     return json;

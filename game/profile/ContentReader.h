@@ -17,6 +17,10 @@ public:
     /// Loads the resource (e.g. "JSON/Achievement"); nullopt when it is missing or not
     /// JSON, with one error line in the log naming the file and what is wrong.
     static std::optional<nlohmann::json> Load(std::string_view resource);
+    /// The same reading without the log: nullopt with error set to one line naming the file
+    /// (missing, larger than kMaxBytes, not JSON, or not an object), for a caller that says
+    /// what it does instead.
+    static std::optional<nlohmann::json> Load(std::string_view resource, std::string& error);
     /// The largest content file that is read: ten times the shipped ones, with room for
     /// every list at its bound.
     static constexpr size_t kMaxBytes = 1 << 20;

@@ -9,12 +9,15 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/store/SettingsArray.h"
 #include "engine/store/SettingsStore.h"
+#include "game/home/MainController.h"
+#include "game/profile/ContentReader.h"
 #include "game/profile/StoredKeys.h"
 #include "game/rewards/DataAchievementNew.h"
 #include "game/rewards/DataDailyRewardNew.h"
@@ -229,6 +232,34 @@ TEST(BadInput, ContentListsAreReadUpToAStatedBound) {
         const auto calendar = DataDailyRewardNew::Load("JSON/DailyReward");
         EXPECT_FALSE(calendar.loaded);
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "more than the 1048576 the game reads"));
+        engine::Resources::SetRoot(previous);
+    }
+    {
+        // The holder's assets (the hero table, the heroes screen's limits): shipped content
+        // padded past the limit with spaces, still JSON, refused before it is parsed.
+        TempDir content;
+        std::map<std::string, size_t> sizes;
+        for (const char* name : {"Heroes", "DataViewReward"}) {
+            const std::string text =
+                *engine::ReadTextFile(kContent / (std::string(name) + ".json")) +
+                std::string(ContentReader::kMaxBytes, ' ');
+            content.Write(std::string(name) + ".json", text);
+            sizes[name] = text.size();
+        }
+        const std::filesystem::path previous = engine::Resources::root();
+        engine::Resources::SetRoot(content.path());
+        engine::Log::Capture log;
+        EXPECT_TRUE(MainController::LoadHeroes().dataShop.lstPackShop.empty());
+        EXPECT_EQ(MainController::LoadDataViewReward().gemReward, 0);
+        for (const auto& [name, fallback] :
+             {std::pair{"Heroes", "the hero table is empty"},
+              std::pair{"DataViewReward",
+                        "the heroes screen offers no gem videos and its limits are 0"}})
+            EXPECT_TRUE(
+                log.Contains(engine::LogLevel::Warning,
+                             "content: " + std::string(name) + ": " + std::to_string(sizes[name]) +
+                                 " bytes, more than the 1048576 the game reads; " + fallback))
+                << name;
         engine::Resources::SetRoot(previous);
     }
 }
