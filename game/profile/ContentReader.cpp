@@ -2,12 +2,19 @@
 
 #include <filesystem>
 #include <limits>
+#include <map>
+#include <mutex>
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
 namespace leverleap {
+
+namespace {
+// How many parsed files are kept: the content a start reads through the reader, with room.
+constexpr size_t kRemembered = 16;
+}  // namespace
 
 std::optional<nlohmann::json> ContentReader::Load(std::string_view resource) {
     std::string error;
@@ -31,6 +38,17 @@ std::optional<nlohmann::json> ContentReader::Load(std::string_view resource, std
     if (!ec && tooLarge(size)) return std::nullopt;
     auto text = engine::Resources::LoadText(resource, &error);
     if (!text || tooLarge(text->size())) return std::nullopt;
+    // A start reads some files more than once (the services file for each service, the hero
+    // table for the holder and for a first launch's starter heroes): a text the same as the
+    // one parsed last time for this path is not parsed again.
+    static std::mutex mutex;
+    static std::map<std::string, std::pair<std::string, nlohmann::json>, std::less<>> parsed;
+    const std::string key = (engine::Resources::root() / std::string(resource)).string();
+    {
+        std::lock_guard lock(mutex);
+        if (auto it = parsed.find(key); it != parsed.end() && it->second.first == *text)
+            return it->second.second;
+    }
     auto json = engine::ParseJson(*text, &error);
     if (!json) {
         error = "resource \"" + std::string(resource) + "\": " + error;
@@ -40,6 +58,9 @@ std::optional<nlohmann::json> ContentReader::Load(std::string_view resource, std
         error = std::string(resource) + ": the top level is not an object";
         return std::nullopt;
     }
+    std::lock_guard lock(mutex);
+    if (parsed.size() >= kRemembered) parsed.clear();  // tests and tools change roots
+    parsed.insert_or_assign(key, std::pair{std::move(*text), *json});
     return json;
 }
 

@@ -18,7 +18,7 @@ struct DataAchievementNew {
 
     /// The most quests, and steps of one quest, that are read.
     static constexpr size_t kMaxQuests = 30;
-    static constexpr size_t kMaxSteps = 30;
+    static constexpr size_t kMaxSteps = 20;
 
     /// The record of a JSON object. A malformed document gives an empty record and one
     /// error line naming resource.

@@ -231,7 +231,9 @@ TEST(BadInput, ContentListsAreReadUpToAStatedBound) {
         engine::Log::Capture log;
         const auto calendar = DataDailyRewardNew::Load("JSON/DailyReward");
         EXPECT_FALSE(calendar.loaded);
-        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "more than the 1048576 the game reads"));
+        EXPECT_TRUE(log.Contains(
+            engine::LogLevel::Error,
+            "more than the " + std::to_string(ContentReader::kMaxBytes) + " the game reads"));
         engine::Resources::SetRoot(previous);
     }
     {
@@ -255,10 +257,11 @@ TEST(BadInput, ContentListsAreReadUpToAStatedBound) {
              {std::pair{"Heroes", "the hero table is empty"},
               std::pair{"DataViewReward",
                         "the heroes screen offers no gem videos and its limits are 0"}})
-            EXPECT_TRUE(
-                log.Contains(engine::LogLevel::Warning,
-                             "content: " + std::string(name) + ": " + std::to_string(sizes[name]) +
-                                 " bytes, more than the 1048576 the game reads; " + fallback))
+            EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                                     "content: " + std::string(name) + ": " +
+                                         std::to_string(sizes[name]) + " bytes, more than the " +
+                                         std::to_string(ContentReader::kMaxBytes) +
+                                         " the game reads; " + fallback))
                 << name;
         engine::Resources::SetRoot(previous);
     }
