@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/store/SettingsStore.h"
+#include "game/profile/StoredKeys.h"
 #include "reliability/ReliabilitySupport.h"
 #include "support/TempDir.h"
 
@@ -104,7 +105,7 @@ TEST(WindowSaving, TheNoticeIsDrawnWhileSavingFails) {
 
     std::string error;
     ASSERT_TRUE(engine::SettingsStore::Open(dir.path() / "good.db", error)) << error;
-    engine::SettingsStore::SetInt("Level", 2);
+    engine::SettingsStore::SetInt(keys::Level, 2);
     engine::SettingsStore::Flush();
     EXPECT_EQ(textDrawn(), "");
     engine::SettingsStore::Close();
@@ -114,7 +115,7 @@ TEST(WindowSaving, TheNoticeIsDrawnWhileSavingFails) {
         engine::Log::Capture quiet;
         EXPECT_FALSE(engine::SettingsStore::Open(dir.path() / "folder.db", error));
     }
-    engine::SettingsStore::SetInt("Level", 3);
+    engine::SettingsStore::SetInt(keys::Level, 3);
     engine::SettingsStore::EndFrame();
     const std::string shown = textDrawn();
     EXPECT_NE(shown.find("Progress is not being saved"), std::string::npos) << shown;
