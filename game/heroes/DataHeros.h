@@ -18,7 +18,7 @@ struct DataHeros {
     DataInShop dataShop;
 
     /// The most heroes, and grants of one hero, that are read.
-    static constexpr size_t kMaxHeroes = 100;
+    static constexpr size_t kMaxHeroes = 50;
     static constexpr size_t kMaxGrants = 5;
 
     /// The record of {"dataShop": {"lstPackShop": [...]}}. A malformed document (a field of

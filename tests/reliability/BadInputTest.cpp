@@ -205,9 +205,10 @@ TEST(BadInput, ContentListsAreReadUpToAStatedBound) {
         EXPECT_TRUE(calendar.loaded);
         ASSERT_EQ(log.lines().size(), 1u);
         EXPECT_EQ(log.lines()[0].level, engine::LogLevel::Warning);
+        const std::string bound = std::to_string(DataDailyRewardNew::kMaxDays);
         EXPECT_EQ(log.lines()[0].text,
-                  "content: JSON/DailyReward: lstEachDayReward has 140000 entries, more than the "
-                  "120 the game reads; only the first 120 are used");
+                  "content: JSON/DailyReward: lstEachDayReward has 140000 entries, more than the " +
+                      bound + " the game reads; only the first " + bound + " are used");
     }
     {
         engine::Log::Capture log;
@@ -219,7 +220,10 @@ TEST(BadInput, ContentListsAreReadUpToAStatedBound) {
         EXPECT_EQ(quests.lstAchievement.size(), DataAchievementNew::kMaxQuests);
         EXPECT_EQ(quests.lstAchievement[0].lstAchievementStep.size(),
                   DataAchievementNew::kMaxSteps);
-        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "more than the 30 the game reads"));
+        for (size_t bound : {DataAchievementNew::kMaxQuests, DataAchievementNew::kMaxSteps})
+            EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                                     "more than the " + std::to_string(bound) + " the game reads"))
+                << bound;
     }
     {
         TempDir content;
