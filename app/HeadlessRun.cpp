@@ -96,15 +96,7 @@ int RunHeadless(const RunSettings& run) {
         if (!StateDump::Write(o.dumpStateFile, error)) return Fail(error);
     }
     closeServices.open = false;
-    if (!CloseRunServices()) {
-        // The store's own lines said why; the status lets a script tell.
-        std::fprintf(stderr,
-                     "leverleap: the run's progress is not all saved in the profile "
-                     "(exit status %d)\n",
-                     kUnsavedStatus);
-        return kUnsavedStatus;
-    }
-    return 0;
+    return CloseRunServices() ? 0 : ReportUnsaved();
 }
 
 }  // namespace leverleap

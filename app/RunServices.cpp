@@ -1,5 +1,7 @@
 #include "app/RunServices.h"
 
+#include <cstdio>
+
 #include "app/StateDump.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -93,6 +95,14 @@ bool CloseRunServices() {
     const bool saved = engine::SettingsStore::Close();  // waits until everything is on disk
     engine::EventLog::Close();
     return saved;
+}
+
+int ReportUnsaved() {
+    std::fprintf(stderr,
+                 "leverleap: the run's progress is not all saved in the profile (exit status "
+                 "%d)\n",
+                 kUnsavedStatus);
+    return kUnsavedStatus;
 }
 
 }  // namespace leverleap

@@ -12,5 +12,8 @@ bool OpenRunServices(const RunSettings& run, std::string& error);
 /// Called after the last frame, before the scenes are torn down. False when changes to the
 /// player's profile could not be saved (SettingsStore::Close).
 bool CloseRunServices();
+/// After a CloseRunServices that returned false: one line on standard error (the store's
+/// own lines said why; the status lets a script tell), and kUnsavedStatus to exit with.
+int ReportUnsaved();
 
 }  // namespace leverleap

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/RunServices.h"
+#include "app/SavingNotice.h"
 #include "app/ScriptPlayer.h"
 #include "app/StateDump.h"
 #include "engine/app/FrameLoop.h"
@@ -98,6 +99,7 @@ std::unique_ptr<engine::Window> OpenScreenshotWindow(std::string& error, int wid
 
 bool WriteScreenshot(engine::Window& window, const std::string& file, std::string& error) {
     engine::SceneRenderer::Render(window.renderer());
+    DrawSavingNotice(window.renderer());
     return window.renderer().SavePng(file, error);
 }
 
@@ -125,9 +127,16 @@ int Play(const RunSettings& run, engine::Window& window) {
     int status = 0;
     {
         struct Closer {
-            ~Closer() {
-                CloseRunServices();
+            bool open = true;
+            // False when the run's progress did not all reach the profile.
+            bool Close() {
+                open = false;
+                const bool saved = CloseRunServices();
                 engine::ResetRuntime();  // scenes and the sound device go before the window
+                return saved;
+            }
+            ~Closer() {
+                if (open) Close();
             }
         } closeServices;
 
@@ -139,6 +148,7 @@ int Play(const RunSettings& run, engine::Window& window) {
         loop.render = [&] {
             const double drawStart = engine::Window::Now();
             engine::SceneRenderer::Render(window.renderer());
+            DrawSavingNotice(window.renderer());
             periods.AddDraw(engine::Window::Now() - drawStart);
             if (!o.screenshotFile.empty() && !shotTaken && o.atFrame &&
                 engine::Time::frameCount == *o.atFrame) {
@@ -192,6 +202,7 @@ int Play(const RunSettings& run, engine::Window& window) {
             std::string error;
             if (!StateDump::Write(o.dumpStateFile, error)) status = Fail(error);
         }
+        if (status == 0 && !closeServices.Close()) status = ReportUnsaved();
     }
     return status;
 }

@@ -18,8 +18,8 @@ struct DataHeros {
     DataInShop dataShop;
 
     /// The most heroes, and grants of one hero, that are read.
-    static constexpr size_t kMaxHeroes = 200;
-    static constexpr size_t kMaxGrants = 20;
+    static constexpr size_t kMaxHeroes = 50;
+    static constexpr size_t kMaxGrants = 5;
 
     /// The record of {"dataShop": {"lstPackShop": [...]}}. A malformed document (a field of
     /// the wrong type, an enumeration value out of its range) gives an empty table and one

@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "game/profile/ContentReader.h"
 #include "game/services/AdMobInitScript.h"
@@ -15,19 +14,11 @@ using namespace engine;
 namespace {
 
 // The assets are editor content: a build that lacks one still plays, with the record's
-// defaults, and says so once.
+// defaults, and says so once. They are read as all content is, a file too large included.
 std::optional<nlohmann::json> LoadAsset(std::string_view resource, const char* fallback) {
     std::string error;
-    auto json = Resources::LoadJson(resource, &error);
-    if (!json) {
-        Log::Warning("content: " + error + "; " + fallback);
-        return std::nullopt;
-    }
-    if (!json->is_object()) {
-        Log::Warning("content: " + std::string(resource) + ": the top level is not an object; " +
-                     fallback);
-        return std::nullopt;
-    }
+    auto json = ContentReader::Load(resource, error);
+    if (!json) Log::Warning("content: " + error + "; " + fallback);
     return json;
 }
 

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <limits>
+#include <map>
+#include <mutex>
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
@@ -9,15 +11,25 @@
 
 namespace leverleap {
 
+namespace {
+// How many parsed files are kept: the content a start reads through the reader, with room.
+constexpr size_t kRemembered = 16;
+}  // namespace
+
 std::optional<nlohmann::json> ContentReader::Load(std::string_view resource) {
     std::string error;
+    auto json = Load(resource, error);
+    if (!json) engine::Log::Error("content: " + error + "; it is left empty");
+    return json;
+}
+
+std::optional<nlohmann::json> ContentReader::Load(std::string_view resource, std::string& error) {
     // Read whole before the lists are bounded: a file past this costs the start-up its
     // reading and parsing alone. Its size is looked at first (content is "NAME.json").
     auto tooLarge = [&](uintmax_t size) {
         if (size <= kMaxBytes) return false;
-        engine::Log::Error("content: " + std::string(resource) + ": " + std::to_string(size) +
-                           " bytes, more than the " + std::to_string(kMaxBytes) +
-                           " the game reads; it is left empty");
+        error = std::string(resource) + ": " + std::to_string(size) + " bytes, more than the " +
+                std::to_string(kMaxBytes) + " the game reads";
         return true;
     };
     std::error_code ec;
@@ -25,21 +37,30 @@ std::optional<nlohmann::json> ContentReader::Load(std::string_view resource) {
         engine::Resources::root() / (std::string(resource) + ".json"), ec);
     if (!ec && tooLarge(size)) return std::nullopt;
     auto text = engine::Resources::LoadText(resource, &error);
-    if (text && tooLarge(text->size())) return std::nullopt;
-    std::optional<nlohmann::json> json;
-    if (text) {
-        json = engine::ParseJson(*text, &error);
-        if (!json) error = "resource \"" + std::string(resource) + "\": " + error;
+    if (!text || tooLarge(text->size())) return std::nullopt;
+    // A start reads some files more than once (the services file for each service, the hero
+    // table for the holder and for a first launch's starter heroes): a text the same as the
+    // one parsed last time for this path is not parsed again.
+    static std::mutex mutex;
+    static std::map<std::string, std::pair<std::string, nlohmann::json>, std::less<>> parsed;
+    const std::string key = (engine::Resources::root() / std::string(resource)).string();
+    {
+        std::lock_guard lock(mutex);
+        if (auto it = parsed.find(key); it != parsed.end() && it->second.first == *text)
+            return it->second.second;
     }
+    auto json = engine::ParseJson(*text, &error);
     if (!json) {
-        engine::Log::Error("content: " + error + "; it is left empty");
+        error = "resource \"" + std::string(resource) + "\": " + error;
         return std::nullopt;
     }
     if (!json->is_object()) {
-        engine::Log::Error("content: " + std::string(resource) +
-                           ": the top level is not an object; it is left empty");
+        error = std::string(resource) + ": the top level is not an object";
         return std::nullopt;
     }
+    std::lock_guard lock(mutex);
+    if (parsed.size() >= kRemembered) parsed.clear();  // tests and tools change roots
+    parsed.insert_or_assign(key, std::pair{std::move(*text), *json});
     return json;
 }
 

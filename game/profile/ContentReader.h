@@ -17,9 +17,15 @@ public:
     /// Loads the resource (e.g. "JSON/Achievement"); nullopt when it is missing or not
     /// JSON, with one error line in the log naming the file and what is wrong.
     static std::optional<nlohmann::json> Load(std::string_view resource);
-    /// The largest content file that is read: ten times the shipped ones, with room for
-    /// every list at its bound.
-    static constexpr size_t kMaxBytes = 1 << 20;
+    /// The same reading without the log: nullopt with error set to one line naming the file
+    /// (missing, larger than kMaxBytes, not JSON, or not an object), for a caller that says
+    /// what it does instead.
+    static std::optional<nlohmann::json> Load(std::string_view resource, std::string& error);
+    /// The largest content file that is read: seven times the largest shipped one, with
+    /// room for every list at its bound written as the shipped files are. A start parses
+    /// each file once, so that content of files at this size starts within 100 ms
+    /// (bench_startup).
+    static constexpr size_t kMaxBytes = 32 << 10;
 
     explicit ContentReader(std::string resource) : m_resource(std::move(resource)) {}
     /// True while every field read so far had the right type.

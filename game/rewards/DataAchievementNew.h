@@ -17,8 +17,8 @@ struct DataAchievementNew {
     bool loaded = false;
 
     /// The most quests, and steps of one quest, that are read.
-    static constexpr size_t kMaxQuests = 30;
-    static constexpr size_t kMaxSteps = 30;
+    static constexpr size_t kMaxQuests = 20;
+    static constexpr size_t kMaxSteps = 15;
 
     /// The record of a JSON object. A malformed document gives an empty record and one
     /// error line naming resource.

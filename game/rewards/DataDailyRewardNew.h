@@ -19,7 +19,7 @@ struct DataDailyRewardNew {
     bool loaded = false;
 
     /// The most days that are read.
-    static constexpr size_t kMaxDays = 120;
+    static constexpr size_t kMaxDays = 60;
 
     /// The record of a JSON object. A malformed document gives an empty record and one
     /// error line naming resource.

@@ -9,12 +9,15 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/store/SettingsArray.h"
 #include "engine/store/SettingsStore.h"
+#include "game/home/MainController.h"
+#include "game/profile/ContentReader.h"
 #include "game/profile/StoredKeys.h"
 #include "game/rewards/DataAchievementNew.h"
 #include "game/rewards/DataDailyRewardNew.h"
@@ -202,9 +205,10 @@ TEST(BadInput, ContentListsAreReadUpToAStatedBound) {
         EXPECT_TRUE(calendar.loaded);
         ASSERT_EQ(log.lines().size(), 1u);
         EXPECT_EQ(log.lines()[0].level, engine::LogLevel::Warning);
+        const std::string bound = std::to_string(DataDailyRewardNew::kMaxDays);
         EXPECT_EQ(log.lines()[0].text,
-                  "content: JSON/DailyReward: lstEachDayReward has 140000 entries, more than the "
-                  "120 the game reads; only the first 120 are used");
+                  "content: JSON/DailyReward: lstEachDayReward has 140000 entries, more than the " +
+                      bound + " the game reads; only the first " + bound + " are used");
     }
     {
         engine::Log::Capture log;
@@ -216,7 +220,10 @@ TEST(BadInput, ContentListsAreReadUpToAStatedBound) {
         EXPECT_EQ(quests.lstAchievement.size(), DataAchievementNew::kMaxQuests);
         EXPECT_EQ(quests.lstAchievement[0].lstAchievementStep.size(),
                   DataAchievementNew::kMaxSteps);
-        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "more than the 30 the game reads"));
+        for (size_t bound : {DataAchievementNew::kMaxQuests, DataAchievementNew::kMaxSteps})
+            EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                                     "more than the " + std::to_string(bound) + " the game reads"))
+                << bound;
     }
     {
         TempDir content;
@@ -228,7 +235,38 @@ TEST(BadInput, ContentListsAreReadUpToAStatedBound) {
         engine::Log::Capture log;
         const auto calendar = DataDailyRewardNew::Load("JSON/DailyReward");
         EXPECT_FALSE(calendar.loaded);
-        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "more than the 1048576 the game reads"));
+        EXPECT_TRUE(log.Contains(
+            engine::LogLevel::Error,
+            "more than the " + std::to_string(ContentReader::kMaxBytes) + " the game reads"));
+        engine::Resources::SetRoot(previous);
+    }
+    {
+        // The holder's assets (the hero table, the heroes screen's limits): shipped content
+        // padded past the limit with spaces, still JSON, refused before it is parsed.
+        TempDir content;
+        std::map<std::string, size_t> sizes;
+        for (const char* name : {"Heroes", "DataViewReward"}) {
+            const std::string text =
+                *engine::ReadTextFile(kContent / (std::string(name) + ".json")) +
+                std::string(ContentReader::kMaxBytes, ' ');
+            content.Write(std::string(name) + ".json", text);
+            sizes[name] = text.size();
+        }
+        const std::filesystem::path previous = engine::Resources::root();
+        engine::Resources::SetRoot(content.path());
+        engine::Log::Capture log;
+        EXPECT_TRUE(MainController::LoadHeroes().dataShop.lstPackShop.empty());
+        EXPECT_EQ(MainController::LoadDataViewReward().gemReward, 0);
+        for (const auto& [name, fallback] :
+             {std::pair{"Heroes", "the hero table is empty"},
+              std::pair{"DataViewReward",
+                        "the heroes screen offers no gem videos and its limits are 0"}})
+            EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                                     "content: " + std::string(name) + ": " +
+                                         std::to_string(sizes[name]) + " bytes, more than the " +
+                                         std::to_string(ContentReader::kMaxBytes) +
+                                         " the game reads; " + fallback))
+                << name;
         engine::Resources::SetRoot(previous);
     }
 }
