@@ -88,12 +88,25 @@ bool SdlRenderer::ShowFrameAt(FrameSize frame, Rect placement) {
     return true;
 }
 
+// The clear waits for the frame's first drawing: a kept copy shown first covers the whole
+// frame, and a full-frame fill under it would be work nobody sees.
 void SdlRenderer::Clear(Color c) {
     SDL_SetRenderTarget(m_renderer, m_frameTexture);
     SDL_RenderSetClipRect(m_renderer, nullptr);
     m_clear = {Channel(c.r), Channel(c.g), Channel(c.b)};
+    m_clearPending = true;
+}
+
+void SdlRenderer::ClearIfPending() {
+    if (!m_clearPending) return;
+    m_clearPending = false;
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(m_renderer, &clip);
+    const bool clipped = SDL_RenderIsClipEnabled(m_renderer);
+    SDL_RenderSetClipRect(m_renderer, nullptr);
     SDL_SetRenderDrawColor(m_renderer, m_clear.r, m_clear.g, m_clear.b, 255);
     SDL_RenderClear(m_renderer);
+    if (clipped) SDL_RenderSetClipRect(m_renderer, &clip);
 }
 
 void SdlRenderer::DrawKept(uint64_t key, bool keep, const std::function<void()>& draw) {
@@ -103,11 +116,12 @@ void SdlRenderer::DrawKept(uint64_t key, bool keep, const std::function<void()>&
         SDL_RenderCopy(m_renderer, m_kept, nullptr, nullptr);
     };
     if (m_kept && m_keptKey == key && m_keptSize == size) {
+        m_clearPending = false;  // the copy, opaque, covers the whole frame
         show();
         return;
     }
     if (!keep || !SDL_RenderTargetSupported(m_renderer)) {
-        draw();
+        draw();  // cleared first, at its first drawing
         return;
     }
     if (!m_kept || m_keptSize != size) {
@@ -128,6 +142,7 @@ void SdlRenderer::DrawKept(uint64_t key, bool keep, const std::function<void()>&
         draw();
         return;
     }
+    m_clearPending = false;  // the copy is cleared instead, and then covers the whole frame
     SDL_RenderSetClipRect(m_renderer, nullptr);
     SDL_SetRenderDrawColor(m_renderer, m_clear.r, m_clear.g, m_clear.b, 255);
     SDL_RenderClear(m_renderer);
@@ -139,6 +154,7 @@ void SdlRenderer::DrawKept(uint64_t key, bool keep, const std::function<void()>&
 
 void SdlRenderer::FillTriangles(const std::vector<Vec2>& points, Color c) {
     if (points.size() < 3) return;
+    ClearIfPending();
     SDL_Color colour{Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
     // An opaque shape blended looks the same as one written over, but the software
     // renderer blends a triangle by filling a scratch surface the size of its box and
@@ -156,6 +172,7 @@ void SdlRenderer::DrawText(std::string_view utf8, int pixelSize, Vec2 topLeft, C
     if (utf8.empty()) return;
     Font* font = Font::Get(pixelSize);
     if (!font) return;
+    ClearIfPending();
     auto key = std::make_pair(pixelSize, std::string(utf8));
     auto it = m_texts.find(key);
     if (it == m_texts.end()) {
@@ -194,6 +211,7 @@ void SdlRenderer::SetClip(std::optional<Rect> clip) {
 }
 
 void SdlRenderer::Present() {
+    ClearIfPending();
     if (m_frameTexture) {
         SDL_SetRenderTarget(m_renderer, nullptr);
         SDL_RenderSetClipRect(m_renderer, nullptr);
@@ -220,6 +238,7 @@ bool SdlRenderer::ReadFrame(std::vector<uint8_t>& rgba, int& width, int& height,
     width = static_cast<int>(size.x);
     height = static_cast<int>(size.y);
     rgba.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
+    ClearIfPending();
     SDL_RenderSetClipRect(m_renderer, nullptr);
     if (SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) !=
         0) {

@@ -58,6 +58,7 @@ private:
     FrameSize windowSize() const;
     void DropFrameTexture();
     void DropKept();
+    void ClearIfPending();
     FrameSize frameSize() const;
 
     SDL_Renderer* m_renderer;
@@ -75,6 +76,7 @@ private:
     uint64_t m_keptKey = 0;
     FrameSize m_keptSize;
     Uint8Colour m_clear;
+    bool m_clearPending = false;  // Clear was asked for and nothing drawn since
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleRenderer.h"
@@ -61,6 +62,30 @@ void ListWorld(std::vector<Listed>& listed) {
             }
 }
 
+int OrderOf(const WorldItem& item) {
+    if (item.sprite) return item.sprite->sortingOrder;
+    if (item.line) return item.line->sortingOrder;
+    if (item.figure) return item.figure->sortingOrder;
+    return item.particles->sortingOrder;
+}
+
+std::vector<WorldItem>& Items() {
+    static std::vector<WorldItem> items;  // kept: no allocation per frame once grown
+    return items;
+}
+
+// Camera::WorldToScreenPoint with the camera's place read once a frame, not once a point.
+struct ScreenMap {
+    Vec3 eye;
+    float ppu;
+    explicit ScreenMap(const Camera& camera)
+        : eye(camera.transform().position()), ppu(camera.pixelsPerUnit()) {}
+    Vec2 operator()(Vec2 world) const {
+        return {(world.x - eye.x) * ppu + static_cast<float>(Screen::width) * 0.5f,
+                static_cast<float>(Screen::height) * 0.5f - (world.y - eye.y) * ppu};
+    }
+};
+
 // Where a figure in the interface stands: its rect's pivot, else its parent's rect's centre.
 Vec2 InterfaceAnchor(const GameObject& object, const Rect& screenRect) {
     if (const RectTransform* rt = object.GetComponent<RectTransform>())
@@ -86,11 +111,11 @@ bool OutsideFrame(Vec2 lo, Vec2 hi, Vec2 frame) {
 
 // Where a sprite's box falls on the screen, before its triangles are made; false when its
 // triangles may reach past the box (a polyline's joins).
-bool SpriteScreenBox(const SpriteRenderer& s, const Camera& camera, Vec2& lo, Vec2& hi) {
+bool SpriteScreenBox(const SpriteRenderer& s, const ScreenMap& toScreen, Vec2& lo, Vec2& hi) {
     if (s.sprite.shape == SpriteShape::Polyline) return false;
     const Bounds b = s.bounds();
-    const Vec2 a = camera.WorldToScreenPoint(b.min()).xy();
-    const Vec2 c = camera.WorldToScreenPoint(b.max()).xy();
+    const Vec2 a = toScreen(b.min().xy());
+    const Vec2 c = toScreen(b.max().xy());
     lo = {std::min(a.x, c.x), std::min(a.y, c.y)};
     hi = {std::max(a.x, c.x), std::max(a.y, c.y)};
     return true;
@@ -98,38 +123,67 @@ bool SpriteScreenBox(const SpriteRenderer& s, const Camera& camera, Vec2& lo, Ve
 
 // The item's triangles on the screen; false when it draws nothing there (invisible, or
 // wholly outside the frame, so that what is out of view costs the renderer nothing).
-bool ScreenShape(const WorldItem& item, const Camera& camera, Vec2 frame, Shape& shape) {
+bool ScreenShape(const WorldItem& item, const ScreenMap& toScreen, Vec2 frame, Shape& shape) {
     shape.colour = item.sprite ? item.sprite->color : item.line->color;
     if (shape.colour.a <= 0) return false;
     Vec2 lo, hi;
-    if (item.sprite && SpriteScreenBox(*item.sprite, camera, lo, hi) && OutsideFrame(lo, hi, frame))
+    if (item.sprite && SpriteScreenBox(*item.sprite, toScreen, lo, hi) &&
+        OutsideFrame(lo, hi, frame))
         return false;
-    shape.points = item.sprite ? item.sprite->WorldTriangles() : item.line->WorldTriangles();
+    if (item.sprite) {
+        const std::vector<Vec2>& placed = item.sprite->PlacedTriangles();
+        shape.points.assign(placed.begin(), placed.end());
+    } else {
+        shape.points = item.line->WorldTriangles();
+    }
     if (shape.points.empty()) return false;
-    lo = hi = camera.WorldToScreenPoint(Vec3(shape.points[0])).xy();
+    lo = hi = toScreen(shape.points[0]);
     for (Vec2& p : shape.points) {
-        p = camera.WorldToScreenPoint(Vec3(p)).xy();
+        p = toScreen(p);
         lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
         hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
     }
     return !OutsideFrame(lo, hi, frame);
 }
 
-std::vector<Shape>& BackdropShapes() {
+std::vector<Shape>& LeadingShapes() {
     static std::vector<Shape> shapes;  // kept: no allocation per frame once grown
     return shapes;
 }
 
-// FNV-1a over the bit patterns of what a frame's backdrop draws.
+// What one of the leading sprites and lines drew in a frame: a hash of its colour and
+// points, 0 when it drew nothing.
+struct Drawn {
+    const Component* component;
+    uint64_t hash;
+    bool operator==(const Drawn&) const = default;
+};
+std::vector<Drawn>& DrawnNow() {
+    static std::vector<Drawn> drawn;
+    return drawn;
+}
+std::vector<Drawn>& DrawnBefore() {
+    static std::vector<Drawn> drawn;
+    return drawn;
+}
+
+// FNV-1a over the bit patterns of what a frame's kept part draws.
 struct KeyHash {
     uint64_t value = 14695981039346656037ull;
-    void Add(float f) {
-        uint32_t bits;
-        std::memcpy(&bits, &f, sizeof bits);
+    void Add(uint32_t bits) {
         for (int i = 0; i < 4; ++i) {
             value ^= (bits >> (8 * i)) & 0xffu;
             value *= 1099511628211ull;
         }
+    }
+    void Add(uint64_t bits) {
+        Add(static_cast<uint32_t>(bits));
+        Add(static_cast<uint32_t>(bits >> 32));
+    }
+    void Add(float f) {
+        uint32_t bits;
+        std::memcpy(&bits, &f, sizeof bits);
+        Add(bits);
     }
     void Add(Vec2 p) {
         Add(p.x);
@@ -169,54 +223,85 @@ void SceneRenderer::DrawWorld(Renderer& renderer) {
         listedVersion = Scene::contentVersion();
         ListWorld(listed);
     }
-    std::vector<WorldItem> items;
-    items.reserve(listed.size());
-    for (const Listed& l : listed) {
-        if (!l.object->activeInHierarchy() || l.object->isDestroying() ||
-            !l.component->isActiveAndEnabled())
-            continue;
-        WorldItem item = l.item;
-        if (item.sprite)
-            item.order = item.sprite->sortingOrder;
-        else if (item.line)
-            item.order = item.line->sortingOrder;
-        else if (item.figure)
-            item.order = item.figure->sortingOrder;
-        else if (item.particles)
-            item.order = item.particles->sortingOrder;
-        items.push_back(item);
+    // The drawing order: by sorting order, equal orders in scene order. It is sorted again
+    // only when the list or one of its orders changed; what is hidden is left out after.
+    static std::vector<int> orders;
+    static std::vector<size_t> sorted;
+    bool resort = orders.size() != listed.size();
+    orders.resize(listed.size());
+    for (size_t i = 0; i < listed.size(); ++i) {
+        const int order = OrderOf(listed[i].item);
+        resort = resort || orders[i] != order;
+        orders[i] = order;
     }
-    std::stable_sort(items.begin(), items.end(),
-                     [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
+    if (resort) {
+        sorted.resize(listed.size());
+        for (size_t i = 0; i < sorted.size(); ++i) sorted[i] = i;
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [](size_t a, size_t b) { return orders[a] < orders[b]; });
+    }
+    std::vector<WorldItem>& items = Items();
+    items.clear();
+    for (size_t i : sorted) {
+        const Listed& l = listed[i];
+        if (!l.component->isActiveAndEnabled() || l.object->isDestroying() ||
+            !l.object->activeInHierarchy())
+            continue;
+        items.push_back(l.item);
+        items.back().order = orders[i];
+    }
     renderer.SetClip(std::nullopt);
     const Vec2 frame = renderer.outputSize();
+    const ScreenMap toScreen(*camera);
 
-    // The backdrop: the leading sprites and lines of negative order. What it draws is
-    // listed first; while that list is the same from frame to frame (the camera and the
-    // scenery still), the renderer shows its kept copy instead of drawing it again.
-    size_t first = 0;
-    std::vector<Shape>& backdrop = BackdropShapes();
-    backdrop.clear();
+    // The leading sprites and lines, up to the first figure or particles, each with what it
+    // draws. Those at the start that draw as they did in the last frame (the backdrop, the
+    // ground and whatever else stands still in view) are the kept part: while it stays the
+    // same from frame to frame, the renderer shows its copy instead of drawing it again.
+    std::vector<Shape>& leading = LeadingShapes();
+    std::vector<Drawn>& drawn = DrawnNow();
+    std::vector<Drawn>& before = DrawnBefore();
+    drawn.clear();
+    size_t first = 0;  // the leading items, [0, first)
+    for (; first < items.size(); ++first) {
+        const WorldItem& item = items[first];
+        if (!(item.sprite || item.line)) break;
+        if (leading.size() <= first) leading.resize(first + 1);
+        Shape& shape = leading[first];
+        const bool draws = ScreenShape(item, toScreen, frame, shape);
+        if (!draws) shape.points.clear();
+        KeyHash hash;
+        if (draws) {
+            hash.Add(shape.colour);
+            for (Vec2 p : shape.points) hash.Add(p);
+        }
+        drawn.push_back({item.sprite ? static_cast<const Component*>(item.sprite) : item.line,
+                         draws ? hash.value : 0});
+    }
+    size_t kept = 0;
+    while (kept < drawn.size() && kept < before.size() && drawn[kept] == before[kept]) ++kept;
     KeyHash key;
     key.Add(frame);
     key.Add(camera->backgroundColor);
-    for (; first < items.size(); ++first) {
-        const WorldItem& item = items[first];
-        if (item.order >= 0 || !(item.sprite || item.line)) break;
-        Shape shape;
-        if (!ScreenShape(item, *camera, frame, shape)) continue;
-        key.Add(shape.colour);
-        for (Vec2 p : shape.points) key.Add(p);
-        backdrop.push_back(std::move(shape));
+    bool any = false;
+    for (size_t i = 0; i < kept; ++i) {
+        key.Add(drawn[i].hash);
+        any = any || drawn[i].hash != 0;
     }
-    if (!backdrop.empty()) {
-        static uint64_t lastKey = 0;
+    static uint64_t lastKey = 0;
+    if (any) {
         const bool still = key.value == lastKey;
-        lastKey = key.value;
         renderer.DrawKept(key.value, still, [&] {
-            for (const Shape& shape : backdrop) renderer.FillTriangles(shape.points, shape.colour);
+            for (size_t i = 0; i < kept; ++i)
+                if (!leading[i].points.empty())
+                    renderer.FillTriangles(leading[i].points, leading[i].colour);
         });
     }
+    lastKey = any ? key.value : 0;
+    for (size_t i = kept; i < first; ++i)
+        if (!leading[i].points.empty())
+            renderer.FillTriangles(leading[i].points, leading[i].colour);
+    before.swap(drawn);
 
     Shape shape;
     for (size_t i = first; i < items.size(); ++i) {
@@ -235,7 +320,7 @@ void SceneRenderer::DrawWorld(Renderer& renderer) {
                 camera->pixelsPerUnit(), Color::white());
             continue;
         }
-        if (ScreenShape(item, *camera, frame, shape))
+        if (ScreenShape(item, toScreen, frame, shape))
             renderer.FillTriangles(shape.points, shape.colour);
     }
 }

@@ -1,7 +1,8 @@
 // The window's renderer on SDL's offscreen driver: translucent shapes blend once over what
 // lies below and inside the clip only, whether the software renderer fills them as
 // triangles (round shapes, in slices) or partly as rectangles (a stroke's upright pieces);
-// a still backdrop shown from its kept copy looks as it does drawn.
+// a still backdrop shown from its kept copy looks as it does drawn, and so does whatever
+// stands still in front of it, up to the first thing that moved.
 
 #include <cmath>
 
@@ -145,6 +146,72 @@ TEST_F(SdlRendererTest, AStillBackdropFromItsKeptCopyLooksAsDrawn) {
     }();
     ExpectNear(reddened, {0.75f, 0.35f, 0.5f, 1}, "the halo, now half red over the sky");
     EXPECT_TRUE(frame() == haloRed) << "and from its copy again once still";
+}
+
+// Whatever stands still at the start of the drawing order is kept, whatever its order (the
+// ground, a rock), up to the first thing that moved since the last frame; what comes after
+// that is drawn anew over it. Every frame, kept or not, is the frame a fresh window draws
+// straight, pixel for pixel.
+TEST_F(SdlRendererTest, WhatStandsStillIsKeptUpToTheFirstThingThatMoved) {
+    auto& cam = Make("Main Camera");
+    cam.tag = "MainCamera";
+    cam.AddComponent<engine::Camera>().backgroundColor = {0.2f, 0.4f, 0.6f, 1};
+    auto sprite = [&](engine::Sprite shape, Vec2 at, int order, Color colour) -> auto& {
+        auto& s = Make(shape.name).AddComponent<engine::SpriteRenderer>();
+        s.sprite = std::move(shape);
+        s.transform().SetPosition({at.x, at.y, 0});
+        s.sortingOrder = order;
+        s.color = colour;
+        return s;
+    };
+    sprite(engine::Sprite::Rectangle("sky", {18, 4.3f}), {0.1f, 2.9f}, -30, {0.5f, 0.7f, 1, 1});
+    sprite(engine::Sprite::Polygon("ground", {{-9, -5}, {9, -5}, {9, -2}, {3, -1.2f}, {-4, -2.5f}}),
+           {0, 0}, 0, {0.3f, 0.6f, 0.3f, 1});
+    auto& bird =
+        sprite(engine::Sprite::Ellipse("bird", {1.2f, 0.6f}), {-3, 1}, 2, {0.1f, 0.1f, 0.1f, 0.6f});
+    sprite(engine::Sprite::Circle("rock", 1.4f), {-2.8f, 1.1f}, 3, {0.5f, 0.5f, 0.45f, 1});
+    auto& hero = sprite(engine::Sprite::Circle("hero", 0.8f), {0, -1}, 5, {1, 1, 1, 1});
+
+    auto frame = [&] {
+        engine::SceneRenderer::Render(window->renderer());
+        std::vector<uint8_t> rgba;
+        int w = 0, h = 0;
+        std::string error;
+        EXPECT_TRUE(window->renderer().ReadFrame(rgba, w, h, error)) << error;
+        window->Present();
+        return rgba;
+    };
+    // The same scene drawn by a window that has kept nothing.
+    auto straight = [&] {
+        window.reset();
+        engine::Window::ShutDown();
+        engine::WindowSettings settings;
+        settings.offscreen = true;
+        std::string error;
+        window = engine::Window::Open(settings, error);
+        EXPECT_TRUE(window) << error;
+        return frame();
+    };
+    struct Step {
+        const char* what;
+        Vec2 bird, hero;
+    };
+    const Step steps[] = {
+        {"all still", {-3, 1}, {0, -1}},
+        {"the hero moved", {-3, 1}, {0.5f, -1}},
+        {"the bird moved under the rock", {-2.6f, 1}, {0.5f, -1}},
+        {"both moved", {-2.2f, 1.2f}, {1, -0.8f}},
+        {"the bird moved back", {-3, 1}, {1, -0.8f}},
+    };
+    for (const Step& step : steps) {
+        bird.transform().SetPosition({step.bird.x, step.bird.y, 0});
+        hero.transform().SetPosition({step.hero.x, step.hero.y, 0});
+        std::vector<std::vector<uint8_t>> frames;
+        for (int i = 0; i < 4; ++i) frames.push_back(frame());  // drawn, kept, shown from the copy
+        const auto fresh = straight();
+        for (int i = 0; i < 4; ++i)
+            EXPECT_TRUE(frames[static_cast<size_t>(i)] == fresh) << step.what << ", frame " << i;
+    }
 }
 
 }  // namespace
