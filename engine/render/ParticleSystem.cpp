@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 
@@ -58,8 +59,17 @@ void ParticleSystem::OnDisable() {
     Clear();
 }
 
+Vec2 ParticleSystem::EmitterPosition() {
+    if (!m_hasPlaced || transform().ChangedSince(m_placedAt)) {
+        m_placedAt = Transform::changeCount();
+        m_placed = transform().position().xy();
+        m_hasPlaced = true;
+    }
+    return m_placed;
+}
+
 void ParticleSystem::Simulate() {
-    const Vec2 now = transform().position().xy();
+    const Vec2 now = EmitterPosition();
     float dt = static_cast<float>(Time::time - m_lastTime);
     m_lastTime = Time::time;
     if (!(dt > 0)) dt = 0;

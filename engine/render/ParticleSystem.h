@@ -99,8 +99,14 @@ private:
     void Emit(int count, Vec2 at);
     float Random01();
     float RandomSigned() { return Random01() * 2 - 1; }
+    // The emitter's world position, read again only when its transform (or one above it)
+    // changed: a still emitter costs no walk of its parents' rotations each frame.
+    Vec2 EmitterPosition();
 
     std::vector<Particle> m_particles;
+    uint64_t m_placedAt = 0;  // Transform::changeCount() when m_placed was read
+    bool m_hasPlaced = false;
+    Vec2 m_placed;
     bool m_playing = false;
     double m_lastTime = 0;  // scaled time of the last simulation
     float m_playedFor = 0;  // seconds since Play or the last loop restart

@@ -25,7 +25,25 @@ Placement PlacementOf(const Transform& t, bool flipX, bool flipY) {
     Vec3 p = t.position();
     return {{flipX ? -s.x : s.x, flipY ? -s.y : s.y}, {p.x, p.y}, std::cos(a), std::sin(a)};
 }
+
+bool SameShape(const Sprite& a, const Sprite& b) {
+    return a.shape == b.shape && a.size == b.size && a.cornerRadius == b.cornerRadius &&
+           a.lineWidth == b.lineWidth && a.points == b.points;
+}
 }  // namespace
+
+bool SpriteRenderer::PlacedIsCurrent(const std::optional<Placed>& placed) const {
+    return placed && placed->flipX == flipX && placed->flipY == flipY &&
+           SameShape(placed->sprite, sprite) && !transform().ChangedSince(placed->at);
+}
+
+const std::vector<Vec2>& SpriteRenderer::PlacedTriangles() const {
+    if (!PlacedIsCurrent(m_triangles)) {
+        const uint64_t at = Transform::changeCount();
+        m_triangles = Placed{at, flipX, flipY, sprite, WorldTriangles()};
+    }
+    return m_triangles->triangles;
+}
 
 std::vector<Vec2> SpriteRenderer::WorldTriangles() const {
     Placement place = PlacementOf(transform(), flipX, flipY);
@@ -35,6 +53,8 @@ std::vector<Vec2> SpriteRenderer::WorldTriangles() const {
 }
 
 Bounds SpriteRenderer::bounds() const {
+    if (PlacedIsCurrent(m_bounds)) return m_boundsValue;
+    m_bounds = Placed{Transform::changeCount(), flipX, flipY, sprite, {}};
     Placement place = PlacementOf(transform(), flipX, flipY);
     Bounds local = sprite.bounds();
     Vec2 c = local.center.xy(), e = local.extents().xy();
@@ -47,7 +67,9 @@ Bounds SpriteRenderer::bounds() const {
         hi = {std::max(hi.x, w.x), std::max(hi.y, w.y)};
     }
     float z = transform().position().z;
-    return {{(lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f, z}, {hi.x - lo.x, hi.y - lo.y, 0}};
+    m_boundsValue = {{(lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f, z},
+                     {hi.x - lo.x, hi.y - lo.y, 0}};
+    return m_boundsValue;
 }
 
 }  // namespace engine

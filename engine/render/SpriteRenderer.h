@@ -1,6 +1,10 @@
 #pragma once
 // Draws a sprite at its object's transform: position, z rotation and scale.
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/Sprite.h"
@@ -21,6 +25,22 @@ public:
     Bounds bounds() const;
     /// The sprite's triangles placed in the world (x, y).
     std::vector<Vec2> WorldTriangles() const;
+    /// The same, kept from the last call while the sprite, its flips and its transform (or
+    /// one above it) stay as they were: a still sprite is placed once, not every frame.
+    const std::vector<Vec2>& PlacedTriangles() const;
+
+private:
+    // What the last placement was made of, and what it gave.
+    struct Placed {
+        uint64_t at = 0;  // Transform::changeCount() when it was made
+        bool flipX = false, flipY = false;
+        Sprite sprite;
+        std::vector<Vec2> triangles;
+    };
+    bool PlacedIsCurrent(const std::optional<Placed>& placed) const;
+    mutable std::optional<Placed> m_triangles;
+    mutable std::optional<Placed> m_bounds;
+    mutable Bounds m_boundsValue;
 };
 
 }  // namespace engine

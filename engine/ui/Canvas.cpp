@@ -39,15 +39,30 @@ Vec2 Canvas::ScreenToCanvas(Vec2 p) const {
 }
 
 std::vector<Canvas*> Canvas::AllInDrawingOrder() {
+    // Every canvas the scenes hold, in scene order, listed again only when the scenes'
+    // content changed (a component or an object added, freed or moved between scenes):
+    // a frame then reads a few canvases, not every object.
+    struct Held {
+        const GameObject* object;
+        Canvas* canvas;
+    };
+    static std::vector<Held> held;
+    static unsigned long long heldVersion = ~0ull;
+    if (Scene::contentVersion() != heldVersion) {
+        heldVersion = Scene::contentVersion();
+        held.clear();
+        for (Scene* scene : SceneManager::LoadedScenes())
+            for (auto& o : scene->objects())
+                for (Canvas* c : o->GetComponents<Canvas>()) held.push_back({o.get(), c});
+    }
     std::vector<Canvas*> canvases;
-    for (Scene* scene : SceneManager::LoadedScenes())
-        for (auto& o : scene->objects()) {
-            if (!o->activeInHierarchy() || o->isDestroying()) continue;
-            // A canvas inside another is drawn as part of its parent's tree.
-            if (o->transform().parent() && Of(o->transform().parent()->gameObject())) continue;
-            for (Canvas* c : o->GetComponents<Canvas>())
-                if (c->IsEnabled()) canvases.push_back(c);
-        }
+    for (const Held& h : held) {
+        const GameObject* o = h.object;
+        if (!o->activeInHierarchy() || o->isDestroying()) continue;
+        // A canvas inside another is drawn as part of its parent's tree.
+        if (o->transform().parent() && Of(o->transform().parent()->gameObject())) continue;
+        if (h.canvas->IsEnabled()) canvases.push_back(h.canvas);
+    }
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return canvases;
