@@ -18,12 +18,6 @@
 namespace engine {
 
 namespace {
-// How long the end of a frame that logged waits for its lines to be written (a write, not
-// a sync; microseconds unless the disk is stuck).
-constexpr auto kLogWaitAtFrameEnd = std::chrono::milliseconds(50);
-}  // namespace
-
-namespace {
 constexpr double kMaxFrameSeconds = 0.1;
 constexpr int kMaxFixedStepsPerFrame = 10;  // a slow frame must not snowball
 }  // namespace
@@ -160,12 +154,9 @@ void FrameLoop::RunFrame(double realSeconds) {
     // A new scene starts its physics clock afresh: how long the last one ran must not
     // decide whether its first frame steps the world.
     if (SceneManager::loadCount() != loads) m_accumulator = 0;
-    // The log is never behind the profile: a frame's log lines are in the file before its
-    // stored changes go to the disk, or a kill between the two could leave a win stored
-    // that the log never saw. The log's writer was woken when they were logged and has
-    // mostly written them by now; a frame that logged nothing does not wait at all.
-    EventLog::Flush(kLogWaitAtFrameEnd);
-    SettingsStore::EndFrame();  // this frame's changes, committed as one
+    // This frame's changes, committed as one by the profile's writer once the log's lines
+    // logged before them are in its file (EventLog): the frame waits for neither.
+    SettingsStore::EndFrame();
     if (Application::isQuitRequested()) {
         Application::SendQuit();
         SettingsStore::Flush();

@@ -10,9 +10,10 @@
 //   5. the interface hears the pointer (presses, clicks, drags), then Update;
 //   6. routines resume, then tweens advance;
 //   7. LateUpdate;
-//   8. end of frame: destroys, then a pending scene load, then the event log's lines of
-//      this frame are in its file (written by its own thread), then the stored settings
-//      this frame changed go to the profile as one commit; OnApplicationQuit when asked;
+//   8. end of frame: destroys, then a pending scene load, then the stored settings this
+//      frame changed are handed to the profile's writer as one commit (which it makes once
+//      the event log's lines logged before them are in the log's file; the frame waits for
+//      neither); OnApplicationQuit when asked;
 //   9. render.
 // While the application is paused (in the background) steps 3 to 7 are skipped: the game
 // does not run, though the process's real time and the wall clock go on.

@@ -10,6 +10,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/store/SettingsStore.h"
 
 namespace engine {
 
@@ -136,12 +137,14 @@ bool EventLog::Open(const std::string& file, std::string& error) {
     s.path = file;
     s.launch = NewLaunchId();
     if (kWriterThread) s.writer = std::thread(Write, s.queue);
+    SettingsStore::commitAfter = [] { return WrittenMark(); };
     return true;
 }
 
 void EventLog::Close() {
     LogState& s = State();
     if (s.queue) {
+        SettingsStore::commitAfter = nullptr;
         const bool drained = Flush(kCloseTimeout);
         {
             std::lock_guard lock(s.queue->mutex);
@@ -183,6 +186,24 @@ bool EventLog::Flush(std::chrono::milliseconds timeout) {
     if (q->done == q->queued) return true;
     q->wake.notify_one();
     return q->written.wait_for(lock, timeout, [&] { return q->done == q->queued; });
+}
+
+std::function<void()> EventLog::WrittenMark(std::chrono::milliseconds timeout) {
+    const std::shared_ptr<Queue>& q = State().queue;
+    if (!q || !kWriterThread) return {};
+    long through;
+    {
+        std::lock_guard lock(q->mutex);
+        if (q->done == q->queued) return {};
+        through = q->queued;
+    }
+    // The queue is held: a log closed or reopened meanwhile leaves the wait its own lines.
+    return [q, through, timeout] {
+        std::unique_lock lock(q->mutex);
+        if (q->done >= through) return;
+        q->wake.notify_one();
+        q->written.wait_for(lock, timeout, [&] { return q->done >= through; });
+    };
 }
 
 void EventLog::FlushSoon() {

@@ -3,12 +3,15 @@
 // social network's event log and the stand-in SDKs all write here.
 //
 // The frame thread never writes the file: Append shapes the line and queues it, and a
-// writer thread of the log's own writes what is queued as soon as it is woken. Flush waits
-// (bounded) until everything queued is in the file: the frame loop does so at the end of a
-// frame that logged, before the frame's stored changes go to the disk, so that the log is
-// never behind the profile; Close does so before it closes.
+// writer thread of the log's own writes what is queued as soon as it is woken. The log is
+// never behind the profile: while it is open, the profile's writer thread waits (bounded)
+// before each commit until the lines logged before that commit's changes are in the file,
+// so that a kill between the two never leaves a win stored that the log did not see. The
+// frame thread waits for neither. Flush waits (bounded) until everything queued is in the
+// file; Close does so before it closes.
 
 #include <chrono>
+#include <functional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -45,6 +48,10 @@ public:
     /// Wakes the writer to write what is queued and returns at once (going to the
     /// background: nothing on the frame thread waits for the disk).
     static void FlushSoon();
+    /// What waits, on any thread, until every line queued so far is in the file (or the
+    /// timeout passes); empty when none is waiting. The profile's commits run it first.
+    static std::function<void()> WrittenMark(
+        std::chrono::milliseconds timeout = std::chrono::milliseconds(50));
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@ namespace engine {
 void SettingsBatch::Merge(SettingsBatch&& later) {
     frame = std::max(frame, later.frame);
     durable = durable || later.durable;
+    if (later.beforeCommit) beforeCommit = std::move(later.beforeCommit);
     if (later.clearAll) {
         changes = std::move(later.changes);
         clearAll = true;

@@ -2,6 +2,7 @@
 // The changes of one or more frames, in the form the writer commits them: all or nothing.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -20,6 +21,10 @@ struct SettingsBatch {
     /// Once committed, the batch (and all before it) is to be synced to the disk: the game is
     /// going to the background, where the system may end it or the device lose power.
     bool durable = false;
+    /// Run on the writer's thread just before the commit: waits (bounded) for what must be
+    /// on the disk first, the event log's lines of the same frames. A later batch's takes
+    /// over in a Merge, since it waits for everything the earlier one did.
+    std::function<void()> beforeCommit;
 
     bool empty() const { return !clearAll && changes.empty(); }
     /// Folds a later batch into this one, as if both had been applied in order.

@@ -26,6 +26,13 @@ StoreState& State() {
     return state;
 }
 
+// Hands the frame's changes over, behind whatever must reach the disk first.
+void SubmitFrame(StoreState& s) {
+    if (!s.frame.empty() && SettingsStore::commitAfter)
+        s.frame.beforeCommit = SettingsStore::commitAfter();
+    s.writer->Submit(std::exchange(s.frame, {}));
+}
+
 void ReportWriterErrors() {
     if (auto& writer = State().writer)
         for (const std::string& e : writer->TakeErrors()) Log::Error("settings: " + e);
@@ -65,7 +72,7 @@ bool SettingsStore::Close() {
     bool saved = !(s.unsaved && (s.changedUnsaved || !s.frame.empty()));
     if (s.writer) {
         s.frame.frame = Time::frameCount;
-        s.writer->Submit(std::exchange(s.frame, {}));
+        SubmitFrame(s);
         saved = s.writer->Finish();  // commits what is queued, reports its errors
         s.writer.reset();
     }
@@ -164,7 +171,7 @@ void SettingsStore::EndFrame() {
     }
     ReportWriterErrors();
     s.frame.frame = Time::frameCount;
-    if (!s.frame.empty()) s.writer->Submit(std::exchange(s.frame, {}));
+    if (!s.frame.empty()) SubmitFrame(s);
 }
 
 void SettingsStore::Flush() {
@@ -173,7 +180,7 @@ void SettingsStore::Flush() {
     ReportWriterErrors();
     s.frame.frame = Time::frameCount;
     s.frame.durable = true;  // synced to the disk after its commit, without the frame waiting
-    s.writer->Submit(std::exchange(s.frame, {}));
+    SubmitFrame(s);
     s.writer->Drain();
     ReportWriterErrors();
 }

@@ -9,6 +9,7 @@
 // alone: what tests use.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,6 +64,11 @@ public:
     /// pause, focus loss and quit. The writer then syncs it to the disk (a system crash or a
     /// power loss keeps it too) without the frame waiting.
     static void Flush();
+    /// What must be on the disk before a batch of changes is committed (the event log sets
+    /// it while open, so that no win is stored before its line is in the log): called on the
+    /// main thread as each batch is handed over, it returns what the writer's thread runs,
+    /// and waits on, just before committing it. The main thread never waits for it.
+    static inline std::function<std::function<void()>()> commitAfter;
 
     /// Where the saving stands.
     struct Saving {

@@ -129,6 +129,7 @@ SettingsWriter::Progress SettingsWriter::progress() {
 void SettingsWriter::Commit(SettingsBatch&& batch, bool last) {
     SettingsBatch all = std::exchange(m_failed, {});
     all.Merge(std::move(batch));
+    if (all.beforeCommit) std::exchange(all.beforeCommit, {})();
     std::string error;
     if (!all.empty() && !m_file->Write(all, error)) {
         if (last)
@@ -192,6 +193,8 @@ void SettingsWriter::Run() {
         }
         m_busy = true;
         guard.unlock();
+        // What must reach the disk first does, on this thread: the frame never waits for it.
+        if (batch.beforeCommit) std::exchange(batch.beforeCommit, {})();
         std::string error;
         const bool ok = batch.empty() || m_file->Write(batch, error);
         guard.lock();

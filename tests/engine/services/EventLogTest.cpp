@@ -14,6 +14,8 @@
 #include "engine/core/Time.h"
 #include "engine/services/EventLog.h"
 #include "engine/services/Services.h"
+#include "engine/store/SettingsFile.h"
+#include "engine/store/SettingsStore.h"
 #include "support/HeadlessTest.h"
 #include "support/TempDir.h"
 
@@ -142,6 +144,64 @@ TEST_F(EventLogTest, AppendingNeverWaitsForTheFile) {
     EventLog::Close();
     ::close(reader);
     EXPECT_EQ(std::count(received.begin(), received.end(), '\n'), kLines);
+}
+
+// The log is never behind the profile, and the frame waits for neither: with the log's
+// file stuck (a pipe whose reader takes nothing), a frame that logged a win and stored it
+// ends at once, and the win reaches the profile only once the lines logged before it are
+// in the log. (A kill in between must never leave a win stored that the log did not see.)
+TEST_F(EventLogTest, AStoredChangeWaitsForTheLinesLoggedBeforeItButTheFrameDoesNot) {
+    const std::string fifo = dir / "events.fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    std::string error;
+    ASSERT_TRUE(EventLog::Open(fifo, error)) << error;
+    const std::filesystem::path profile = dir / "profile.db";
+    ASSERT_TRUE(engine::SettingsStore::Open(profile, error)) << error;
+    auto stored = [&] {
+        engine::SettingsMap values;
+        std::string readError;
+        EXPECT_TRUE(engine::SettingsFile::ReadAll(profile, values, readError)) << readError;
+        return values.count("won") > 0;
+    };
+    const std::string padding(1000, 'x');
+    constexpr int kLines = 200;  // about 200 KB: the writer is stuck on a full pipe
+    for (int i = 0; i < kLines; ++i)
+        EventLog::Append("analytics", {{"event", "level_up"}, {"padding", padding}});
+    EventLog::Append("analytics", {{"event", "level_won"}});
+    engine::SettingsStore::SetInt("won", 1);
+    const auto start = std::chrono::steady_clock::now();
+    Step();
+    // Waiting for the log, the frame would take the whole of its bound, 50 ms.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(40))
+        << "the frame waited for the log";
+    const auto look = std::chrono::steady_clock::now() + std::chrono::milliseconds(25);
+    while (std::chrono::steady_clock::now() < look) {
+        EXPECT_FALSE(stored()) << "the win was stored before its line reached the log";
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    std::string received;
+    char buffer[65536];
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::count(received.begin(), received.end(), '\n') < kLines + 1 &&
+           std::chrono::steady_clock::now() < deadline) {
+        const ssize_t n = ::read(reader, buffer, sizeof buffer);
+        if (n > 0)
+            received.append(buffer, static_cast<size_t>(n));
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_NE(received.find("level_won"), std::string::npos);
+    bool reached = false;
+    while (!reached && std::chrono::steady_clock::now() < deadline) {
+        reached = stored();
+        if (!reached) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(reached) << "the win never reached the profile";
+    engine::SettingsStore::Close();
+    EventLog::Close();
+    ::close(reader);
 }
 
 TEST_F(EventLogTest, TheLogIsAppendedToAcrossRunsAndSurvivesBadText) {
