@@ -242,10 +242,23 @@ void SceneRenderer::DrawWorld(Renderer& renderer) {
     }
     std::vector<WorldItem>& items = Items();
     items.clear();
+    // Whether an object is active in the hierarchy, its parent's answer kept for its next
+    // sibling: the parts of one thing (a gem's glow, stone and facet) share a parent.
+    const Transform* lastParent = nullptr;
+    bool lastParentActive = false;
+    auto active = [&](const GameObject& o) {
+        if (!o.activeSelf()) return false;
+        const Transform* parent = o.transform().parent();
+        if (!parent) return true;
+        if (parent != lastParent) {
+            lastParent = parent;
+            lastParentActive = parent->gameObject().activeInHierarchy();
+        }
+        return lastParentActive;
+    };
     for (size_t i : sorted) {
         const Listed& l = listed[i];
-        if (!l.component->isActiveAndEnabled() || l.object->isDestroying() ||
-            !l.object->activeInHierarchy())
+        if (!l.component->isActiveAndEnabled() || l.object->isDestroying() || !active(*l.object))
             continue;
         items.push_back(l.item);
         items.back().order = orders[i];
