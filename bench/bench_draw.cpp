@@ -3,13 +3,16 @@
 // the present, on Level 2 and on the largest shipped level (the argument). The game does
 // not step between the measured draws; a second case draws while the hero charges, so the
 // dotted line and the moving bar are in the picture too; a third draws the largest level
-// with 3 gems and with 1,000, the rest far out of view.
+// with 3 gems and with 1,000, the rest far out of view; a fourth draws it while the view
+// moves.
 
 #include <benchmark/benchmark.h>
 
 #include "LevelSetup.h"
 #include "SyntheticLevel.h"
+#include "engine/core/Transform.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SceneRenderer.h"
 
 namespace {
@@ -56,6 +59,30 @@ void BM_LevelFrameDrawnWithGemsOutOfView(benchmark::State& state) {
     DrawFrames(state, bench::kSmallLevel, content.Write());
 }
 BENCHMARK(BM_LevelFrameDrawnWithGemsOutOfView)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1);
+
+// The largest level drawn while the view moves (the camera sways by a hair each frame): the
+// frame as the camera travels to the next lever, where nothing is kept from the frame
+// before and everything is drawn anew.
+void BM_LevelFrameDrawnWhileTheViewMoves(benchmark::State& state) {
+    engine::HeadlessRunner runner;
+    auto window = OpenOffscreen(state);
+    if (!window) return;
+    bench::StartLevel(runner, static_cast<int>(state.range(0)));
+    engine::Transform& camera = engine::Camera::main()->transform();
+    const engine::Vec3 at = camera.position();
+    bool right = false;
+    for (auto _ : state) {
+        right = !right;
+        camera.SetPosition({at.x + (right ? 0.001f : 0.0f), at.y, at.z});
+        engine::SceneRenderer::Render(window->renderer());
+        window->Present();
+    }
+    window.reset();
+    engine::Window::ShutDown();
+}
+BENCHMARK(BM_LevelFrameDrawnWhileTheViewMoves)
+    ->Unit(benchmark::kMillisecond)
+    ->Arg(bench::kLargestLevel);
 
 // A step and a draw each round, while the bar swings: the frame a player sees.
 void BM_LevelFrameSteppedAndDrawnWhileCharging(benchmark::State& state) {

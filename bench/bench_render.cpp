@@ -1,5 +1,6 @@
 // The cost of drawing one busy frame through the SDL renderer on the offscreen driver: 200
 // sprites of every shape and 50 texts on a canvas; and a frame of large translucent shapes.
+// Both while the view moves, so that nothing is kept from the frame before.
 
 #include <benchmark/benchmark.h>
 
@@ -7,6 +8,7 @@
 
 #include "engine/app/HeadlessRunner.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SceneRenderer.h"
@@ -18,6 +20,17 @@
 namespace {
 
 using namespace engine;
+
+// The camera moves by a hair each frame, so that everything is drawn anew, as while the
+// view travels: a frame that stands still is shown from the renderer's kept copy instead.
+void SwayCamera() {
+    static bool right = false;
+    right = !right;
+    Transform& camera = Camera::main()->transform();
+    Vec3 at = camera.position();
+    at.x = right ? 0.001f : 0.0f;
+    camera.SetPosition(at);
+}
 
 void BuildBusyScene() {
     auto& camera = GameObject::Create("Main Camera");
@@ -69,6 +82,7 @@ void BM_BusyFrameOffscreen(benchmark::State& state) {
     BuildBusyScene();
     runner.Step();
     for (auto _ : state) {
+        SwayCamera();
         SceneRenderer::Render(window->renderer());
         window->Present();
     }
@@ -103,6 +117,7 @@ void BM_LargeTranslucentShapesOffscreen(benchmark::State& state) {
     }
     runner.Step();
     for (auto _ : state) {
+        SwayCamera();
         SceneRenderer::Render(window->renderer());
         window->Present();
     }

@@ -64,6 +64,8 @@ FIGURES = [
       "BM_LevelFrameDrawnOffscreen/2", ("time", "ms"), ms),
     F("Level frame drawn offscreen, 1280 × 720, Level 49 (among the largest)", "bench_draw",
       "BM_LevelFrameDrawnOffscreen/49", ("time", "ms"), ms, le(2.0, "≤ 2 ms")),
+    F("Level frame drawn while the view moves (nothing kept), Level 49", "bench_draw",
+      "BM_LevelFrameDrawnWhileTheViewMoves/49", ("time", "ms"), ms),
     F("Level frame stepped and drawn while charging, Level 49", "bench_draw",
       "BM_LevelFrameSteppedAndDrawnWhileCharging/49", ("time", "ms"), ms),
     F("Level 49 drawn with 1,000 gems, the rest out of view, ÷ with its own gems", "bench_draw",
