@@ -1,6 +1,7 @@
 // What an analytics event costs the frame thread: the line shaped and handed to the event
-// log's writer thread, and the end of that frame waiting until the writer has put it in the
-// file (so that the log is never behind the profile). The write itself is the writer's.
+// log's writer thread; and the event with a wait until the writer has put it in the file,
+// the wait the profile's writer makes before it commits the stored changes of the same
+// frame (so that the log is never behind the profile; the frame itself no longer waits).
 
 #include <benchmark/benchmark.h>
 
@@ -44,7 +45,8 @@ void BM_EventLoggedOnTheFrameThread(benchmark::State& state) {
 }
 BENCHMARK(BM_EventLoggedOnTheFrameThread);
 
-// The same event, then the wait at the end of its frame for the writer to have written it.
+// The same event, then a wait for the writer to have written it (on the frame thread here,
+// to time it; in the game the profile's writer waits so).
 void BM_EventLoggedAndItsFrameEnded(benchmark::State& state) {
     engine::HeadlessRunner runner;
     LogFolder folder;

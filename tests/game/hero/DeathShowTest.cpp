@@ -61,6 +61,7 @@ protected:
     /// The names of the events logged from line `from` on.
     std::vector<std::string> EventsFrom(size_t from) const {
         std::vector<std::string> names;
+        engine::EventLog::Flush();  // the log's writer thread may not have written them yet
         auto text = engine::ReadTextFile(dir.path() / "events.ndjson");
         if (!text) return names;
         size_t line = 0, start = 0;
@@ -75,6 +76,7 @@ protected:
         return names;
     }
     size_t EventLines() const {
+        engine::EventLog::Flush();
         auto text = engine::ReadTextFile(dir.path() / "events.ndjson");
         size_t n = 0;
         if (text)

@@ -404,6 +404,7 @@ TEST_F(HomeTest, TheRankingShowsNoFriendsBesideTheLogInButtonUntilTheNetworkFind
     EXPECT_FALSE(Shown(some));
     auto socialCalls = [this] {
         std::vector<std::string> calls;
+        engine::EventLog::Flush();  // the log's writer thread may not have written them yet
         std::ifstream in(events.path() / "events.ndjson");
         for (std::string line; std::getline(in, line);) {
             auto json = nlohmann::json::parse(line, nullptr, false);
