@@ -252,6 +252,7 @@ HeroesScreen BuildHeroesScreen(Transform& canvas, const DataHeros& heroes,
     screen.dataViewReward = limits;
 
     // Top bar: back, title, balance.
+    GameObject* gemIcon = nullptr;
     {
         OnClick(MakeButton("BackButtonClick", p, {0, 1}, {100, -50}, {150, 64},
                            {0.9f, 0.9f, 0.92f, 1}, Tr("heroes.back")),
@@ -259,8 +260,9 @@ HeroesScreen BuildHeroesScreen(Transform& canvas, const DataHeros& heroes,
         Caption(Widget("Title", p, {0.5f, 1}, {0, -50}, {500, 70}), Tr("heroes.title"), 52);
         auto& gems = Widget("Gems", p, {1, 1}, {-180, -50}, {200, 60});
         Fill(gems, {0, 0, 0, 0.35f}, 20);
-        Caption(Widget("Icon", gems.transform(), {0, 0.5f}, {34, 0}, {40, 40}), "◆", 34).color =
-            kGem;
+        gemIcon = &Caption(Widget("Icon", gems.transform(), {0, 0.5f}, {34, 0}, {40, 40}), "◆", 34)
+                       .gameObject();
+        gemIcon->GetComponent<Text>()->color = kGem;
         screen.diamondText = Caption(
             Widget("diamondText", gems.transform(), {0.5f, 0.5f}, {20, 0}, {140, 60}), "0", 34);
     }
@@ -459,7 +461,7 @@ HeroesScreen BuildHeroesScreen(Transform& canvas, const DataHeros& heroes,
         BuildHomeShopStrip(canvas, row.transform(), stripRect.size().x, heroes, limits);
     shop.scrollContent = content;
     screen.shopMainHomeController = shop;
-    return {screen, shop, conveyor};
+    return {screen, shop, conveyor, *gemIcon};
 }
 
 }  // namespace leverleap

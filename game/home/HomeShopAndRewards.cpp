@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/effects/CoinFly.h"
 #include "game/effects/CoinFlyPrefab.h"
 #include "game/heroes/ButtonDailyShop.h"
 #include "game/heroes/HeroesPrefab.h"
@@ -70,7 +71,9 @@ void BuildHomeShopAndRewards(Transform& canvas, MainHomeController& home,
     DailyRewardController& calendar = BuildDailyRewardPanel(canvas);
     OfflineRewardController& offline = BuildOfflineRewardPanel(canvas);
     // Over the heroes screen and the reward panels, whose claims send it to the balance.
-    if (GameObject* icon = GameObject::Find("Canvas/Gems/GemIcon")) BuildCoinFly(canvas, *icon);
+    // While the heroes screen hides the home screen's balance, they fly into its own.
+    if (GameObject* icon = GameObject::Find("Canvas/Gems/GemIcon"))
+        BuildCoinFly(canvas, *icon).coveringCounters.emplace_back(heroes.gemIcon);
     screen.dailyQuestPanel = quests.dailyQuestPanel;
     screen.dailyRewardPanel = calendar.dailyRewardPanel;
     screen.offlineRewardPanel = offline.offlineRewardPanel;
