@@ -57,7 +57,9 @@ void BuildHomeShopAndRewards(Transform& canvas, MainHomeController& home,
                      (MenuScreenController::kShopEndWidth - strip.faceWidth);
     if (GameObject* button = GameObject::Find("Canvas/HeroesButtonlick")) {
         // The dot that tells of a hero who can be had or is new.
-        auto& dot = Widget("imgNotiHeroes", button->transform(), {1, 1}, {-10, -10}, {26, 26});
+        // On the corner itself, as the quests' badge is, clear of a long label.
+        auto& dot = Widget("imgNotiHeroes", button->transform(), {1, 1}, {-6, -6}, {26, 26});
+        dot.pivot = {0.5f, 0.5f};
         auto& image = dot.gameObject().AddComponent<Image>();
         image.sprite = Sprite::Circle("dot", 13);
         image.color = {0.95f, 0.2f, 0.2f, 1};
