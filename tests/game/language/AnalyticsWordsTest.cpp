@@ -126,8 +126,7 @@ TEST_P(AnalyticsWords, QuestAndHeroReportsCarryTheContentsEnglishWhateverTheLang
     ASSERT_EQ(days.size(), 2u);
     const int hero = store.dataDailyRewardNew.lstEachDayReward.at(2).dailyRewardHero;
     ASSERT_GT(hero, 0);
-    EXPECT_EQ(days[1]["character_name"],
-              MainController::instance->infoPack.Hero(hero)->namePack);
+    EXPECT_EQ(days[1]["character_name"], MainController::instance->infoPack.Hero(hero)->namePack);
 
     // Nothing the language words otherwise went out in its words.
     std::map<std::string, std::string> english;
@@ -136,7 +135,8 @@ TEST_P(AnalyticsWords, QuestAndHeroReportsCarryTheContentsEnglishWhateverTheLang
     for (const auto& [key, text] : Localization::Table(GetParam())) {
         const std::string literal = std::regex_replace(text, std::regex(R"(\{[^}]*\})"), "");
         const bool letters = std::any_of(literal.begin(), literal.end(), [](char c) {
-            return static_cast<unsigned char>(c) >= 0x80 || std::isalpha(static_cast<unsigned char>(c));
+            return static_cast<unsigned char>(c) >= 0x80 ||
+                   std::isalpha(static_cast<unsigned char>(c));
         });
         if (english[key] == text || !letters) continue;
         const std::regex translated(Pattern(text));
