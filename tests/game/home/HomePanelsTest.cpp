@@ -99,7 +99,7 @@ TEST_F(HomeTest, EveryPanelIsOpaqueOverAShadeThatTakesTheTouches) {
 }
 
 TEST_F(HomeTest, GemsPaidOverTheHeroesScreenFlyIntoTheBalanceItShows) {
-    SettingsStore::SetFloat("claim_daily", 1);
+    SettingsStore::SetFloat(keys::claim_daily, 1);
     LoadHome();
     StepSeconds(0.05);
     auto centre = [](const std::string& path) {
@@ -120,7 +120,7 @@ TEST_F(HomeTest, GemsPaidOverTheHeroesScreenFlyIntoTheBalanceItShows) {
     Tap("HeroesButtonlick");
     StepSeconds(0.5);
     HeroesScreenController& heroes = *HeroesScreenController::instance;
-    const int before = SettingsStore::GetInt("DIAMOND");
+    const int before = SettingsStore::GetInt(keys::DIAMOND);
     heroes.SuccesButtonVideo();  // a gem video watched to its end
     StepSeconds(0.1);            // the burst starts 0.1 s after the pay
     const engine::Vec2 shown = centre("Canvas/panleShop/Gems/Icon");

@@ -4,8 +4,9 @@
 // their reward, the calendar and its reward, the ranking with and without friends, the rate
 // box and its thanks, the offline gems with a video offered or used up, the nothing-earned
 // note, the exit panel), the heroes screen with its messages, the random box and the gem
-// video (its overlay and what it paid), and the level: the tutorial, pause, the revive offer,
-// the revive video, game over and the no-video caption; and again after a restart.
+// video (its overlay and what it paid), and the level: the tutorial, pause, the win banner,
+// the revive offer, the revive video, game over and the no-video caption; and again after a
+// restart.
 
 #include <algorithm>
 #include <cctype>
@@ -451,7 +452,7 @@ TEST_P(EveryScreen, TheHomePanelsReadInTheChosenLanguageAndFit) {
     Click("Canvas/panelOfflineNothing/Box/CloseOfflineNothing");
 
     // The next launch, the day's offline videos used up: the covered video button.
-    engine::SettingsStore::SetInt("countOffline", 5);
+    engine::SettingsStore::SetInt(keys::countOffline, 5);
     store().SetDayOffline(engine::Clock::Now());
     Restart();
     store().SetOfflineRewardReward(15);
@@ -521,6 +522,10 @@ TEST_P(EveryScreen, TheLevelAfterADeathReadsInTheChosenLanguageAndFits) {
     engine::SceneManager::LoadSceneNow(kGamePlayScreen);
     StepSeconds(1.5);
     ExpectTheScreenReads("level");
+    UIGameController::instance->ShowLevelComplete(2);  // the banner of a level won
+    StepSeconds(0.5);
+    ExpectTheScreenReads("level complete");
+    UIGameController::instance->levelComplete->SetActive(false);
 
     // A death after a landing: the revive offer, the revive video.
     Game::instance->score = 2;

@@ -115,7 +115,7 @@ TEST_F(OfflineRewardControllerTest, TheDoublingBadgeBlinksOnlyOverAVideoOnOffer)
         return std::pair{on, off};
     };
     GameDataController& store = Wake();
-    engine::SettingsStore::SetInt("countOffline", 5);
+    engine::SettingsStore::SetInt(keys::countOffline, 5);
     store.SetDayOffline(At("2026-12-23T04:05:09"));  // the day's videos are used up
     OfflineRewardController& covered = Open(40);
     ASSERT_TRUE(Shown(covered.imgHideButtonVideo.get()));
