@@ -312,15 +312,17 @@ protected:
         }
         const auto order = DrawOrder();
         const std::vector<Picture> pictures = Pictures(order);
-        for (engine::Text* text : texts)
+        std::vector<engine::Rect> inks;
+        for (engine::Text* text : texts) inks.push_back(Ink(*text));
+        for (size_t i = 0; i < texts.size(); ++i)
             if (const engine::GameObject* cut =
-                    Cutting(order.at(&text->gameObject()), Ink(*text), pictures))
-                ADD_FAILURE() << where << ": '" << text->text << "' (" << text->gameObject().path()
-                              << ") is partly hidden under " << cut->path();
+                    Cutting(order.at(&texts[i]->gameObject()), inks[i], pictures))
+                ADD_FAILURE() << where << ": '" << texts[i]->text << "' ("
+                              << texts[i]->gameObject().path() << ") is partly hidden under "
+                              << cut->path();
         for (size_t i = 0; i < texts.size(); ++i)
             for (size_t j = i + 1; j < texts.size(); ++j) {
-                const engine::Rect overlap =
-                    engine::Rect::Intersect(Ink(*texts[i]), Ink(*texts[j]));
+                const engine::Rect overlap = engine::Rect::Intersect(inks[i], inks[j]);
                 if (overlap.width * overlap.height <= 0) continue;
                 int a = order.at(&texts[i]->gameObject()), b = order.at(&texts[j]->gameObject());
                 if (Covered(overlap, std::min(a, b), std::max(a, b), order)) continue;
