@@ -19,8 +19,15 @@ void CoinFly::ClaimClick() {
     StartRoutine(FlyCoin());
 }
 
+GameObject* CoinFly::Counter() const {
+    for (auto it = coveringCounters.rbegin(); it != coveringCounters.rend(); ++it)
+        if (GameObject* counter = it->get(); counter && counter->activeInHierarchy())
+            return counter;
+    return imageGem.get();
+}
+
 Vec3 CoinFly::TargetFor(GameObject& icon) const {
-    GameObject* gem = imageGem.get();
+    GameObject* gem = Counter();
     if (!gem) return {0, 0, 0};
     Transform& t = icon.transform();
     auto* iconRect = icon.GetComponent<RectTransform>();

@@ -20,6 +20,9 @@ public:
     std::vector<engine::Ref<engine::GameObject>> listCoin;
     /// The gem counter icon they fly to.
     engine::Ref<engine::GameObject> imageGem;
+    /// Counters of screens that open over imageGem's and hide it (the heroes screen's
+    /// balance): the icons fly to the last of these that is showing, else to imageGem.
+    std::vector<engine::Ref<engine::GameObject>> coveringCounters;
     /// Units of the icons' parent per unit of the burst's pattern: 1 for world objects;
     /// interface icons use canvas units, so a step of the pattern is this many of them.
     float unit = 1;
@@ -36,8 +39,11 @@ public:
     static constexpr engine::Vec3 kSpread[5] = {
         {1, 1, 0}, {-1, 1, 0}, {-1, -1, 0}, {1, -1, 0}, {-1, -2, 0}};
 
+    /// The counter the icons fly to now: one the player sees.
+    engine::GameObject* Counter() const;
+
 private:
-    /// imageGem's place in the space of an icon's parent.
+    /// The counter's place in the space of an icon's parent.
     engine::Vec3 TargetFor(engine::GameObject& icon) const;
 };
 

@@ -1,5 +1,6 @@
 #include "game/heroes/HeroesPrefab.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -50,7 +51,11 @@ Button& MakeButton(const std::string& name, Transform& parent, Vec2 anchor, Vec2
                    Vec2 size, Color face, const TextSource& caption, int fontSize = 30) {
     auto& rect = Widget(name, parent, anchor, position, size);
     Fill(rect, face, size.y / 3);
-    Caption(Stretched("Label", rect.transform()), caption, fontSize).color = kInk;
+    // The words keep clear of the rounded ends.
+    const float inset = std::min(24.0f, size.x * 0.1f);
+    Caption(Widget("Label", rect.transform(), {0.5f, 0.5f}, {0, 0}, {size.x - 2 * inset, size.y}),
+            caption, fontSize)
+        .color = kInk;
     return rect.gameObject().AddComponent<Button>();
 }
 
@@ -252,6 +257,7 @@ HeroesScreen BuildHeroesScreen(Transform& canvas, const DataHeros& heroes,
     screen.dataViewReward = limits;
 
     // Top bar: back, title, balance.
+    GameObject* gemIcon = nullptr;
     {
         OnClick(MakeButton("BackButtonClick", p, {0, 1}, {100, -50}, {150, 64},
                            {0.9f, 0.9f, 0.92f, 1}, Tr("heroes.back")),
@@ -259,8 +265,9 @@ HeroesScreen BuildHeroesScreen(Transform& canvas, const DataHeros& heroes,
         Caption(Widget("Title", p, {0.5f, 1}, {0, -50}, {500, 70}), Tr("heroes.title"), 52);
         auto& gems = Widget("Gems", p, {1, 1}, {-180, -50}, {200, 60});
         Fill(gems, {0, 0, 0, 0.35f}, 20);
-        Caption(Widget("Icon", gems.transform(), {0, 0.5f}, {34, 0}, {40, 40}), "◆", 34).color =
-            kGem;
+        gemIcon = &Caption(Widget("Icon", gems.transform(), {0, 0.5f}, {34, 0}, {40, 40}), "◆", 34)
+                       .gameObject();
+        gemIcon->GetComponent<Text>()->color = kGem;
         screen.diamondText = Caption(
             Widget("diamondText", gems.transform(), {0.5f, 0.5f}, {20, 0}, {140, 60}), "0", 34);
     }
@@ -354,18 +361,21 @@ HeroesScreen BuildHeroesScreen(Transform& canvas, const DataHeros& heroes,
     screen.notEnoughMoney = MakeMessage("notEnoughMoney", p, {0, 40}, Tr("heroes.not_enough"));
     screen.txtNotRandom = MakeMessage("txtNotRandom", p, {0, 40}, Tr("heroes.box_empty"));
     {
-        auto& offer = Widget("suggestWatchAdsPanel", p, {0.5f, 0.5f}, {0, 0}, {640, 300});
-        Fill(offer, {0.95f, 0.95f, 0.97f, 1}, 30);
-        Caption(Widget("Text", offer.transform(), {0.5f, 1}, {0, -80}, {580, 100}),
+        // A question over a shade that dims the belt and keeps its touches.
+        auto& offer = Stretched("suggestWatchAdsPanel", p);
+        Fill(offer, {0, 0, 0, 0.55f});
+        auto& box = Widget("Box", offer.transform(), {0.5f, 0.5f}, {0, 0}, {640, 300});
+        Fill(box, {0.95f, 0.95f, 0.97f, 1}, 30);
+        Caption(Widget("Text", box.transform(), {0.5f, 1}, {0, -30}, {580, 130}),
                 Tr("heroes.offer", {std::to_string(limits.gemReward)}), 34)
             .color = kInk;
         // Accepting closes the offer too.
         Button& watch =
-            MakeButton("OnClickYesSuggestReward", offer.transform(), {0.5f, 0}, {-130, 70},
-                       {220, 74}, {0.35f, 0.82f, 0.4f, 1}, Tr("heroes.watch"));
+            MakeButton("OnClickYesSuggestReward", box.transform(), {0.5f, 0}, {-130, 36}, {220, 74},
+                       {0.35f, 0.82f, 0.4f, 1}, Tr("heroes.watch"));
         OnClick(watch, self, &HeroesScreenController::CloseMessageNotEnoughGem);
         OnClick(watch, self, &HeroesScreenController::OnClickYesSuggestReward);
-        OnClick(MakeButton("CloseMessageNotEnoughGem", offer.transform(), {0.5f, 0}, {130, 70},
+        OnClick(MakeButton("CloseMessageNotEnoughGem", box.transform(), {0.5f, 0}, {130, 36},
                            {220, 74}, {0.8f, 0.8f, 0.84f, 1}, Tr("common.later")),
                 self, &HeroesScreenController::CloseMessageNotEnoughGem);
         screen.suggestWatchAdsPanel = offer.gameObject();
@@ -382,14 +392,16 @@ HeroesScreen BuildHeroesScreen(Transform& canvas, const DataHeros& heroes,
         OnClick(MakeButton("ClosePanelFail", fail.transform(), {0.5f, 0.5f}, {0, -90}, {220, 74},
                            {0.9f, 0.9f, 0.92f, 1}, Tr("common.ok")),
                 self, &HeroesScreenController::ClosePanelFail);
-        screen.noMoreVideos =
-            Caption(Widget("NoMoreVideos", fail.transform(), {0.5f, 0.5f}, {0, 40}, {900, 80}),
-                    Tr("heroes.no_videos"), 40)
-                .gameObject();
-        screen.noMoreHeroes =
-            Caption(Widget("NoMoreHeroes", fail.transform(), {0.5f, 0.5f}, {0, 40}, {900, 80}),
-                    Tr("heroes.no_heroes"), 40)
-                .gameObject();
+        // Each message on a card of its own, the button under it.
+        auto message = [&fail](const char* name, const char* words) -> GameObject& {
+            auto& card = Widget(name, fail.transform(), {0.5f, 0.5f}, {0, 40}, {960, 120});
+            Fill(card, {0.16f, 0.21f, 0.35f, 1}, 28);
+            Caption(Widget("Text", card.transform(), {0.5f, 0.5f}, {0, 0}, {900, 80}), Tr(words),
+                    40);
+            return card.gameObject();
+        };
+        screen.noMoreVideos = message("NoMoreVideos", "heroes.no_videos");
+        screen.noMoreHeroes = message("NoMoreHeroes", "heroes.no_heroes");
         screen.panleMassageFail = fail.gameObject();
         fail.gameObject().SetActive(false);
     }
@@ -459,7 +471,7 @@ HeroesScreen BuildHeroesScreen(Transform& canvas, const DataHeros& heroes,
         BuildHomeShopStrip(canvas, row.transform(), stripRect.size().x, heroes, limits);
     shop.scrollContent = content;
     screen.shopMainHomeController = shop;
-    return {screen, shop, conveyor};
+    return {screen, shop, conveyor, *gemIcon};
 }
 
 }  // namespace leverleap

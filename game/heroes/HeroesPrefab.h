@@ -21,6 +21,8 @@ struct HeroesScreen {
     HeroesScreenController& screen;
     ShopMainHomeController& shop;
     ConveyorController& conveyor;
+    /// The gem icon of the screen's balance, where the gems it pays fly.
+    engine::GameObject& gemIcon;
 };
 
 /// Under canvas: the hidden heroes panel "panleShop" and, beside it (always active, so the

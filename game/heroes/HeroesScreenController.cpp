@@ -70,6 +70,9 @@ void HeroesScreenController::Awake() {
 }
 
 void HeroesScreenController::Update() {
+    // The balance follows the store: gems a panel pays over this screen (the calendar) show
+    // on the counter they fly to.
+    ShowTextGem();
     const bool revealing = panelRandomSuccess && panelRandomSuccess->activeSelf();
     if (Input::GetKeyDown(KeyCode::Escape) && !revealing) BackButtonClick();
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/effects/CoinFly.h"
 #include "game/effects/CoinFlyPrefab.h"
 #include "game/heroes/ButtonDailyShop.h"
 #include "game/heroes/HeroesPrefab.h"
@@ -56,7 +57,9 @@ void BuildHomeShopAndRewards(Transform& canvas, MainHomeController& home,
                      (MenuScreenController::kShopEndWidth - strip.faceWidth);
     if (GameObject* button = GameObject::Find("Canvas/HeroesButtonlick")) {
         // The dot that tells of a hero who can be had or is new.
-        auto& dot = Widget("imgNotiHeroes", button->transform(), {1, 1}, {-10, -10}, {26, 26});
+        // On the corner itself, as the quests' badge is, clear of a long label.
+        auto& dot = Widget("imgNotiHeroes", button->transform(), {1, 1}, {-6, -6}, {26, 26});
+        dot.pivot = {0.5f, 0.5f};
         auto& image = dot.gameObject().AddComponent<Image>();
         image.sprite = Sprite::Circle("dot", 13);
         image.color = {0.95f, 0.2f, 0.2f, 1};
@@ -70,7 +73,9 @@ void BuildHomeShopAndRewards(Transform& canvas, MainHomeController& home,
     DailyRewardController& calendar = BuildDailyRewardPanel(canvas);
     OfflineRewardController& offline = BuildOfflineRewardPanel(canvas);
     // Over the heroes screen and the reward panels, whose claims send it to the balance.
-    if (GameObject* icon = GameObject::Find("Canvas/Gems/GemIcon")) BuildCoinFly(canvas, *icon);
+    // While the heroes screen hides the home screen's balance, they fly into its own.
+    if (GameObject* icon = GameObject::Find("Canvas/Gems/GemIcon"))
+        BuildCoinFly(canvas, *icon).coveringCounters.emplace_back(heroes.gemIcon);
     screen.dailyQuestPanel = quests.dailyQuestPanel;
     screen.dailyRewardPanel = calendar.dailyRewardPanel;
     screen.offlineRewardPanel = offline.offlineRewardPanel;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace leverleap {
@@ -20,10 +21,17 @@ void LocalizedText::Apply() {
 bool LocalizedText::Fits(const Text& text) {
     const auto* rect = text.gameObject().GetComponent<RectTransform>();
     if (!rect) return true;
-    const Vec2 size = rect->size();
-    const TextLayout layout = text.Layout(1, size.x);
-    // A hair of slack: widths are sums of glyph advances.
-    return layout.width() <= size.x + 0.5f && layout.height() <= size.y + 0.5f;
+    auto fitsAt = [&text](float scale, Vec2 size) {
+        const TextLayout layout = text.Layout(scale, size.x);
+        // A hair of slack: widths are sums of glyph advances.
+        return layout.width() <= size.x + 0.5f && layout.height() <= size.y + 0.5f;
+    };
+    if (!fitsAt(1, rect->size())) return false;
+    // And as this screen draws it: the font's pixel sizes do not grow exactly with the
+    // canvas's scale, so a word that fits in canvas units can wrap on a bigger screen.
+    const Canvas* canvas = Canvas::Of(text.gameObject());
+    const float scale = canvas ? canvas->scaleFactor() : 1;
+    return scale == 1 || fitsAt(scale, rect->screenRect().size());
 }
 
 void LocalizedText::Fit(Text& text, int baseSize) {

@@ -31,7 +31,8 @@ public:
     static LocalizedText& Attach(engine::Text& text, std::function<std::string()> compose);
     /// Shrinks text's font (never below 70% of baseSize, nor 22) until it fits its rect.
     static void Fit(engine::Text& text, int baseSize);
-    /// Whether text, as laid out at its font size, fits its rect's width and height.
+    /// Whether text, as laid out at its font size, fits its rect's width and height, both in
+    /// canvas units and as the screen draws it.
     static bool Fits(const engine::Text& text);
 
 private:

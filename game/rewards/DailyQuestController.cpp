@@ -206,7 +206,9 @@ void DailyQuestController::DailyQuestClaimButtonClick(int number) {
     SaveAll();
     UpdateAll();
     // The report and the statistic carry the step just claimed, as the gems credited do:
-    // after the save the arrays already hold the next step's target and reward.
+    // after the save the arrays already hold the next step's target and reward. The title
+    // is the content's own (English, one value per quest), never the words the player
+    // reads, so that the reports of every language add up.
     LogEventFireBase::LogFinishAchievement(At(dailyQuestTitle, number), reward, target);
     store->SetQuestGem(reward);
     UserProperties::SetQuestGem();

@@ -88,7 +88,8 @@ void OfflineRewardController::ShowPendingAmount() {
 
 Routine OfflineRewardController::Anim() {
     while (!check) {
-        if (animClaimx2) animClaimx2->SetActive(true);
+        // Over a covered button the badge would promise a video there is not.
+        if (animClaimx2) animClaimx2->SetActive(VideoOffered());
         co_await WaitForSeconds(kBadgeSeconds);
         if (animClaimx2) animClaimx2->SetActive(false);
         co_await WaitForSeconds(kBadgeSeconds);
@@ -153,8 +154,13 @@ void OfflineRewardController::SuccessButtonVideoOfffline() {
     LogEventFireBase::LogWatchRewardAds("offlineGems", 0, true);
 }
 
+bool OfflineRewardController::VideoOffered() const {
+    return !(imgHideButtonVideo && imgHideButtonVideo->activeSelf());
+}
+
 void OfflineRewardController::CoverVideoButton() {
     if (imgHideButtonVideo) imgHideButtonVideo->SetActive(true);
+    if (animClaimx2) animClaimx2->SetActive(false);
     if (btnVideoOffline) {
         btnVideoOffline->transform().SetLocalEulerAngles({0, 0, 0});
         btnVideoOffline->interactable = false;

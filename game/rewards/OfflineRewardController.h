@@ -40,7 +40,7 @@ public:
     int32_t offlineRewardReward = 0;
     /// The gem multiplier in hundredths.
     int32_t diamondMultiple = 100;
-    /// The doubling badge on the video button.
+    /// The doubling badge on the video button; it blinks only while a video is offered.
     engine::Ref<engine::GameObject> animClaimx2;
     /// Set by a video claim; the badge stops.
     bool check = false;
@@ -65,8 +65,10 @@ private:
     engine::Routine Anim();
     /// Lets the home screen open the calendar now that the offline reward is taken.
     void OpenCalendarIfDue();
-    /// Covers and disables the video button.
+    /// Covers and disables the video button, and hides the doubling badge on it.
     void CoverVideoButton();
+    /// Whether the video button is on offer (not covered).
+    bool VideoOffered() const;
 
     bool m_started = false;
 };

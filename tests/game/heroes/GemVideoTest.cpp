@@ -99,7 +99,7 @@ TEST_F(GemVideo, TheOfferedVideoIsNotCountedAndAFailedLoadIsReported) {
     };
     press("Canvas/panleShop/ShowSuggestWatchAds");
     ASSERT_TRUE(Shown(screen().suggestWatchAdsPanel));
-    press("Canvas/panleShop/suggestWatchAdsPanel/OnClickYesSuggestReward");
+    press("Canvas/panleShop/suggestWatchAdsPanel/Box/OnClickYesSuggestReward");
     EXPECT_FALSE(Shown(screen().suggestWatchAdsPanel));
     ASSERT_EQ(ads->shows, 1) << "the offer is not capped";
     ads->Finish();

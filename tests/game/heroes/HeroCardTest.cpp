@@ -62,8 +62,9 @@ TEST_F(HeroCard, AVideoCardAtPriceThreeCountsDownThenOwnsTheHero) {
     Open();
     ItemShop& card = Card(3);
     ASSERT_TRUE(Shown(card.infoVideo));
-    EXPECT_EQ(card.countView->text, " x3 video");
-    const char* after[] = {" x2 video", " x1 video", " x0 video"};
+    // The count says what it counts, with the word's number agreeing.
+    EXPECT_EQ(card.countView->text, "▶ 3 videos left");
+    const char* after[] = {"▶ 2 videos left", "▶ 1 video left", "▶ 0 videos left"};
     for (int video = 0; video < 3; ++video) {
         EXPECT_EQ(store().GetIsMine(3), 0) << "before video " << video + 1;
         card.btnBuyVideo->Press();

@@ -135,7 +135,7 @@ TEST_F(HeroesLook, EveryCardsButtonSaysWhatItIsInGerman) {
     ExpectEveryCardLabelled(shop());
     EXPECT_EQ(Card(7).txtButtonInfo->text, "Tagesbonus: Tag 2");
     EXPECT_EQ(Card(6).txtButtonInfo->text, "Demnächst");
-    EXPECT_EQ(Card(3).countView->text, "▶ 3 Videos");
+    EXPECT_EQ(Card(3).countView->text, "▶ noch 3 Videos");
     EXPECT_EQ(Card(20).imgUsing->gameObject().GetComponentInChildren<engine::Text>()->text,
               "Gewählt");
 }

@@ -1,9 +1,15 @@
 // The home screen's panels as a player meets them: the offline gems button with nothing
 // earned says so and when the next gem comes; every panel is opaque over a shade that dims
-// the screen and takes the touches meant for what lies under it.
+// the screen and takes the touches meant for what lies under it; gems paid over the heroes
+// screen fly into the balance the player sees there.
+
+#include <cmath>
 
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/effects/CoinFly.h"
+#include "game/heroes/HeroesScreenController.h"
 #include "game/home/HomeFixture.h"
 #include "game/profile/GameDataController.h"
 #include "game/profile/StoredKeys.h"
@@ -90,6 +96,46 @@ TEST_F(HomeTest, EveryPanelIsOpaqueOverAShadeThatTakesTheTouches) {
     PointerUp();
     Step();
     EXPECT_TRUE(Shown(home.panelSetting)) << "the settings under the list took no tap";
+}
+
+TEST_F(HomeTest, GemsPaidOverTheHeroesScreenFlyIntoTheBalanceItShows) {
+    SettingsStore::SetFloat(keys::claim_daily, 1);
+    LoadHome();
+    StepSeconds(0.05);
+    auto centre = [](const std::string& path) {
+        return Object(path).GetComponent<engine::RectTransform>()->canvasRect().center();
+    };
+    // The first icon of the burst, just before it lands (0.5 s from the burst's start).
+    auto landing = [this] {
+        StepSeconds(0.48);
+        return CoinFly::instance->listCoin[0]
+            ->GetComponent<engine::RectTransform>()
+            ->canvasRect()
+            .center();
+    };
+    auto distance = [](engine::Vec2 a, engine::Vec2 b) {
+        const engine::Vec2 d = a - b;
+        return std::sqrt(d.x * d.x + d.y * d.y);
+    };
+    Tap("HeroesButtonlick");
+    StepSeconds(0.5);
+    HeroesScreenController& heroes = *HeroesScreenController::instance;
+    const int before = SettingsStore::GetInt(keys::DIAMOND);
+    heroes.SuccesButtonVideo();  // a gem video watched to its end
+    StepSeconds(0.1);            // the burst starts 0.1 s after the pay
+    const engine::Vec2 shown = centre("Canvas/panleShop/Gems/Icon");
+    EXPECT_LT(distance(landing(), shown), 20) << "into the heroes screen's own balance";
+    EXPECT_EQ(heroes.diamondText->text, std::to_string(before + 40));
+
+    // A panel over the screen pays (the calendar's gems): the balance there follows.
+    GameDataController::dataController->AddGems(25);
+    Step();
+    EXPECT_EQ(heroes.diamondText->text, std::to_string(before + 65));
+
+    // Back home, the burst goes to the home screen's balance again.
+    Tap("Canvas/panleShop/BackButtonClick");
+    CoinFly::instance->ClaimClick();
+    EXPECT_LT(distance(landing(), centre("Canvas/Gems/GemIcon")), 20);
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ TEST_F(StringTables, EveryLanguageWordsEveryTextWithTheSamePlaceholdersAndItsPlu
             }
             EXPECT_FALSE(found->second.empty()) << language.code << " " << key;
             // The same arguments; a counted one takes the language's own number of forms
-            // (a language may count a word English leaves bare: " x3 video").
+            // (a language may count a word English leaves bare).
             std::multiset<std::string> englishArgs, args;
             for (auto [index, forms] : Placeholders(text)) englishArgs.insert(index);
             for (auto [index, forms] : Placeholders(found->second)) {

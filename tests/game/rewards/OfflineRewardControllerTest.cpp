@@ -103,6 +103,32 @@ TEST_F(OfflineRewardControllerTest, VideosAreAllowedAgainTwentyFourHoursAfterThe
     EXPECT_TRUE(later.btnVideoOffline->interactable);
 }
 
+TEST_F(OfflineRewardControllerTest, TheDoublingBadgeBlinksOnlyOverAVideoOnOffer) {
+    // Sampled every 0.25 s over two blinks: on and off while a video is offered, never over
+    // the covered button.
+    auto sample = [this](OfflineRewardController& offline) {
+        int on = 0, off = 0;
+        for (int i = 0; i < 48; ++i) {
+            (Shown(offline.animClaimx2.get()) ? on : off) += 1;
+            StepSeconds(0.25);
+        }
+        return std::pair{on, off};
+    };
+    GameDataController& store = Wake();
+    engine::SettingsStore::SetInt(keys::countOffline, 5);
+    store.SetDayOffline(At("2026-12-23T04:05:09"));  // the day's videos are used up
+    OfflineRewardController& covered = Open(40);
+    ASSERT_TRUE(Shown(covered.imgHideButtonVideo.get()));
+    EXPECT_EQ(sample(covered).first, 0) << "the badge showed over the covered video button";
+
+    RestartAt("2026-12-24T04:05:10");  // the allowance is back
+    OfflineRewardController& offered = Open(40);
+    ASSERT_FALSE(Shown(offered.imgHideButtonVideo.get()));
+    const auto [on, off] = sample(offered);
+    EXPECT_GT(on, 10);
+    EXPECT_GT(off, 10);
+}
+
 TEST_F(OfflineRewardControllerTest, AVideoClaimDoublesTheGemsAndClosesTheVideoButton) {
     auto ads = std::make_unique<FinishingAds>();
     FinishingAds& sdk = *ads;
