@@ -5,12 +5,13 @@
 #include "engine/render/Font.h"
 #include "engine/render/Renderer.h"
 #include "engine/store/SettingsStore.h"
+#include "game/language/Localization.h"
 
 namespace leverleap {
 
 std::string SavingNoticeText() {
     if (!engine::SettingsStore::saving().failing) return {};
-    return "Progress is not being saved: the profile cannot be written";
+    return Localization::Get("profile.not_saved");
 }
 
 void DrawSavingNotice(engine::Renderer& renderer) {

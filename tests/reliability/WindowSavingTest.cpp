@@ -11,8 +11,10 @@
 #include "app/RunServices.h"
 #include "app/SavingNotice.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/store/SettingsStore.h"
+#include "game/language/Localization.h"
 #include "game/profile/StoredKeys.h"
 #include "reliability/ReliabilitySupport.h"
 #include "support/TempDir.h"
@@ -129,6 +131,12 @@ TEST(WindowSaving, TheNoticeIsDrawnWhileSavingFails) {
         EXPECT_GE(p.y, 0);
         EXPECT_LE(p.y, 1080 * 0.1f);
     }
+    // In the player's language.
+    engine::Resources::SetRoot(LEVERLEAP_TEST_CONTENT_DIR);
+    Localization::Use("Deutsch");
+    EXPECT_EQ(textDrawn(),
+              "Fortschritt wird nicht gespeichert: das Profil kann nicht geschrieben werden");
+    Localization::Reset();
     engine::SettingsStore::Reset();
     EXPECT_EQ(textDrawn(), "");
 }
