@@ -28,14 +28,18 @@ public:
     static inline engine::Ref<ConveyorController> instance;
 
     // Set by the builder.
+    /// The strip's scroll view, watched for drags by Update(); set by BuildHeroesScreen.
     engine::Ref<engine::ScrollRect> shopScrollRect;
     /// Parent of the cards (ItemShop), in the strip's order; each card's iconPack is its hero
     /// figure.
     engine::Ref<engine::Transform> content;
     /// The moving content, whose position tells whether the strip has stopped.
     engine::Ref<engine::RectTransform> scollView;
+    /// Where the spotlight stands (the screen's posLight); set by BuildHeroesScreen.
     engine::Ref<engine::Transform> posLighting;
+    /// The light cone, faded in by OnLighting(), out by OffLighting(); set by BuildHeroesScreen.
     engine::Ref<engine::Image> lighting;
+    /// The sparkles in the light, shown 0.3 s after OnLighting(); set by BuildHeroesScreen.
     engine::Ref<engine::GameObject> particleLighting;
 
     /// From the start of a drag until the strip is seen still again: nobody dances.
@@ -73,8 +77,11 @@ private:
     /// Samples the strip every 0.01 s; two samples less than 0.2 apart mean it stands still.
     engine::Routine WatchForStop();
     void StepSnap();
+    /// The strip was being dragged on the last frame; written by Update().
     bool m_wasDragging = false;
+    /// A glide is running; set by SnapToNearest(), cleared by StepSnap() and a new drag.
     bool m_snapping = false;
+    /// Glide from and to strip x (interface units), by SnapToNearest(); seconds in, by StepSnap().
     float m_snapFrom = 0, m_snapTo = 0, m_snapElapsed = 0;
 };
 

@@ -11,14 +11,17 @@
 namespace leverleap {
 
 struct DataInShop {
+    /// The hero records, hero id p + 1 at position p; filled by DataHeros::FromJson().
     std::vector<PackShop> lstPackShop;
 };
 
 struct DataHeros {
+    /// The document's "dataShop" object; filled by FromJson().
     DataInShop dataShop;
 
     /// The most heroes, and grants of one hero, that are read.
     static constexpr size_t kMaxHeroes = 50;
+    /// The most grants (lstReturn entries) of one hero that FromJson() reads.
     static constexpr size_t kMaxGrants = 5;
 
     /// The record of {"dataShop": {"lstPackShop": [...]}}. A malformed document (a field of

@@ -18,8 +18,11 @@ class ShopMainHomeController;
 
 /// What the builder made, for the home screen to connect.
 struct HeroesScreen {
+    /// The screen's controller, on the panel "panleShop"; made by BuildHeroesScreen.
     HeroesScreenController& screen;
+    /// The strip of cards, made by BuildHomeShopStrip(); its cards come with its Init().
     ShopMainHomeController& shop;
+    /// The belt, with the strip and the spotlight it watches; made by BuildHeroesScreen.
     ConveyorController& conveyor;
     /// The gem icon of the screen's balance, where the gems it pays fly.
     engine::GameObject& gemIcon;

@@ -25,17 +25,29 @@ class ShopMainHomeController;
 class ItemShop : public engine::Component {
 public:
     // Set by the card template.
+    /// Dressed "Char<id>" by Init() and SetSkinPlayerHero; set by BuildHeroCard.
     engine::Ref<engine::SkeletonGraphic> iconPack;  // the hero figure on the card's face
+    /// The hero's name, written by Init(); set by BuildHeroCard.
     engine::Ref<engine::Text> namePack;
+    /// Buys with gems (OnBuyByDiamond), wired by InitBuyGem(); set by BuildHeroCard.
     engine::Ref<engine::Button> btnBuyDiamond;
+    /// Asks for a video (OnBuyByAds), wired by InitBuyAds(); set by BuildHeroCard.
     engine::Ref<engine::Button> btnBuyVideo;
+    /// Shown, not clickable, by ResetSuccessBuy() for a starter; set by BuildHeroCard.
     engine::Ref<engine::Button> btnStarter;  // the badge of an owned starter hero
-    engine::Ref<engine::Image> imgBtnBuy;    // face of the buy buttons
+    /// Drawn from the record's imgButtonBuy by Init() for a hero not owned; set by BuildHeroCard.
+    engine::Ref<engine::Image> imgBtnBuy;  // face of the buy buttons
+    /// The new mark of an owned hero never chosen (Init, OnBuySuccess); set by BuildHeroCard.
     engine::Ref<engine::Image> imgNew;
+    /// Shown by InitBuyGem(), hidden by InitBuyAds() and ResetSuccessBuy(); set by BuildHeroCard.
     engine::Ref<engine::GameObject> infoDiamond;  // gem price group, holds btnBuyDiamond
-    engine::Ref<engine::GameObject> infoVideo;    // video progress group, holds btnBuyVideo
-    engine::Ref<engine::Text> txtPrice;           // the gem price on btnBuyDiamond
+    /// Shown by InitBuyAds(), hidden by InitBuyGem() and ResetSuccessBuy(); set by BuildHeroCard.
+    engine::Ref<engine::GameObject> infoVideo;  // video progress group, holds btnBuyVideo
+    /// The record's price in gems, written by InitBuyGem(); set by BuildHeroCard.
+    engine::Ref<engine::Text> txtPrice;  // the gem price on btnBuyDiamond
+    /// The count of videos still to watch, written by ShowCountView(); set by BuildHeroCard.
     engine::Ref<engine::Text> countView;
+    /// The daily-reward chip, shown by InitBuyDaily() and ResetSuccessBuy(); set by BuildHeroCard.
     engine::Ref<engine::GameObject> infoDaily;
     /// The daily-reward chip's caption: the calendar day that gives the hero.
     engine::Ref<engine::Text> txtDailyDay;
@@ -44,14 +56,19 @@ public:
     engine::Ref<engine::Text> txtButtonInfo;
     /// The locked look: the hero's own colours, dimmed, so every hero is known at a glance.
     engine::Color mater{0.55f, 0.55f, 0.62f, 1};
+    /// The owned look: the hero's own colours, given by ResetSuccessBuy() and OnBuySuccess().
     engine::Color materWhite = engine::Color::white();
+    /// Shown on an owned card not in use (Init, UpdateUI); set by BuildHeroCard.
     engine::Ref<engine::Image> imgSET;  // with a button that chooses the hero
+    /// The in-use mark of the selected hero (Init, ChoiceCharacter); set by BuildHeroCard.
     engine::Ref<engine::Image> imgUsing;
 
     /// The record shown.
     PackShop infoPack;
     // Set by the strip that builds the card.
+    /// The strip holding the card; set by ShopMainHomeController::Init().
     engine::Ref<ShopMainHomeController> shopMainHomeController;
+    /// The limits (maxcharacterBuyOnDay, ...); copied in by ShopMainHomeController::Init().
     DataViewReward dataViewReward;
 
     /// Fills and arms the card for a record; again at any time (a hero granted elsewhere).

@@ -37,11 +37,17 @@ public:
 
     // Set by the builder: the hero table and limits of the persistent holder, the card
     // templates "ElementFrist", "Element" and "ElementFinal", and the strip's layout.
+    /// The hero table the cards are built from; copied in by BuildHomeShopStrip().
     DataHeros infoPack;
+    /// The limits handed to every card by Init(); copied in by BuildHomeShopStrip().
     DataViewReward dataViewReward;
+    /// Makes the cards Init() builds (BuildHeroCard); set by BuildHomeShopStrip().
     CardTemplates cardTemplates;
+    /// Room before the first card's face, in interface units; set by BuildHomeShopStrip().
     float paddingLeft = 0;
+    /// Room after the last card's face, in interface units; set by BuildHomeShopStrip().
     float paddingRight = 0;
+    /// The gap between cards, in interface units; set to 20 by BuildHomeShopStrip().
     float spacing = 0;
     /// The width of what a card shows; an end card widened past it shows it on its inner
     /// side (the first card at its right end, the last at its left), its extra width lying in
@@ -50,6 +56,7 @@ public:
     /// The scroll's content, sized to hold the row, when contentCharacter is a row inside it
     /// that starts rowStart in from its left edge; unset, contentCharacter itself is sized.
     engine::Ref<engine::RectTransform> scrollContent;
+    /// The row's start from the content's left edge, in interface units; BuildHomeShopAndRewards.
     float rowStart = 0;
 
     /// Builds one card per hero record (a card built before goes first).

@@ -10,6 +10,7 @@ namespace leverleap {
 
 class ExitPanelController : public engine::Component {
 public:
+    /// The panel it closes; set by BuildHomePanels.
     engine::Ref<engine::GameObject> exitPanel;
 
     /// Escape closes the panel when it was already open before this frame, so the press that
@@ -20,6 +21,7 @@ public:
     void YesButtonClick();
 
 private:
+    /// The panel was shown at the end of last frame; written by LateUpdate and NoButtonClick.
     bool m_shownLastFrame = false;
 };
 

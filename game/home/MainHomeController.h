@@ -14,7 +14,9 @@ public:
     /// The live bootstrap, from its first frame.
     static inline engine::Ref<MainHomeController> instance;
 
+    /// The home screen; set by BuildMainScreen.
     engine::Ref<MenuScreenController> menuScreen;
+    /// The home shop strip, which Init starts; set by BuildHomeShopAndRewards.
     engine::Ref<ShopMainHomeController> shopMainHomeController;
 
     /// Frame rate 100; the holder is instantiated from its prefab when there is none.

@@ -26,15 +26,21 @@ public:
     /// The live home screen.
     static inline engine::Ref<MenuScreenController> instance;
 
-    engine::Ref<engine::Animator> sceneTransitionAnimator;   // trigger "Close"
+    /// The cover that closes over the screen on leaving for a level; set by BuildMainScreen.
+    engine::Ref<engine::Animator> sceneTransitionAnimator;  // trigger "Close"
+    /// Slides the bottom band and its start button away on leaving; set by BuildMainScreen.
     engine::Ref<engine::Animator> shadowBottomMoveAnimator;  // trigger "Start"
-    engine::Ref<engine::Animator> logoMoveAnimator;          // trigger "Start"
+    /// Slides the logo away on leaving for a level; set by BuildMainScreen.
+    engine::Ref<engine::Animator> logoMoveAnimator;  // trigger "Start"
+    /// The gem balance, in gems; set by BuildMainScreen, written by Update and ShowDiamond.
     engine::Ref<engine::Text> diamondText;
+    /// The panels its buttons open; set by BuildHomeShopAndRewards and BuildHomePanels.
     engine::Ref<engine::GameObject> dailyQuestPanel, dailyRewardPanel, offlineRewardPanel,
         exitPanel, panleShop, panelSetting, panelScrollLanguage, panelRanking, panelRatebox;
     /// What the offline gems button shows when nothing has been earned yet, and its line
     /// saying when the next gem comes.
     engine::Ref<engine::GameObject> panelOfflineNothing;
+    /// The next offline gem's line, filled by OfflineGemsButtonClick; set by BuildHomePanels.
     engine::Ref<engine::Text> txtOfflineNext;
     /// The chosen language's name in the settings.
     engine::Ref<engine::Text> txtLanguage;
@@ -42,6 +48,7 @@ public:
     engine::Ref<engine::Button> Onsound, Offsound;
     /// The hero standing on the home backdrop.
     engine::Ref<engine::SkeletonGraphic> playerStart;
+    /// The background picture, chosen by LoadBackGround; set by BuildMainScreen.
     engine::Ref<engine::Image> posBG;
     /// One background picture per group of six backgrounds.
     std::vector<engine::Sprite> spritesBG;
@@ -105,7 +112,9 @@ public:
     /// The hero cards' ends widened for the strip's frame: the first and last cards this
     /// wide, the first placed here.
     static void FitShopStripEnds(engine::Transform& strip);
+    /// The widened first and last hero cards' width, in canvas units (FitShopStripEnds).
     static constexpr float kShopEndWidth = 750;
+    /// The widened first hero card's anchored position, in canvas units (FitShopStripEnds).
     static constexpr engine::Vec2 kShopFirstPosition{-454, 0};
 
 private:

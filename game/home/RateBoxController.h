@@ -16,7 +16,9 @@ namespace leverleap {
 
 class RateBoxController : public engine::Component {
 public:
+    /// Asleep until a star is touched (Start, LightStars); set by BuildHomePanels.
     engine::Ref<engine::Button> rateButton;
+    /// The thank-you panel, shown by RateClick; set by BuildHomePanels.
     engine::Ref<engine::GameObject> thankPanel;
     /// The five stars, from the left.
     std::vector<engine::Ref<engine::Image>> stars;

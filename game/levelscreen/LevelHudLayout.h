@@ -13,8 +13,11 @@ namespace leverleap::hud {
 
 /// A fixed-size rect hung from a point of the canvas: both anchors and the pivot there.
 struct Placement {
+    /// Both anchors and the pivot, as fractions of the canvas (y up); fixed by each k* table.
     engine::Vec2 anchor;
+    /// The pivot's offset from its anchor point, in canvas units; PowerBarOn lowers it.
     engine::Vec2 position;
+    /// The rect's width and height, in canvas units; fixed by each k* table.
     engine::Vec2 size;
 
     /// Its rect on a canvas of this size.
@@ -45,7 +48,9 @@ inline constexpr Placement kHold{{1, 0}, {-24, 4}, {112, 112}};
 
 /// A control the camera keeps the level's things from, with the name it has in the scene.
 struct Control {
+    /// Its object's name, or path under the canvas; fixed in kAimControls, kTutorialControls.
     const char* name;
+    /// Where it stands; AimControls puts PowerBarOn's placement on the power bar.
     Placement placement;
 };
 
@@ -92,10 +97,15 @@ inline constexpr std::array<Control, 9> kTutorialControls{{
 /// y up), its size, how far its tail reaches under it, and the least room it keeps from the
 /// screen's edges.
 struct HeroBubble {
+    /// The top of the hero's head from his feet, in world units; fixed in kHeroBubble.
     engine::Vec2 headOffset;
+    /// The bubble's centre from the top of his head, in canvas units (y up); fixed in kHeroBubble.
     engine::Vec2 offset;
+    /// The bubble's width and height, in canvas units; fixed in kHeroBubble.
     engine::Vec2 size;
+    /// How far its tail reaches under the bubble, in canvas units; fixed in kHeroBubble.
     float tail;
+    /// The least room kept from the screen's edges, in canvas units; fixed in kHeroBubble.
     float margin;
 };
 inline constexpr HeroBubble kHeroBubble{{0, 0.95f}, {-40, 110}, {150, 76}, 21, 12};

@@ -38,8 +38,11 @@ public:
     engine::Ref<engine::Image> reviveLoadingImage;
     /// The level number, on the game-over panel.
     engine::Ref<engine::Text> endScore;
+    /// The game-over panel; set by BuildLevelInterface, shown by ShowPanelGameOver.
     engine::Ref<engine::GameObject> GameOverPanel;
+    /// The aiming caption's panel; set by BuildLevelInterface, shown by ShowTutorialAngle.
     engine::Ref<engine::GameObject> panelTutorialAngle;
+    /// The charging caption's panel; set by BuildLevelInterface, shown by ShowTutorialMass.
     engine::Ref<engine::GameObject> panelTutorialMass;
     /// "Level: " and the level number.
     engine::Ref<engine::Text> txtLevel;
@@ -49,27 +52,34 @@ public:
     engine::Ref<engine::Transform> posInfo;
     /// The revive button and the glow behind it, pulsed together.
     engine::Ref<engine::Transform> revButt;
+    /// The glow behind the revive button, pulsed with it; set by BuildLevelInterface.
     engine::Ref<engine::Transform> bigGlow;
     /// The score image that slides in on the retry panel.
     engine::Ref<engine::Transform> imgScore;
     /// Hidden at game over: the pause button, the hint button and the gem icon (which is
     /// also where collected gems fly to).
     engine::Ref<engine::GameObject> imgPause;
+    /// The hint button's object; set by BuildLevelInterface, hidden by ShowPanelGameOver.
     engine::Ref<engine::GameObject> imgHint;
+    /// The gem counter with its icon, where gems fly to; set by BuildLevelInterface.
     engine::Ref<engine::GameObject> imgCoin;
     /// Shown 0.4 s into the retry.
     engine::Ref<engine::GameObject> animGameOver;
     /// The aiming caption, typed with the text the hidden hideTxtTuto1 holds.
     engine::Ref<engine::Text> txtTuto1;
+    /// Hidden: the aiming caption's full text, typed into txtTuto1; set by BuildLevelInterface.
     engine::Ref<engine::Text> hideTxtTuto1;
     /// The charging caption, the same way.
     engine::Ref<engine::Text> txtTuto2;
+    /// Hidden: the charging caption's full text, typed into txtTuto2; set by BuildLevelInterface.
     engine::Ref<engine::Text> hideTxtTuto2;
     /// The revive offer has been given up; stops the countdown.
     bool check = false;
     /// The win banner: "Level complete", the level's number, the gems taken in it.
     engine::Ref<engine::GameObject> levelComplete;
+    /// The banner's level line; set by BuildLevelInterface, written by ShowLevelComplete.
     engine::Ref<engine::Text> levelCompleteNumber;
+    /// The banner's "+gems" count; set by BuildLevelInterface, written by ShowLevelComplete.
     engine::Ref<engine::Text> levelCompleteGems;
     /// The canvas's holder of the short pop-ups over the level ("+10" where a gem was
     /// taken); a caption template, hidden, cloned for each.
@@ -130,6 +140,7 @@ private:
     /// Runs action after delay, as a routine of this screen that the buttons cancel.
     void After(float delay, std::function<void()> action);
 
+    /// Set by ShowRetryPanel the first time, so that the retry runs once per scene.
     bool m_retryShown = false;
 };
 

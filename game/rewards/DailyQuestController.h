@@ -32,11 +32,15 @@ public:
     using PluralFormatProvider = leverleap::PluralFormatProvider;
     /// The parts of one quest row that the panel fills in.
     struct RowParts {
+        /// The quest's title text; set by QuestRow in RewardPanelsPrefab.
         engine::Ref<engine::Text> title;
+        /// The text of the step's reward in gems; set by QuestRow in RewardPanelsPrefab.
         engine::Ref<engine::Text> reward;
+        /// The claim button; set by QuestRow in RewardPanelsPrefab.
         engine::Ref<engine::Button> claim;
         /// The progress group, shown while the quest's step is not reached.
         engine::Ref<engine::GameObject> progress;
+        /// The "value/target" text in the progress group; set by QuestRow in RewardPanelsPrefab.
         engine::Ref<engine::Text> progressText;
         /// The cover of a locked quest.
         engine::Ref<engine::GameObject> locked;
@@ -47,29 +51,45 @@ public:
     /// The first controller made; null once it is gone.
     static inline engine::Ref<DailyQuestController> instance;
 
+    /// The panel object, shown by the home screen; set by BuildDailyQuestPanel.
     engine::Ref<engine::GameObject> dailyQuestPanel;
+    /// The list's scroll view; set by BuildDailyQuestPanel.
     engine::Ref<engine::ScrollRect> dailyQuestScrollView;
+    /// The object the rows are placed under; set by BuildDailyQuestPanel.
     engine::Ref<engine::RectTransform> dailyQuestScrollContent;
+    /// Makes one quest row (QuestRow); set by BuildDailyQuestPanel, called by BuildRow.
     RowTemplate dailyQuestRowTemplate;
     /// Holds a text at "BackGround/DailyQuestPopupRewardText".
     engine::Ref<engine::GameObject> dailyQuestPopupRewardPanel;
 
     // One element per quest row.
+    /// The title text of each row; filled by BuildRow in Start.
     std::vector<engine::Ref<engine::Text>> dailyQuestTitleText;
+    /// The reward text of each row, in gems; filled by BuildRow in Start.
     std::vector<engine::Ref<engine::Text>> dailyQuestRewardText;
+    /// The claim button of each row; filled by BuildRow in Start.
     std::vector<engine::Ref<engine::Button>> dailyQuestclaimButton;
+    /// The progress text of each row, null without a progress group; filled by BuildRow.
     std::vector<engine::Ref<engine::Text>> dailyQuestProgressText;
+    /// The progress group of each row; filled by BuildRow in Start.
     std::vector<engine::Ref<engine::GameObject>> progress;
+    /// The locked cover of each row; filled by BuildRow in Start.
     std::vector<engine::Ref<engine::GameObject>> dailyQuestLockedPanel;
 
+    /// The number of quests, a count; read from the store by ReadStore.
     int32_t questNumber = 0;
     // Copies of the store's quest arrays.
+    /// The title format of each quest; read from the store by ReadStore.
     std::vector<std::string> dailyQuestTitle;
+    /// The current step's reward of each quest, in gems; read from the store by ReadStore.
     std::vector<int> dailyQuestReward;
+    /// The counter of each quest, a count; read from the store by ReadStore.
     std::vector<int> dailyQuestValue;
+    /// The current step's target of each quest; read from the store by ReadStore.
     std::vector<int> dailyQuestMaxValue;
     /// Steps claimed of each quest.
     std::vector<int> dailyQuestCurrent;
+    /// Whether each quest is locked; read from the store by Start only.
     std::vector<bool> dailyQuestLocked;
 
     /// The quest badge, shown while any quest can be claimed.
@@ -106,8 +126,11 @@ private:
     /// The title of quest i in the language in use, its target counted with the right word.
     std::string TitleText(int i) const;
 
+    /// The rows are built; set by Start.
     bool m_built = false;
+    /// Reward pop-ups shown so far, a count; incremented by DailyQuestClaimButtonClick.
     int m_popupsShown = 0;  // a pop-up's timer hides only the pop-up it was started for
+    /// The panel was shown at the last check; written by Start and LateUpdate.
     bool m_panelShown = false;
 };
 

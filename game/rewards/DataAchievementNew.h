@@ -11,6 +11,7 @@
 namespace leverleap {
 
 struct DataAchievementNew {
+    /// The quests in order, at most kMaxQuests; filled by FromJson.
     std::vector<Achievement> lstAchievement;
     /// True when the resource was read whole. An unread one leaves the stored quest
     /// progress as it is.
@@ -18,6 +19,7 @@ struct DataAchievementNew {
 
     /// The most quests, and steps of one quest, that are read.
     static constexpr size_t kMaxQuests = 20;
+    /// The most steps of one quest that FromJson reads, a count; fixed in code.
     static constexpr size_t kMaxSteps = 15;
 
     /// The record of a JSON object. A malformed document gives an empty record and one

@@ -12,7 +12,9 @@
 namespace leverleap {
 
 struct DataDailyRewardNew {
+    /// Index of the first-run day; read by FromJson, which sets it to 0 when out of range.
     int32_t dailyRewardCurrentDay = 0;  // claimable on the first run; the days before start claimed
+    /// The calendar's days in order, at most kMaxDays; filled by FromJson.
     std::vector<EachDayReward> lstEachDayReward;
     /// True when the resource was read whole. An unread one leaves the stored calendar as
     /// it is.

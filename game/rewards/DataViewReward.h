@@ -9,11 +9,15 @@
 namespace leverleap {
 
 struct DataViewReward {
+    /// Daily limit of gem videos, a count; read by FromJson and MainController::LoadDataViewReward.
     int32_t maxViewRewardButtonOnDay =
         0;  // gem videos offered while "COUNT_VIEWBUTTON_REWARD" is below it
+    /// Heroes from hero cards, a count; read by FromJson and MainController::LoadDataViewReward.
     int32_t maxcharacterBuyOnDay = 0;  // compared with "COUNT_CHARACTERBUY"
-    int32_t gemReward = 0;             // gems per gem video
-    int32_t gemRandom = 0;             // price of the random box
+    /// Paid per gem video, in gems; read by FromJson and MainController::LoadDataViewReward.
+    int32_t gemReward = 0;  // gems per gem video
+    /// The random box's price, in gems; read by FromJson and MainController::LoadDataViewReward.
+    int32_t gemRandom = 0;  // price of the random box
 
     /// The record of {"maxViewRewardButtonOnDay": ..., ...}; missing fields keep 0. A field
     /// of the wrong type or a negative amount gives all zeros and one error line naming

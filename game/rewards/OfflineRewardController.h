@@ -26,11 +26,13 @@ public:
     /// Set on the first frame of the first controller; null once it is gone.
     static inline engine::Ref<OfflineRewardController> instance;
 
+    /// The panel, shown by the home screen; set by BuildOfflineRewardPanel.
     engine::Ref<engine::GameObject> offlineRewardPanel;
     /// The pending gems, before the multiplier.
     engine::Ref<engine::Text> normalRewardText;
     /// "Image/harworking/true" with no multiplier, "Image/harworking/false" with one.
     engine::Ref<engine::Image> normalImage;
+    /// The video button that doubles the reward; set by BuildOfflineRewardPanel.
     engine::Ref<engine::Button> btnVideoOffline;
     /// Covers the video button when no video may be watched.
     engine::Ref<engine::GameObject> imgHideButtonVideo;
@@ -70,6 +72,7 @@ private:
     /// Whether the video button is on offer (not covered).
     bool VideoOffered() const;
 
+    /// The first frame has run with a store; set by Start.
     bool m_started = false;
 };
 
