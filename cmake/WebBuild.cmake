@@ -38,21 +38,7 @@ target_link_libraries(leverleap_engine PRIVATE box2d::box2d SDL2::SDL2-static
     SDL2_ttf::SDL2_ttf-static SDL2_mixer::SDL2_mixer-static leverleap_web_deps
     leverleap_warnings)
 
-file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS game/*.cpp)
-add_library(leverleap_game STATIC ${GAME_SOURCES})
-target_link_libraries(leverleap_game PUBLIC leverleap_engine PRIVATE leverleap_warnings)
-# The English string table, built in as on the desktop.
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-    ${CMAKE_CURRENT_SOURCE_DIR}/content/Strings/en.json)
-file(READ ${CMAKE_CURRENT_SOURCE_DIR}/content/Strings/en.json LEVERLEAP_ENGLISH_STRINGS)
-file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/generated/EnglishStrings.inc
-    CONTENT "R\"strings(@LEVERLEAP_ENGLISH_STRINGS@)strings\"\n" @ONLY)
-target_include_directories(leverleap_game PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/generated)
-
-# The developers' scenes, which the command line the browser build shares names.
-file(GLOB_RECURSE TEST_SCENE_SOURCES CONFIGURE_DEPENDS testscenes/*.cpp)
-add_library(leverleap_testscenes STATIC ${TEST_SCENE_SOURCES})
-target_link_libraries(leverleap_testscenes PUBLIC leverleap_game PRIVATE leverleap_warnings)
+include(cmake/GameLibraries.cmake)
 
 file(GLOB_RECURSE APP_SOURCES CONFIGURE_DEPENDS app/*.cpp)
 list(REMOVE_ITEM APP_SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/app/main.cpp
