@@ -13,6 +13,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
 
 namespace leverleap::testing {
 
@@ -33,6 +34,15 @@ protected:
     void PointerDown(engine::Vec2 at) { engine::Input::QueuePointerDown(at); }
     void PointerUp() { engine::Input::QueuePointerUp(); }
     void Key(engine::KeyCode key, bool down) { engine::Input::QueueKey(key, down); }
+    /// A finger's tap on an interface object: down on one frame, up on the next.
+    void TapOn(engine::GameObject& target, const std::string& what) {
+        auto at = engine::EventSystem::ScreenPointOf(target);
+        ASSERT_TRUE(at.has_value()) << what << " cannot be tapped";
+        PointerDown(*at);
+        Step();
+        PointerUp();
+        Step();
+    }
     /// Lets this test log errors on purpose; TearDown then leaves them alone.
     void ExpectErrors() { m_errorsExpected = true; }
 

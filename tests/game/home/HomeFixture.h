@@ -99,14 +99,7 @@ protected:
         return object && object->activeInHierarchy();
     }
     /// A tap on an interface object: down on one frame, up on the next.
-    void Tap(const std::string& path) {
-        auto at = engine::EventSystem::ScreenPointOf(Object(path));
-        ASSERT_TRUE(at.has_value()) << path;
-        PointerDown(*at);
-        Step();
-        PointerUp();
-        Step();
-    }
+    void Tap(const std::string& path) { TapOn(Object(path), path); }
     /// Closes the pop-ups a start can greet the player with (the day's calendar, the
     /// offline gems), as a player would.
     void CloseStartUpPopups() {

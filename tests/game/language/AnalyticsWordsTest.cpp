@@ -36,14 +36,7 @@ protected:
         GamePlayTest::TearDown();
         Localization::Reset();
     }
-    void Click(const std::string& path) {
-        auto at = engine::EventSystem::ScreenPointOf(Object(path));
-        ASSERT_TRUE(at.has_value()) << path;
-        PointerDown(*at);
-        Step();
-        PointerUp();
-        Step();
-    }
+    void Click(const std::string& path) { TapOn(Object(path), path); }
     /// Every string a sink was handed: the parameters of every event line, at any depth.
     std::vector<std::pair<std::string, std::string>> SentStrings() const {
         std::vector<std::pair<std::string, std::string>> sent;

@@ -164,14 +164,7 @@ protected:
                 button && button->activeInHierarchy())
                 Click(close);
     }
-    void Click(const std::string& path) {
-        auto at = engine::EventSystem::ScreenPointOf(Object(path));
-        ASSERT_TRUE(at.has_value()) << path;
-        PointerDown(*at);
-        Step();
-        PointerUp();
-        Step();
-    }
+    void Click(const std::string& path) { TapOn(Object(path), path); }
     void ChooseTheLanguage() {
         size_t index = 0;
         for (; index < Localization::Languages().size(); ++index)

@@ -43,14 +43,7 @@ protected:
     void StepUntil(double seconds) {
         while (runner.seconds() + 1e-9 < seconds) Step();
     }
-    void Click(const std::string& path) {
-        auto at = engine::EventSystem::ScreenPointOf(Object(path));
-        ASSERT_TRUE(at.has_value()) << path;
-        PointerDown(*at);
-        Step();
-        PointerUp();
-        Step();
-    }
+    void Click(const std::string& path) { TapOn(Object(path), path); }
     /// Plays level 1 through its tutorial.
     void PlayLevelOne() {
         StepUntil(kLevelOne[0].down);
