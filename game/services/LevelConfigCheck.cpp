@@ -131,6 +131,15 @@ void LevelConfigCheck::Consider(const std::string& value) {
     }
     std::string error;
     const auto text = engine::Resources::LoadText(ShotTable::kResource, &error);
+    // A value judged before, against this very table, needs only the table's fingerprint.
+    const std::string fingerprint = text ? Fingerprint(*text) : std::string();
+    if (text) {
+        const nlohmann::json verdicts = KeptVerdicts(fingerprint);
+        if (auto kept = verdicts.find(value); kept != verdicts.end() && kept->is_string()) {
+            Apply(value, kept->get<std::string>(), false);
+            return;
+        }
+    }
     auto json = text ? engine::ParseJson(*text, &error) : std::nullopt;
     std::optional<ShotTable> table = json ? ShotTable::FromJson(*json, &error) : std::nullopt;
     if (!table) {
@@ -141,13 +150,6 @@ void LevelConfigCheck::Consider(const std::string& value) {
         engine::Log::Warning(std::string(kKey) + " \"" + value +
                              "\" refused: the levels' shots cannot be read (" + error +
                              "); the default " + kDefault + " stays");
-        s.inForce = kDefault;
-        return;
-    }
-    const std::string fingerprint = Fingerprint(*text);
-    const nlohmann::json verdicts = KeptVerdicts(fingerprint);
-    if (auto kept = verdicts.find(value); kept != verdicts.end() && kept->is_string()) {
-        Apply(value, kept->get<std::string>(), false);
         return;
     }
     auto check = std::make_shared<Check>();
