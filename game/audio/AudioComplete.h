@@ -11,6 +11,8 @@ namespace leverleap {
 /// instance of its own.
 class AudioComplete : public engine::Component {
 public:
+    /// The bank's clips, in the order the sound manager's operations index them; set by
+    /// BuildLevelAudio.
     ClipList clip;
 };
 

@@ -13,7 +13,9 @@ public:
     /// The newest one, from its first frame.
     static inline engine::Ref<AudioDieManager> instance;
 
+    /// The player the finishers' sounds play on, one at a time; set by BuildLevelAudio.
     engine::Ref<engine::AudioSource> audioDie;
+    /// The bank of the finishers' sounds, by the death picker's id 0-4; set by BuildLevelAudio.
     engine::Ref<AudioDie> dieClip;
 
     void Start() override;

@@ -13,6 +13,8 @@ public:
     /// The newest bank of this kind, from its first frame.
     static inline engine::Ref<AudioImpact> instance;
 
+    /// The bank's clips, in the order the sound manager's operations index them; set by
+    /// BuildLevelAudio.
     ClipList clip;
 
     void Start() override;

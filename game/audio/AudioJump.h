@@ -13,6 +13,8 @@ public:
     /// The newest bank of this kind, from its first frame.
     static inline engine::Ref<AudioJump> instance;
 
+    /// The bank's clips, in the order the sound manager's operations index them; set by
+    /// BuildLevelAudio.
     ClipList audioClip;
 
     void Start() override;

@@ -20,12 +20,17 @@ public:
 
     /// The music player; its clip and looping are set by the scene.
     engine::Ref<engine::AudioSource> audioSourceBG;
+    /// One player each for the falls, launches, landings, interface, fanfare, weight and game-over,
+    /// cries, body blows, lever creaks and coin, and stab; set by BuildLevelAudio.
     engine::Ref<engine::AudioSource> audioSourceEffectFail, audioJump, audioImpactJump, audioUI,
         audioComplete, audioEffectGame, hurtHuman, impactPlayer, effectLeverRotation, showStab;
     /// The random box's opening; plays its own clip.
     engine::Ref<engine::AudioSource> openBox;
 
+    /// The fanfare's bank, held directly (it has no instance); set by BuildLevelAudio.
     engine::Ref<AudioComplete> complete;
+    /// The bank of the weight, groan and game-over sounds, held directly for the weight's sound;
+    /// set by BuildLevelAudio.
     engine::Ref<AudioEffectGame> effectGame;
 
     /// Starts the music when sound is on.
