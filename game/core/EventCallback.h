@@ -38,8 +38,12 @@ public:
     }
 
 private:
+    /// What a call runs; set by the constructor.
     Function m_function;
+    /// The object (or key) the callback belongs to, null for an anonymous callable; with m_method,
+    /// what equality compares; set by the constructor.
     const void* m_owner = nullptr;
+    /// The bytes of the method pointer, zero for a callable; set by the constructor.
     std::array<char, 2 * sizeof(void*)> m_method{};
 };
 

@@ -35,6 +35,8 @@ public:
 
 private:
     static inline engine::Ref<EventDispatcher> s_instance;
+    /// Each event's callbacks in the order registered; written by RegisterListener,
+    /// RemoveListener and ClearAllListener, and by PostEvent, which drops an emptied chain.
     std::map<EventID, std::vector<EventCallback>> _listeners;
 };
 
