@@ -35,14 +35,18 @@ public:
     engine::Ref<engine::GameObject> blood_trap;
     /// The blood of the head trap, at his head.
     engine::Ref<engine::GameObject> blood_head;
-    /// The car's two splashes: the first at once, the second 0.45 s later.
+    /// The car's first splash, shown at the blow (PlayDieCar); set by BuildHeroEffects.
     engine::Ref<engine::GameObject> blood_car;
+    /// The car's second splash, shown 0.45 s after the first at carSplashPoint
+    /// (PlayerDieRightCar); set by BuildHeroEffects.
     engine::Ref<engine::GameObject> blood_left;
     /// Where the second car splash plays: the hero model's place for it (set by the builder;
     /// this component's object when unset).
     engine::Ref<engine::Transform> carSplashPoint;
-    /// The stone finisher's light and glow, hung on the stone.
+    /// The stone finisher's light motes, hung on the stone by AttachStoneLight; set by
+    /// BuildHeroEffects.
     engine::Ref<engine::GameObject> lightingStone;
+    /// The stone finisher's glow, hung on the stone with the motes; set by BuildHeroEffects.
     engine::Ref<engine::GameObject> glowStone;
     /// The hero (set by the builder).
     engine::Ref<Player> player;
