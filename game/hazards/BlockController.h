@@ -11,14 +11,21 @@ namespace leverleap {
 
 class BlockController : public engine::Component {
 public:
+    /// The way the block first moves from where it starts; set by BuildHazard from the hazard's
+    /// move "direction".
     Direction direction = Direction::stay;
     /// The block covers moveDistance x speed world units per second.
     float speed = 1;
+    /// How far the block travels from its start, in world units; set by BuildHazard from the
+    /// hazard's move "distance".
     float moveDistance = 2;
     /// 1 outward, -1 back.
     int dir = 1;
+    /// The block's world position at its first frame: one end of its run; set by Start.
     engine::Vec3 posFrom;
+    /// The other end of its run, moveDistance along direction from posFrom; set by Start.
     engine::Vec3 posTo;
+    /// From posFrom to posTo, in world units; set by Start, scaled by speed each Update.
     engine::Vec3 moveVector;
 
     void Start() override;

@@ -8,6 +8,7 @@ namespace leverleap {
 
 class FallingRock : public engine::Component {
 public:
+    /// Gems the pick-up adds when the hero passes through it; the default, no builder changes it.
     int gemPerCoin = 5;
 
     void OnTriggerEnter2D(engine::Collider2D& other) override;
