@@ -8,8 +8,9 @@ namespace leverleap {
 
 struct DataLevel {
     /// Number of the last layout; layouts 1 to maxLevel exist as "Level/Level" + number.
+    /// Read by Load from the file's "maxLevel".
     int maxLevel = 1;
-    /// Bound of the background counter "bgId".
+    /// Bound of the background counter "bgId"; read by Load from the file's "maxIdBg".
     int maxIdBg = 1;
     /// False for the stand-in used when the file could not be read: its bounds are played
     /// with, never written over the stored progress ("Wave", "bgId").

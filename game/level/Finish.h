@@ -9,9 +9,9 @@ namespace leverleap {
 
 class Finish : public engine::Component {
 public:
-    /// The flag, hidden until the win.
+    /// The flag, hidden until the win (TriggerLever shows it); set by BuildFinish.
     engine::Ref<engine::GameObject> flag;
-    /// The burst over the platform, shown at the win.
+    /// The burst over the platform, shown at the win (TriggerLever); set by BuildFinish.
     engine::Ref<engine::GameObject> winBurst;
 };
 

@@ -40,13 +40,17 @@ public:
     engine::Ref<engine::Transform> posWeight;
     /// Shown 1.0 s after the scene starts.
     engine::Ref<engine::Transform> objWeight;
+    /// The drop marker's holder ("PosWeigh", BuildWeight's objPosWeigh), shown 1.0 s after
+    /// the scene starts.
     engine::Ref<engine::Transform> objPosWeigh;
     /// The finishers' props; its stone is hidden when the game-over screen comes.
     engine::Ref<HowToDie> howToDie;
 
     // State, written by Game unless said.
-    /// The hero's and the weight's bodies, fetched on the first frame.
+    /// The hero's body, fetched on the first frame.
     engine::Ref<engine::Rigidbody2D> playerBody;
+    /// The weight's body, fetched on the first frame; given gravity and the charge as its
+    /// mass at the release.
     engine::Ref<engine::Rigidbody2D> weightBody;
     /// The hero's arrow holder (Player::arrowHolder).
     engine::Ref<engine::GameObject> arrow;
@@ -58,9 +62,13 @@ public:
     bool isInitWeightHold = false;
     /// Seconds since the last charge step.
     float timeDropWeight = 0;
-    /// The charge's bounds, and how much one charge step changes it.
+    /// The charge's lower bound, in mass (the weight's body's mass at the release); the bar
+    /// turns back up there. Constant.
     float minMass = 5.0f;
+    /// The charge's upper bound, in mass; the bar turns back down there. Constant.
     float maxMass = 10.0f;
+    /// How much one charge step changes the charge, in mass (the steps come while the hold
+    /// button is pressed, more than 0.04 s of game time apart). Constant.
     float massPerFrame = 0.06f;
     /// The current charge; starts at minMass.
     float mass = 5.0f;
@@ -87,12 +95,18 @@ public:
     float disCamLeft = 0;
     /// The trajectory hint is applied.
     bool checkButtonHint = false;
-    /// The launch coefficients from the remote value "level_config_player": the launch
-    /// speed's factor is b + a x ((d1 + d2) / d2).
+    /// The launch coefficient on the hero's place: the launch speed's factor is
+    /// b + a x ((d1 + d2) / d2). From the remote value "level_config_player" on the first
+    /// frame; back to 0 when RefuseALevelConfigWithoutAWin refuses the value.
     float a = 0;
+    /// The launch speed's constant factor, with a; 1 unless "level_config_player" sets it,
+    /// back to 1 when the value is refused.
     float b = 1;
-    /// The hero's offset on his lever and the lever's half width, in world units (HintMath).
+    /// The centre of the board part he stands on (Player::leverOnPlayer) less his x, in
+    /// world units: how far short of its middle he stands; set by HintMath.
     float d1 = 0;
+    /// Half the width of that board part, in world units (its sprite's bounds); set by
+    /// HintMath.
     float d2 = 1;
     /// A copy of the stored "COUNT_DIELEVER": deaths since the last landing.
     int countLever = 0;
@@ -191,16 +205,23 @@ public:
     static void KeepWallsAt(float ruleX, float cameraX);
 
 private:
+    /// The game-over interface came for this death; set by ShowGameOver, never cleared (a
+    /// death ends the scene run).
     bool m_gameOverShown = false;
     /// Scaled seconds since the blow that ended the attempt.
     float m_overFor = 0;
     /// Buttons that already carry the click sound.
     std::set<int> m_buttonsWithClickSound;
-    /// The last tutorial window, and the shot it was worked out for.
+    /// The last tutorial window, (low, high] in mass; set by TutorialWindow, dropped when a
+    /// launch coefficient is refused.
     std::optional<std::pair<float, float>> m_tutorialWindow;
+    /// The shot m_tutorialWindow was worked out for; set by TutorialWindow with it.
     struct {
+        /// The hero's arrow angle, degrees.
         int angle = 0;
+        /// The lever he stood on.
         const engine::Transform* lever = nullptr;
+        /// His x, world units.
         float heroX = 0;
     } m_tutorialWindowFor;
 };

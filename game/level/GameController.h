@@ -21,12 +21,17 @@ public:
     engine::Ref<engine::SkeletonAnimation> player;
     /// The level's map: it loads the layout and the background on the first frame.
     engine::Ref<MapLevel> map;
-    /// The screen-edge walls, placed at the view's right edge and above its top.
+    /// The screen-edge wall tagged "right", placed at the view's right edge on the first
+    /// frame.
     engine::Ref<engine::Transform> boxRight;
+    /// The wall above the view, placed 0.5 world units over its top on the first frame.
     engine::Ref<engine::Transform> boxTop;
-    /// The ground, the weight's indicator and the power bar: nudged on wide screens.
+    /// The ground, raised 0.2 world units on screens 1.9 times as wide as high or wider.
     engine::Ref<engine::Transform> Ground;
+    /// The weight's drop marker, lowered by 0.2 world units on such wide screens.
     engine::Ref<engine::Transform> posWeight;
+    /// The power bar ("PowerBar" of the interface), lowered by as much as 0.2 world units
+    /// show on screen, on such wide screens.
     engine::Ref<engine::Transform> posPower;
     /// The camera's orthographic size after the set-up, in world units (written here).
     float sizeCam = 0;

@@ -7,9 +7,9 @@ namespace leverleap {
 
 class InitLever : public engine::Component {
 public:
-    /// The child's index in the level layout.
+    /// The child's index in the level layout; set by Init.
     int idLever = 0;
-    /// The level (wave) number.
+    /// The level (wave) number; set by Init.
     int idLevel = 0;
 
     /// Stores both ids; the level map calls it for every child of a layout it places.

@@ -12,9 +12,12 @@ namespace leverleap {
 class MapLevel;
 struct LevelCamera;
 
+/// What BuildLevelWorld made, for the scene builder to hand on.
 struct LevelWorld {
+    /// The level's map on "Map", its background renderers and sprites filled in.
     MapLevel& map;
-    engine::GameObject& ground;  // tagged "Ground": a fall onto it is fatal
+    /// "Ground", tagged "Ground": a fall onto it is fatal.
+    engine::GameObject& ground;
 };
 
 /// "Map" (with the level table and the background sets), "BackGround" with the sky, sun and

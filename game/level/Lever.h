@@ -12,9 +12,10 @@ namespace leverleap {
 class Lever : public engine::Component {
 public:
     /// The collider of the "LeverDie" part; it becomes a trigger when the lever tips, so
-    /// that a tipped lever no longer holds anything up on that side.
+    /// that a tipped lever no longer holds anything up on that side. Set by BuildLever.
     engine::Ref<engine::BoxCollider2D> boxRight;
-    /// The point over the weight end where the weight rests on a lever landed on.
+    /// The point over the weight end where the weight rests on a lever landed on: above the
+    /// middle of the weight end, at the board's top; set by BuildLever.
     engine::Ref<engine::Transform> weightAnchor;
 
     /// Tips the weight end down: turns to -80 degrees over 0.5 s, creaks, and lets go of

@@ -20,6 +20,8 @@ struct BackgroundColors {
     /// The sky from the top of the view down to the horizon; the top is the camera's clear
     /// colour.
     engine::Color skyTop, skyHorizon;
+    /// The clouds', the sun's, the three parallax layers' and the grass's colours, as the
+    /// set's cloudColor, sunColor, layerColor and grassColor; copied by BuildLevelWorld.
     engine::Color bg, sun, layer0, layer1, layer2, grass;
 };
 
@@ -27,10 +29,15 @@ class MapLevel : public engine::Component {
 public:
     /// Parent under which the layout instance is placed.
     engine::Ref<engine::Transform> posMap;
+    /// The renderers LoadBackGround dresses: the three clouds (bg), the tiles of the parallax
+    /// layers "Layer0" to "Layer2", and the sun; filled by BuildLevelWorld.
     std::vector<engine::Ref<engine::SpriteRenderer>> bg, layer0, layer1, layer2, sun;
+    /// The sprites for them, one per background set (indexed by BackgroundIndex); filled by
+    /// BuildLevelWorld from BackgroundSets.
     std::vector<engine::Sprite> spBg, spLayer0, spLayer1, spLayer2, spSun;
-    /// The grass strip's tiles and their sprite per set.
+    /// The grass strip's tiles; filled by BuildLevelWorld.
     std::vector<engine::Ref<engine::SpriteRenderer>> grass;
+    /// The grass sprite, one per background set; filled by BuildLevelWorld.
     std::vector<engine::Sprite> spGrass;
     /// The sky's bands, top to bottom, coloured from skyTop to skyHorizon.
     std::vector<engine::Ref<engine::SpriteRenderer>> sky;

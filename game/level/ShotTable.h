@@ -14,17 +14,26 @@
 
 namespace leverleap {
 
+/// One level's entry; read by FromJson, or measured by check-levels --write-shots.
 struct ShotTableLevel {
+    /// The level's number (its "Level/Level" + n file).
     int level = 0;
+    /// Its obstacles and lever stands.
     LevelShots shots;
 };
+/// One screen shape's levels; read by FromJson, or added by Screen.
 struct ShotTableScreen {
+    /// The screen's width, pixels.
     int width = 0;
+    /// The screen's height, pixels.
     int height = 0;
+    /// Its levels, in the order measured.
     std::vector<ShotTableLevel> levels;
 };
 struct ShotTable {
+    /// The angles and charges every shot is tried at; read from the table's "grid".
     ShotGrid grid;
+    /// One entry a screen shape; read from the table's "screens".
     std::vector<ShotTableScreen> screens;
 
     /// Where the content holds it.
@@ -46,10 +55,15 @@ std::string ShotTableDifference(const ShotTableScreen& stored, const ShotTableSc
                                 float tolerance = 1e-3f);
 
 /// A lever without a window as wide as check-levels demands.
+/// All set by FirstLeverWithoutAWin.
 struct LeverWithoutAWin {
+    /// The level's number.
     int level = 0;
+    /// The lever's unit in it.
     int lever = 0;
+    /// The screen's width, pixels.
     int width = 0;
+    /// The screen's height, pixels.
     int height = 0;
 };
 /// The first lever of the table, screen by screen and level by level, without a window as

@@ -14,15 +14,17 @@ namespace leverleap {
 
 class Weight : public engine::Component {
 public:
-    /// Height of the weight above its anchor.
+    /// Height of the weight above its anchor, in world units; the default, no builder
+    /// changes it.
     float distance = 2.4f;
-    /// The hook drawn above the weight.
+    /// The hook drawn above the weight ("Hook", with the rope); set by BuildWeight.
     engine::Ref<engine::Transform> hook;
     /// The highest its top may hang (world y): over a high lever on a wide screen it hangs
-    /// lower, under the level screen's top controls. No limit unless the scene sets one.
+    /// lower, under the level screen's top controls. No limit unless the scene sets one
+    /// (GameController, on the first frame, from AimView::WeightTopLimit).
     float topLimit = std::numeric_limits<float>::infinity();
     /// The holder of the marker of where the weight falls: set on the anchor each time the
-    /// weight is hung (the marker's own offset in it stays).
+    /// weight is hung (the marker's own offset in it stays). Set by BuildWeight ("PosWeigh").
     engine::Ref<engine::Transform> dropMark;
 
     /// How high above an anchor at height y it hangs: distance, or less under topLimit.

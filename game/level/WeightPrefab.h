@@ -13,10 +13,10 @@ struct LevelWeight {
     /// "Weight" (with Weight, a trigger box and a body without gravity), hidden until the
     /// session shows it; its child "Hook" is the rope.
     engine::GameObject& weight;
-    /// "PosWeigh", the holder of the drop marker, hidden until the session shows it, and
-    /// its child "posWeight", the marker: an arrow pointing down at the spot the weight
-    /// strikes.
+    /// "PosWeigh", the holder of the drop marker, hidden until the session shows it.
     engine::Transform& objPosWeigh;
+    /// Its child "posWeight", the marker: two chevrons pointing down at the spot the weight
+    /// strikes.
     engine::Transform& posWeight;
 };
 
