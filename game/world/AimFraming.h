@@ -17,7 +17,9 @@ namespace leverleap {
 
 /// A world-space box.
 struct FramingBox {
+    /// The lower left corner, world units.
     engine::Vec2 min;
+    /// The upper right corner, world units.
     engine::Vec2 max;
 };
 
@@ -26,23 +28,38 @@ struct FramingBox {
 struct AimScene {
     /// Human-readable name of the aim, for messages ("lever 2").
     std::string name;
+    // All set by AimFrom from the level's layout.
+    /// The hero standing at heroX on his lever.
     FramingBox hero;
+    /// The board he stands on (its landing part).
     FramingBox heroLever;
+    /// The next lever's board, or the finish platform after the last lever.
     FramingBox target;
+    /// The weight hanging over his lever's weight end, lowered under the top controls.
     FramingBox weight;
+    /// One thing on the path.
     struct Item {
+        /// What it is, for messages ("hazard 2", "gem 1").
         std::string name;
+        /// Its box.
         FramingBox box;
     };
+    /// The hazards and gems between his lever's left edge and the target's right edge, in
+    /// the layout's order.
     std::vector<Item> onPath;
 };
 
 /// The view an aim is framed for: the camera's y and the screen's shape, and whether the
 /// first level's tutorial shows its widgets over it.
+/// Made by its caller (Game, GameController, the level checker) from the screen and camera.
 struct AimView {
+    /// The screen's width, pixels.
     float screenWidth = 1280;
+    /// The screen's height, pixels.
     float screenHeight = 720;
+    /// The camera's y, world units.
     float cameraY = 0;
+    /// The tutorial's widgets show over the aim: the stored "hint_tutorial" is still 0.
     bool tutorial = false;
 
     /// The controls fixed to the screen that the aim's things are kept from.

@@ -17,8 +17,11 @@ public:
     /// Travel speed in world units per second, before the 1.2 factor.
     float camSpeed = 6;
     /// Parallax factors: a layer moves by speedLayer / camSpeed of the camera's travel.
+    /// The far layer's, in world units per second; BuildLevelWorld sets 4.5.
     float speedLayer0 = 4.8f;
+    /// The middle layer's, in world units per second; BuildLevelWorld sets 3.0.
     float speedLayer1 = 3.6f;
+    /// The near layer's and the grass's, in world units per second; BuildLevelWorld sets 1.8.
     float speedLayer2 = 2.4f;
     /// The camera moved.
     engine::Ref<engine::Transform> cameraTransform;

@@ -13,17 +13,25 @@ namespace leverleap {
 /// and more; its outline meets the next tile's at both edges.
 inline constexpr float kTileWidth = 12;
 
+/// One set, all written by BackgroundSets; MapLevel copies it into its renderers.
 struct BackgroundSet {
+    /// The sky's colour at the top of the view and at the horizon.
     engine::Color skyTop, skyHorizon;
+    /// The sun's (or moon's) shape.
     engine::Sprite sun;
+    /// The sun's colour.
     engine::Color sunColor;
+    /// The clouds' shape.
     engine::Sprite cloud;
     /// Opaque: a translucent outline of many triangles would show its seams.
     engine::Color cloudColor;
     /// Far to near.
     engine::Sprite layer[3];
+    /// The colour of each scenery layer, far to near.
     engine::Color layerColor[3];
+    /// The grass strip's tile, kTileWidth wide.
     engine::Sprite grass;
+    /// The grass's colour.
     engine::Color grassColor;
 };
 

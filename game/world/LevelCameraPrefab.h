@@ -9,10 +9,15 @@ class Scene;
 
 namespace leverleap {
 
+/// What BuildLevelCamera made, for the scene builder to hand on.
 struct LevelCamera {
+    /// "Main Camera", with its zoom and shakes.
     engine::GameObject& camera;
-    engine::GameObject& walls;    // holds boxRight and boxTop; hidden while the camera travels
-    engine::Transform& boxRight;  // the wall at the right edge, tagged "right"
+    /// "Walls", the camera's child: holds boxRight and boxTop; hidden while the camera travels.
+    engine::GameObject& walls;
+    /// The wall at the view's right edge, tagged "right"; GameController places it.
+    engine::Transform& boxRight;
+    /// The wall above the view; GameController places it.
     engine::Transform& boxTop;
 };
 

@@ -16,7 +16,11 @@ public:
     engine::Ref<engine::Camera> cam;
     /// The aspect ratio measured on the first frame.
     float currentAspect = 0;
+    /// The aspect ratio the object is laid out for (1280 x 800). Not read: Factor spells
+    /// 1.6 itself, so this documents the layout and nothing writes it.
     float referenceAspect = 1.6f;
+    /// The camera size, in world units, the object is laid out for. Not read either: Factor
+    /// spells 3.4 itself.
     float defaultOrthorSize = 3.4f;
     /// Started on the first frame as a routine of this component: the revive button's
     /// pulse, which then repeats for the rest of the scene. Left empty, nothing pulses.
