@@ -19,7 +19,9 @@ public:
     /// A friend who plays, as the social network answers: a name and the level reached (its
     /// score; 0 when it sends none).
     struct Friend {
+        /// The name the network sends, shown as it comes; set by ShowFriends.
         std::string name;
+        /// The level reached, from the answer's "score"; set by ShowFriends.
         int64_t score = 0;
     };
 
@@ -33,6 +35,8 @@ public:
     std::vector<Friend> friends;
     /// How the ranking names the player and writes a line (the screen's own texts).
     std::function<std::string()> youText = [] { return std::string("You"); };
+    /// One ranking line from its place (from 1), name and level; set by BuildRanking to the
+    /// player's language, this English one otherwise.
     std::function<std::string(size_t place, const std::string& name, int64_t level)> rowText =
         [](size_t place, const std::string& name, int64_t level) {
             return std::to_string(place) + ".  " + name + "  —  level " + std::to_string(level);
@@ -60,6 +64,7 @@ public:
     std::string RankingText(const std::vector<Friend>& found, int ownLevel) const;
 
 private:
+    /// The share, request and invite links and texts; loaded by Awake.
     ServiceSettings m_settings;
 };
 

@@ -8,13 +8,22 @@
 
 namespace leverleap {
 
+/// Every field is read by Load from the resource; empty when the file lacks it.
 struct ServiceSettings {
+    /// The attribution SDK's developer key, a secret (logged masked); "attribution"."developerKey".
     std::string attributionDeveloperKey;
+    /// The store's application identifier, for attribution and the rate box's store link;
+    /// "attribution"."applicationIdentifier".
     std::string applicationIdentifier;
+    /// The object the attribution SDK calls back; "attribution"."callbackObject".
     std::string attributionCallbackObject;
+    /// The link the social share posts; "social"."shareLink".
     std::string shareLink;
+    /// The picture the social share shows; "social"."sharePictureLink".
     std::string sharePictureLink;
+    /// The link an invitation carries; "social"."inviteLink".
     std::string inviteLink;
+    /// The title of a game request to friends; "social"."requestTitle".
     std::string requestTitle;
     /// The advertising application identifier the SDK is first initialised with.
     std::string adsApplicationIdentifier;

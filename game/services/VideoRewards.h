@@ -59,7 +59,9 @@ private:
     engine::Routine PauseMusicNextFrame();
     /// Who asked for a callback, when the request named one: null once it is destroyed.
     struct Owner {
+        /// The request named an owner (ShowVideoReward's owner was not null).
         bool named = false;
+        /// The owner named; reads null once it is destroyed.
         engine::Ref<engine::Object> object;
         bool gone() const { return named && !object; }
     };
@@ -67,9 +69,14 @@ private:
     /// Forgets every callback: the request they came with has been served.
     void ForgetRequest();
 
+    /// Who asked for the reward, the not-loaded and the close callbacks of the last request;
+    /// set by ShowVideoReward, cleared by ForgetRequest.
     Owner m_rewardOwner, m_notLoadedOwner, m_closeOwner;
 
+    /// The advertising identifiers; loaded by InitRewardVideo.
     ServiceSettings m_settings;
+    /// The services' generation rewardBasedVideo came from (Services::generation); set by
+    /// InitRewardVideo, -1 before it. A newer generation makes Video() null.
     int m_servicesGeneration = -1;
 };
 
