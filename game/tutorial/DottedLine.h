@@ -19,9 +19,12 @@ public:
     int numOfTrajectoryPoints = 20;
     /// The dots made so far (the last one the end marker, once made).
     std::vector<engine::Ref<engine::GameObject>> lstPos;
+    /// The end marker, the last of lstPos; made by setTrajectoryPoints on the first charge step.
     engine::Ref<engine::GameObject> hint;
     /// Makes one dot, or the end marker, under the given parent.
     std::function<engine::GameObject&(engine::Transform& parent)> BallPrefb;
+    /// Makes the end marker under the given parent (BallPrefb's dot without it); set by
+    /// BuildDottedLine.
     std::function<engine::GameObject&(engine::Transform& parent)> hintTemplate;
 
     void Awake() override;

@@ -20,9 +20,11 @@ public:
 
     /// The failed shot, kept from one scene run to the next.
     struct Shot {
+        /// The stored level ("wave") the shot was taken in: it is shown only there.
         int wave = 0;
         /// The x of the landing part he shot from.
         float fromLever = 0;
+        /// Where the hero was, every 0.045 s of the flight and at its end, world units.
         std::vector<engine::Vec2> path;
     };
     static inline std::optional<Shot> last;
@@ -45,10 +47,17 @@ private:
     void Show(const Shot& shot);
     void Hide();
 
+    /// A flight is being sampled: set by Launched, cleared by Landed, Died and after four
+    /// seconds of flight.
     bool m_recording = false;
+    /// The last failed shot is shown for the aim in progress; cleared by LateUpdate while
+    /// charging is not allowed.
     bool m_shownThisAim = false;
+    /// Seconds of game time since the last sample; LateUpdate counts it.
     float m_sinceSample = 0;
+    /// Seconds of game time since the launch; LateUpdate counts it.
     float m_flight = 0;
+    /// The flight being sampled; begun by Launched, handed to last by Died.
     Shot m_current;
 };
 

@@ -22,8 +22,15 @@ public:
     engine::Ref<engine::Button> btnHint;
     /// Hidden once the tutorial's hint is taken.
     engine::Ref<engine::Text> txtVideoHint;
+    /// The prompts on panelHint, each shown by one step and hidden by the others: the hand
+    /// that says touch (imgTouch), the hand that says let go (imgDontTouch), the hero's "Nice!"
+    /// (talk1) and his "Ready?" (talk2); set by BuildTutorial.
     engine::Ref<engine::Image> imgTouch, imgDontTouch, talk1, talk2;
+    /// The prompts' holder (panelHint), and the first banner (panleTut1, "Watch the arrow
+    /// swing above him"), hidden once the tutorial is done; set by BuildTutorial.
     engine::Ref<engine::GameObject> panelHint, panleTut1;
+    /// The "Good angle!" caption beside the angle readout, shown by the aiming step; set by
+    /// BuildTutorial.
     engine::Ref<engine::Text> txtAngel;
     /// The hint step has been shown.
     bool checkHintVideo = false;
