@@ -22,8 +22,9 @@ public:
     /// The first one made; null once it is destroyed.
     static inline engine::Ref<AnimationController> instance;
 
-    /// The hero's animator and the hero (set by the builder).
+    /// The hero's animator (set by BuildHero).
     engine::Ref<engine::Animator> animator;
+    /// The hero on the same object (set by BuildHero).
     engine::Ref<Player> player;
     /// Set once the hero is a ragdoll (DiePlayer): "Velocity" and the flight tilt stop for the run.
     bool checkVel = false;

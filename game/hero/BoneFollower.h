@@ -12,6 +12,8 @@ namespace leverleap {
 
 class BoneFollower : public engine::Component {
 public:
+    /// The skeleton whose bone is followed; set by BuildHero's bone points, dropped by
+    /// LateUpdate (with one warning) when the bone is not in it.
     engine::Ref<engine::SkeletonComponent> skeleton;
     /// The bone's name in the skeleton's data.
     std::string boneName;
@@ -25,6 +27,7 @@ public:
     void Follow();
 
 private:
+    /// The bone's index in the skeleton's data, -1 until LateUpdate first looks it up.
     int m_bone = -1;
 };
 

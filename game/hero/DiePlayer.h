@@ -19,8 +19,9 @@ public:
     /// The five finishers, in the order of their share of the draw.
     enum class Finisher { Stone, Lightning, GroundTrap, HeadTrap, Car };
 
-    /// The hero and his ragdoll (set by the builder).
+    /// The hero (set by BuildHero).
     engine::Ref<Player> player;
+    /// His ragdoll, which takes the figure at a fatal blow (set by BuildHero).
     engine::Ref<engine::SkeletonRagdoll2D> ragdoll;
     /// The hero's animator, off while the ragdoll has the figure.
     engine::Ref<engine::Animator> animPlayer;

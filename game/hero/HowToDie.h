@@ -24,6 +24,7 @@ public:
     engine::Ref<engine::GameObject> objCar;
     /// The level's content: hidden at a fatal fall.
     engine::Ref<engine::Transform> posMap;
+    /// Not used: no builder fills it and nothing reads it.
     std::vector<engine::Ref<engine::GameObject>> lstObject;
 
     /// The holder of the bolts, placed where they strike.

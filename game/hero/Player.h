@@ -47,8 +47,9 @@ public:
     float anglePerFrame = 0.4f;
     /// The swing's direction: +1 up, -1 down.
     int angleDir = 1;
-    /// The swing's bounds, in degrees.
+    /// The swing's lower bound, in degrees. Constant.
     int minAngle = 20;
+    /// The swing's upper bound, in degrees. Constant.
     int maxAngle = 75;
     /// Aim steps since the last turn.
     int step = 0;
@@ -89,17 +90,22 @@ public:
     engine::Ref<HowToDie> howToDie;
     /// His skeleton: the figure, its skin and its clips.
     engine::Ref<engine::SkeletonAnimation> skeleton;
-    /// The hero's effects, and the camera's zoom and shakes.
+    /// The hero's effects (BuildHeroEffects).
     engine::Ref<ParticleController> particle;
+    /// The camera's zoom and shakes (BuildHeroEffects, from the main camera).
     engine::Ref<CameraZoom> cam;
-    /// His foot trigger's and his body's transforms.
+    /// His foot trigger's transform ("foot").
     engine::Ref<engine::Transform> posFoot;
+    /// His body's transform: the hero's own object.
     engine::Ref<engine::Transform> posBody;
-    /// Points on the hero's bones that effects are hung on, so that they go where he goes
-    /// as a ragdoll: the foot (the blood of a landing on a lever's near edge), the body (the
-    /// blood of a hit on a lever's side) and the head (the lightning).
+    // Points on the hero's bones that effects are hung on, so that they go where he goes
+    // as a ragdoll: the foot (the blood of a landing on a lever's near edge), the body (the
+    // blood of a hit on a lever's side) and the head (the lightning).
+    /// The foot's point ("footBone", on the bone "foot_l").
     engine::Ref<engine::Transform> boneFoot;
+    /// The body's point ("bodyBone", on "torso").
     engine::Ref<engine::Transform> boneBody;
+    /// The head's point ("head", on "head").
     engine::Ref<engine::Transform> boneHead;
     /// He has landed on the first lever (TriggerLever).
     bool isFirstJumpDone = false;
@@ -153,6 +159,8 @@ public:
     static float LaunchFactor(float dx, float half, float a, float b);
 
 private:
+    /// forceAngle holds the launch angle while the arrow swings on in m_swingAngle: set by
+    /// HoldLaunchAngle, cleared by AimAgain.
     bool m_launchAngleHeld = false;
     /// The swing's angle while forceAngle holds the launch angle.
     int m_swingAngle = 0;
