@@ -27,7 +27,10 @@ public:
 
 /// A string-table id, as opposed to a text shown as it is (a number, a language's name).
 struct Tr {
+    /// The string table's key ("tutorial.ready"); set by the constructor.
     std::string key;
+    /// What fills the entry's {0}, {1}, ... in order; set by the constructor, empty for a
+    /// plain entry.
     std::vector<std::string> args;
     explicit Tr(std::string k) : key(std::move(k)) {}
     explicit Tr(const char* k) : key(k) {}
@@ -36,10 +39,14 @@ struct Tr {
 
 class Localization {
 public:
+    /// One entry of the built-in list Languages returns; nothing writes it after.
     struct Language {
-        std::string code;         // the table's file name: "de"
-        std::string name;         // its own name, as the language list shows it: "Deutsch"
-        std::string englishName;  // the device's name for it: "German"
+        /// The table's file name: "de".
+        std::string code;
+        /// Its own name, as the language list shows it: "Deutsch".
+        std::string name;
+        /// The device's name for it: "German".
+        std::string englishName;
     };
     /// The languages offered, in the order the language list shows them; English first.
     static const std::vector<Language>& Languages();

@@ -36,6 +36,8 @@ public:
     static bool Fits(const engine::Text& text);
 
 private:
+    /// The text's fontSize when first applied: the size Fit shrinks from; taken by
+    /// Apply, 0 before.
     int m_baseSize = 0;
 };
 
