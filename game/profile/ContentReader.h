@@ -53,7 +53,10 @@ public:
 private:
     const nlohmann::json* Field(const nlohmann::json& object, const char* name);
     void Problem(const std::string& where, const char* name, std::string_view expected);
+    /// The content's name, for messages ("JSON/Achievement"); set by the constructor.
     std::string m_resource;
+    /// The first problem met, in words; empty while the content reads well. Set by Problem
+    /// and IsObject.
     std::string m_problem;
 };
 

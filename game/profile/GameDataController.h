@@ -38,12 +38,20 @@ class GameDataController : public engine::Component {
 public:
     /// The store that woke last.
     static inline engine::Ref<GameDataController> dataController;
+    // The offline reward's last reckoning, written by CheckOfflineRewardTime.
+    /// Seconds of absence one block of gems pays for: the remote value
+    /// "offline_reward_time_block_secs" (0 pays nothing).
     int32_t offlineRewardBlockTimeSecs = 0;
+    /// Gems a block pays: the remote value "offline_reward_gems_per_block".
     int32_t diamondPerBlock = 0;
+    /// Seconds of wall-clock time since the stored offline reward day (the time away).
     int64_t offlineSeconds = 0;
+    /// The quests of the content "JSON/Achievement"; loaded by LoadDataAchievementFromJSON.
     DataAchievementNew dataAchievementNew;
     /// Position in the quest list of the quest of each type; -1 where no quest has it.
     std::array<int32_t, 10> dailyQuestSort{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    /// The reward calendar of the content "JSON/DailyReward"; loaded by
+    /// LoadDailyRewardFromJSON.
     DataDailyRewardNew dataDailyRewardNew;
     /// Set once the start-up pop-ups have been scheduled in this process.
     static inline bool isLoadOnStart = false;
@@ -256,6 +264,8 @@ private:
     void AddToQuestCounter(int type, int num);
     engine::DateTime ReadDateTime(std::string_view key);
 
+    /// Awake has run and FirstFrame not yet: set by Awake, cleared by FirstFrame (from Start
+    /// or the first Update, whichever comes first).
     bool m_firstFramePending = false;
 };
 
