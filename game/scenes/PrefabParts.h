@@ -23,7 +23,9 @@ engine::RectTransform& Widget(const std::string& name, engine::Transform& parent
 /// What a caption shows: an entry of the string tables, redrawn in each language, or a text
 /// shown as it is (a number, a symbol, a language's own name).
 struct TextSource {
+    /// The string-table entry, when the caption is one; set by the constructor from a Tr.
     std::optional<Tr> entry;
+    /// The text shown as it is, when the caption is not an entry; set by the constructor.
     std::string literal;
     TextSource(Tr text) : entry(std::move(text)) {}             // NOLINT: a label is either
     TextSource(std::string text) : literal(std::move(text)) {}  // NOLINT
