@@ -17,8 +17,11 @@ namespace leverleap {
 
 class AnimatorMotion : public engine::Component {
 public:
+    /// One state's motion; made by the builder (Animate in MainScreen).
     struct Clip {
+        /// The animator state it plays on entering.
         std::string state;
+        /// How long the move and the fade take, seconds of game time.
         float seconds = 0.5f;
         /// Where the object's local position goes, when it moves.
         std::optional<engine::Vec3> moveTo;
@@ -28,7 +31,9 @@ public:
 
     /// The animator on this object when unset.
     engine::Ref<engine::Animator> animator;
+    /// The graphic a clip's alphaTo fades; set by the builder, null where nothing fades.
     engine::Ref<engine::Graphic> fade;
+    /// The motions, by state; set by the builder.
     std::vector<Clip> clips;
 
     void Awake() override;
@@ -36,6 +41,7 @@ public:
     void LateUpdate() override;
 
 private:
+    /// The animator's state at the last LateUpdate: a clip plays when it changes.
     std::string m_state;
 };
 

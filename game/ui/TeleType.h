@@ -23,6 +23,7 @@ private:
     engine::Routine Reveal();
     /// The whole caption, as it was when the typing began.
     std::string m_full;
+    /// Start has run: from then on each OnEnable types the caption again.
     bool m_begun = false;
 };
 
