@@ -40,7 +40,7 @@ void DiePlayer::RagDollAfterDie() {
 void DiePlayer::ApplyRagDoll() {
     if (!ragdoll || ragdoll->applied) return;
     if (player && player->particle) player->particle->PauseParticleTrail();
-    if (player) player->stopCamera = true;
+    if (player) player->BecameRagdoll();
     if (AnimationController* anim = AnimationController::instance.get()) anim->checkVel = true;
     if (animPlayer) animPlayer->SetEnabled(false);
     if (auto* body = GetComponent<Rigidbody2D>()) {

@@ -31,8 +31,10 @@ public:
     /// The first Player made; null once it is destroyed.
     static inline engine::Ref<Player> instance;
 
-    /// The death has been handled (Game's OnPlayerDie handler).
+    /// The death has been handled (Game's OnPlayerDie handler); set by DeathHandled only.
     bool isDie = false;
+    /// Game's death handler has taken his death: no later post of it is handled again.
+    void DeathHandled() { isDie = true; }
     /// The aiming arrow; it swings in arrowHolder.
     engine::Ref<engine::GameObject> arrow;
     /// The arrow's holder, hidden when he dies or the game is over.
@@ -57,12 +59,18 @@ public:
     float timer = 0;
     /// forceAngle in radians (x 3.14 / 180), refreshed while the screen is held.
     float angle = 0;
-    /// Holding the screen freezes the arrow (Game sets it a second after the scene starts).
+    /// Holding the screen freezes the arrow; set by AimingStarts only.
     bool startAngle = false;
+    /// The weight and its marker are shown, a second after the scene starts (Game): from now
+    /// on holding the screen freezes the arrow.
+    void AimingStarts() { startAngle = true; }
     /// The hero's body; the ragdoll removes it and adds a new one.
     engine::Ref<engine::Rigidbody2D> rb;
-    /// The foot touched a "LeverDie" part (TriggerLever).
+    /// The foot touched a "LeverDie" part; set by FootTouchedLeverDie only, never cleared in
+    /// the scene run.
     bool checkContactLeverDie = false;
+    /// His foot met a lever's weight end (TriggerLever): no later lever landing counts.
+    void FootTouchedLeverDie() { checkContactLeverDie = true; }
     /// The body's collider (set by the builder).
     engine::Ref<engine::BoxCollider2D> boxPlayer;
     /// The ragdoll whose root body gets the throws' velocities (set by the builder).
@@ -71,8 +79,11 @@ public:
     engine::Ref<TriggerLever> leftFoot;
     /// The tutorial: the arrow keeps swinging while the screen is held.
     bool isTutorial = false;
-    /// The hero is a ragdoll: camera moves are skipped (DiePlayer).
+    /// The hero is a ragdoll: the lever-to-lever camera moves are skipped and the ragdoll
+    /// framing follows him; set by BecameRagdoll only.
     bool stopCamera = false;
+    /// The ragdoll has taken his figure (DiePlayer): the camera frames his ragdoll from now on.
+    void BecameRagdoll() { stopCamera = true; }
     /// The arrow does not move.
     bool stopArrow = false;
     /// The tutorial's mass window is active.
@@ -107,8 +118,10 @@ public:
     engine::Ref<engine::Transform> boneBody;
     /// The head's point ("head", on "head").
     engine::Ref<engine::Transform> boneHead;
-    /// He has landed on the first lever (TriggerLever).
+    /// He has landed on the first lever; set by LandedOnFirstLever only.
     bool isFirstJumpDone = false;
+    /// His start hop has landed on the first lever (TriggerLever).
+    void LandedOnFirstLever() { isFirstJumpDone = true; }
     /// The DiePlayer on his object.
     engine::Ref<DiePlayer> diePlayer;
     /// The lever part tagged "Lever0" the body last rested on.

@@ -162,7 +162,7 @@ void Game::Start() {
         1.3f));
     StartRoutine(Helper::StartAction(
         [this] {
-            if (player) player->startAngle = true;
+            if (player) player->AimingStarts();
             if (objPosWeigh) objPosWeigh->gameObject().SetActive(true);
             if (objWeight) objWeight->gameObject().SetActive(true);
         },
@@ -537,7 +537,7 @@ Routine Game::TimeToDance() {
 
 void Game::CheckPlayerDie(const EventPayload&) {
     if (!player || player->isDie) return;
-    player->isDie = true;
+    player->DeathHandled();
     GameDataController& store = Store();
     if (AudioManager* audio = AudioManager::instance.get()) audio->ShowEffectDieGrass();
     if (GameObject* holder = Required(*player, player->arrowHolder, "arrow holder"))

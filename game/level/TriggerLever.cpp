@@ -69,7 +69,7 @@ void TriggerLever::OnTriggerEnter2D(Collider2D& other) {
     } else if (part.CompareTag(tags::Lever1)) {
         if (player && !player->checkContactLeverDie) LandOnLever(part);
     } else if (part.CompareTag(tags::LeverDie) && !checkLerver) {
-        if (player) player->checkContactLeverDie = true;
+        if (player) player->FootTouchedLeverDie();
         checkLerver = true;
         Log::Debug("die1");
         if (audio) {
@@ -90,7 +90,7 @@ void TriggerLever::OnTriggerEnter2D(Collider2D& other) {
             if (game->arrow) game->arrow->SetActive(true);
         }
         if (AnimationController* anim = Anim()) anim->IsLanding(true);
-        player->isFirstJumpDone = true;
+        player->LandedOnFirstLever();
         if (ParticleController* effects = Effects(player)) {
             effects->PlayParticleJump();
             Ref<ParticleController> dust = effects;
