@@ -26,8 +26,12 @@ public:
     engine::Ref<engine::Animator> animator;
     /// The hero on the same object (set by BuildHero).
     engine::Ref<Player> player;
-    /// Set once the hero is a ragdoll (DiePlayer): "Velocity" and the flight tilt stop for the run.
+    /// Set once the hero is a ragdoll: "Velocity" and the flight tilt stop for the run; set
+    /// by HeroBecameRagdoll only.
     bool checkVel = false;
+    /// The ragdoll has taken the hero's figure (DiePlayer): the animator no longer hears his
+    /// velocity, nor leans him into his fall.
+    void HeroBecameRagdoll() { checkVel = true; }
     /// The interface animations: the level caption flies away during the exit jump.
     engine::Ref<AnimUI> animUI;
     /// The right screen-edge wall, switched off so that the exit jump leaves the screen.

@@ -41,7 +41,7 @@ void DiePlayer::ApplyRagDoll() {
     if (!ragdoll || ragdoll->applied) return;
     if (player && player->particle) player->particle->PauseParticleTrail();
     if (player) player->BecameRagdoll();
-    if (AnimationController* anim = AnimationController::instance.get()) anim->checkVel = true;
+    if (AnimationController* anim = AnimationController::instance.get()) anim->HeroBecameRagdoll();
     if (animPlayer) animPlayer->SetEnabled(false);
     if (auto* body = GetComponent<Rigidbody2D>()) {
         // Destroyed at the end of the frame; until then nothing may launch it (Player
