@@ -332,7 +332,7 @@ void Player::SideHitCheck(Collision2D& collision, bool isFinish) {
     const float footX = leftFoot ? leftFoot->transform().position().x : transform().position().x;
     if (isFinish) {
         if (left < footX && footX < right) return;
-        if (leftFoot) leftFoot->checkDieBefore = true;
+        if (leftFoot) leftFoot->MissedTheFinish();
     }
     Log::Debug("dis " + std::to_string(transform().position().x - left));
     if (left < footX) return;

@@ -17,8 +17,12 @@ public:
     bool checkLerver = false;
     /// The finish has been judged.
     bool check = false;
-    /// The body hit the finish outside its span: the finish can no longer be won.
+    /// The body hit the finish outside its span: the finish can no longer be won; set by
+    /// MissedTheFinish only.
     bool checkDieBefore = false;
+    /// The hero's body struck the finish platform's side, his foot outside its span (Player):
+    /// a later touch of the finish wins nothing.
+    void MissedTheFinish() { checkDieBefore = true; }
 
     void OnTriggerEnter2D(engine::Collider2D& other) override;
     /// The hero is launched: the foot has touched no lever in this flight yet.
