@@ -113,7 +113,7 @@ TEST_F(GamePlayTest, AfterTheWeightEndNoLeverIsJudgedAgain) {
     engine::GameObject& die = Object("Map/" + LayoutName() + "/LeverUnit1/Lever/LeverDie");
     foot().OnTriggerEnter2D(*die.GetComponent<engine::BoxCollider2D>());
     EXPECT_TRUE(player().checkContactLeverDie);
-    foot().checkLerver = false;  // a new flight
+    foot().NewFlight();
     foot().OnTriggerEnter2D(*LandPart(1).GetComponent<engine::BoxCollider2D>());
     EXPECT_EQ(LandPart(1).tag, tags::Lever1);
 }
