@@ -1,6 +1,7 @@
 // The foot's verdicts on every landing, the first landing and the re-tagging.
 
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Collision2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/Tags.h"
 #include "game/profile/StoredKeys.h"
@@ -116,6 +117,29 @@ TEST_F(GamePlayTest, AfterTheWeightEndNoLeverIsJudgedAgain) {
     foot().NewFlight();
     foot().OnTriggerEnter2D(*LandPart(1).GetComponent<engine::BoxCollider2D>());
     EXPECT_EQ(LandPart(1).tag, tags::Lever1);
+}
+
+// His body struck the finish with his foot past its far end (no blow from that side): the
+// finish is lost, and his foot coming down on its winning span afterwards wins nothing.
+TEST_F(GamePlayTest, AFinishStruckOutsideItsSpanIsNotWonAfterwards) {
+    PastTheTutorial();
+    LoadLevel();
+    engine::GameObject& finish = Object("Map/" + LayoutName() + "/Finish/FinishPlatform");
+    auto& box = *finish.GetComponent<engine::BoxCollider2D>();
+    Player& hero = player();
+    const float right = finish.transform().position().x + HalfWidth(finish);
+    hero.rb->SetPosition({right + 0.1f, finish.transform().position().y - 0.3f});
+    engine::Collision2D hit(box, *hero.boxPlayer, {}, {-3, 0});
+    hero.OnCollisionEnter2D(hit);
+    EXPECT_TRUE(foot().checkDieBefore);
+    EXPECT_FALSE(hero.ragdoll->applied) << "past the far end the body takes no blow";
+
+    hero.rb->SetPosition({right - 0.4f, hero.rb->position().y});
+    foot().OnTriggerEnter2D(box);
+    Step();
+    EXPECT_EQ(SettingsStore::GetInt(keys::Wave), 2) << "the level is not won";
+    engine::Transform& unit = Object("Map/" + LayoutName() + "/Finish").transform();
+    EXPECT_FALSE(unit.Find("Flag")->gameObject().activeSelf());
 }
 
 }  // namespace
