@@ -126,7 +126,8 @@ public:
     engine::Ref<DiePlayer> diePlayer;
     /// The lever part tagged "Lever0" the body last rested on.
     engine::Ref<engine::Transform> leverOnPlayer;
-    /// A fatal fall to the "Ground" has been handled.
+    /// A fatal fall to the "Ground" has been handled (its finisher drawn, the death posted
+    /// 2.6 s later); set by his own OnCollisionEnter2D, never cleared in the scene run.
     bool check = false;
     /// The chosen hero's id (GameController, on the first frame).
     int id = 20;

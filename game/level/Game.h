@@ -121,7 +121,8 @@ public:
     void StopIdleDance() { timeNow = kNoIdleDance; }
     /// The parent of the last lever the hero landed on: where a revive starts.
     engine::Ref<engine::GameObject> reviveLever;
-    /// A revive was granted by the video in this scene run.
+    /// A revive was granted by the video in this scene run: set by Revive (just before the
+    /// level reloads), read by ActionClose, which then leaves the declined revive alone.
     bool check = false;
 
     void Awake() override;

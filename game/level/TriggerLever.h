@@ -15,7 +15,8 @@ public:
     engine::Ref<Player> player;
     /// The foot has touched a lever in this flight; cleared at each launch (NewFlight).
     bool checkLerver = false;
-    /// The finish has been judged.
+    /// The finish has been judged, a win or a death; set by LandOnFinish, never cleared in
+    /// the scene run.
     bool check = false;
     /// The body hit the finish outside its span: the finish can no longer be won; set by
     /// MissedTheFinish only.
