@@ -12,13 +12,13 @@ initializer, and what is left of each statement of a class body is judged: a dec
 with no `(` before its `=` or `{` is a field.
 
 Usage: tools/check-field-docs.py [source root]
+       tools/check-field-docs.py --self-test tools/testdata/field-docs
 """
 
 import os
 import re
 import sys
 
-ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
 FOLDER = "game"
 
 TOKEN = re.compile(r'R"(\w*)\((.*?)\)\1"|"(?:[^"\\\n]|\\.)*"|\'(?:[^\'\\\n]|\\.)*\''
@@ -61,6 +61,14 @@ def is_function(stmt):
     template arguments, that does not open a pointer to a function (`void (*f)(int)`)."""
     head = strip_templates(declarator(stmt))
     return "(" in head and not re.search(r"\(\s*\*", head)
+
+
+def opens_a_function(stmt):
+    """Whether a `{` after this statement opens a function's body (or its initializer list),
+    not a field's initializer: an operator, or a `(` with no `=` before it."""
+    if re.search(r"\boperator\b", stmt):
+        return True
+    return is_function(stmt) and not re.search(r"(?<![=!<>])=(?!=)", stmt)
 
 
 def fields(code):
@@ -120,7 +128,7 @@ def fields(code):
             reset()
         elif ch == "{":
             stmt = "".join(text)
-            if function or is_function(stmt) and "=" not in stmt:
+            if function or opens_a_function(stmt):
                 function = True
                 stack.append("skip")
             elif "=" not in stmt and TYPE_BODY.search(stmt):
@@ -155,25 +163,54 @@ def documented(lines, line):
     return line > 0 and lines[line - 1].lstrip().startswith("///")
 
 
-def main():
-    faults = []
-    for base, _, files in os.walk(os.path.join(ROOT, FOLDER)):
+def undocumented(root):
+    """(path, line number, line) of every field of root's game/ headers without a `///` line."""
+    found = []
+    for base, _, files in os.walk(os.path.join(root, FOLDER)):
         for file in sorted(files):
             if not file.endswith(".h"):
                 continue
             path = os.path.join(base, file)
-            rel = os.path.relpath(path, ROOT).replace(os.sep, "/")
+            rel = os.path.relpath(path, root).replace(os.sep, "/")
             with open(path, encoding="utf-8") as f:
                 text = f.read()
-            code = blank(text)
             lines = text.split("\n")
-            for offset in fields(code):
+            for offset in fields(blank(text)):
                 line = text.count("\n", 0, offset)
                 if not documented(lines, line):
-                    faults.append(f"{rel}:{line + 1}: field without a /// line: "
-                                  f"{lines[line].strip()}")
-    for fault in sorted(faults):
-        print(fault)
+                    found.append((rel, line + 1, lines[line]))
+    return sorted(found)
+
+
+def self_test(root):
+    """The scanner against a sample tree whose fields to report each end in `// reported`."""
+    expected = set()
+    for base, _, files in os.walk(os.path.join(root, FOLDER)):
+        for file in files:
+            path = os.path.join(base, file)
+            rel = os.path.relpath(path, root).replace(os.sep, "/")
+            with open(path, encoding="utf-8") as f:
+                for number, line in enumerate(f.read().split("\n"), 1):
+                    if line.rstrip().endswith("// reported"):
+                        expected.add((rel, number))
+    got = {(rel, number) for rel, number, _ in undocumented(root)}
+    for rel, number in sorted(got - expected):
+        print(f"{rel}:{number}: reported, but it is documented or no field")
+    for rel, number in sorted(expected - got):
+        print(f"{rel}:{number}: an undocumented field the scanner missed")
+    if not expected:
+        print(f"check-field-docs: no line of {root} ends in // reported")
+        return 1
+    return 1 if got != expected else 0
+
+
+def main(args):
+    if args[:1] == ["--self-test"]:
+        return self_test(args[1])
+    root = args[0] if args else os.path.join(os.path.dirname(__file__), "..")
+    faults = undocumented(root)
+    for rel, number, line in faults:
+        print(f"{rel}:{number}: field without a /// line: {line.strip()}")
     if faults:
         print(f"check-field-docs: {len(faults)} field(s) without a /// line above them")
         return 1
@@ -181,4 +218,4 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(sys.argv[1:]))
