@@ -35,36 +35,38 @@ public:
     bool isDie = false;
     /// Game's death handler has taken his death: no later post of it is handled again.
     void DeathHandled() { isDie = true; }
-    /// The aiming arrow; it swings in arrowHolder.
+    /// The aiming arrow; it swings in arrowHolder. Set by BuildHero.
     engine::Ref<engine::GameObject> arrow;
-    /// The arrow's holder, hidden when he dies or the game is over.
+    /// The arrow's holder, hidden when he dies or the game is over; set by BuildHero.
     engine::Ref<engine::GameObject> arrowHolder;
-    /// The hint marker at the arrow's tip, shown once a hint is used.
+    /// The hint marker at the arrow's tip, shown once a hint is used; set by BuildHero.
     engine::Ref<engine::GameObject> hintMarker;
-    /// The arrow's angle as shown and used for the launch, in degrees.
+    /// The arrow's angle as shown and used for the launch, in degrees; 25 on waking, then
+    /// stepped by AimAngle (held by HoldLaunchAngle, given back by AimAgain).
     int forceAngle = 25;
-    /// The exact swinging angle, in degrees.
+    /// The exact swinging angle, in degrees; 25 on waking, then stepped by AimAngle.
     float forceAngleFake = 25.0f;
-    /// Degrees per aim step.
+    /// Degrees per aim step. Constant.
     float anglePerFrame = 0.4f;
-    /// The swing's direction: +1 up, -1 down.
+    /// The swing's direction: +1 up, -1 down; turned by AimAngle at the bounds.
     int angleDir = 1;
     /// The swing's lower bound, in degrees. Constant.
     int minAngle = 20;
     /// The swing's upper bound, in degrees. Constant.
     int maxAngle = 75;
-    /// Aim steps since the last turn.
+    /// Aim steps since the last turn, a count; AimAngle counts it.
     int step = 0;
-    /// Seconds since the last aim step.
+    /// Seconds of game time since the last aim step; Update counts it.
     float timer = 0;
-    /// forceAngle in radians (x 3.14 / 180), refreshed while the screen is held.
+    /// forceAngle in radians (x 3.14 / 180), refreshed by Update while the screen is held.
     float angle = 0;
     /// Holding the screen freezes the arrow; set by AimingStarts only.
     bool startAngle = false;
     /// The weight and its marker are shown, a second after the scene starts (Game): from now
     /// on holding the screen freezes the arrow.
     void AimingStarts() { startAngle = true; }
-    /// The hero's body; the ragdoll removes it and adds a new one.
+    /// The hero's body: his own on waking; the ragdoll removes it and DiePlayer's
+    /// AddRigidbody puts the new one here when he gets up.
     engine::Ref<engine::Rigidbody2D> rb;
     /// The foot touched a "LeverDie" part; set by FootTouchedLeverDie only, never cleared in
     /// the scene run.
@@ -122,14 +124,14 @@ public:
     bool isFirstJumpDone = false;
     /// His start hop has landed on the first lever (TriggerLever).
     void LandedOnFirstLever() { isFirstJumpDone = true; }
-    /// The DiePlayer on his object.
+    /// The DiePlayer on his object, fetched on waking.
     engine::Ref<DiePlayer> diePlayer;
-    /// The lever part tagged "Lever0" the body last rested on.
+    /// The lever part tagged "Lever0" the body last rested on; set by OnCollisionStay2D.
     engine::Ref<engine::Transform> leverOnPlayer;
     /// A fatal fall to the "Ground" has been handled (its finisher drawn, the death posted
     /// 2.6 s later); set by his own OnCollisionEnter2D, never cleared in the scene run.
     bool check = false;
-    /// The chosen hero's id (GameController, on the first frame).
+    /// The chosen hero's id, a hero number (GameController, on the first frame).
     int id = 20;
 
     void Awake() override;
