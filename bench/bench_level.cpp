@@ -11,14 +11,21 @@
 
 #include <time.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "FrameTimes.h"
 #include "LevelSetup.h"
 #include "WorldCopy.h"
 #include "app/BotPilot.h"
 #include "app/ToolRun.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace {
@@ -163,9 +170,49 @@ double ThreadCpuMicros() {
     return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
 }
 
+// What one frame of an attempt did, for the listing of the slowest frames: its times, the
+// physics steps it ran, and the bodies, joints and objects it made (or removed).
+struct FrameNote {
+    int frame = 0;
+    double us = 0, cpuUs = 0;
+    long steps = 0;
+    int bodies = 0, bodiesMade = 0, joints = 0, jointsMade = 0, objectsMade = 0;
+};
+
+// Game objects and components in the loaded scenes.
+int CountObjects() {
+    int n = 0;
+    for (engine::Scene* scene : engine::SceneManager::LoadedScenes())
+        if (scene)
+            for (const auto& o : scene->objects())
+                n += 1 + static_cast<int>(o->components().size());
+    return n;
+}
+
+// With LEVERLEAP_BENCH_SLOWEST=N in the environment, the N slowest frames of each attempt
+// (in CPU time) on standard error, with what happened in them.
+int SlowestToList() {
+    const char* n = std::getenv("LEVERLEAP_BENCH_SLOWEST");
+    return n ? std::max(0, std::atoi(n)) : 0;
+}
+
+void ListSlowest(int level, Shot shot, std::vector<FrameNote> notes, int n) {
+    std::sort(notes.begin(), notes.end(),
+              [](const FrameNote& a, const FrameNote& b) { return a.cpuUs > b.cpuUs; });
+    notes.resize(std::min(notes.size(), static_cast<size_t>(n)));
+    for (const FrameNote& f : notes)
+        std::fprintf(stderr,
+                     "level %d %s frame %4d: %7.1f us (cpu %7.1f) steps %ld bodies %d (%+d) "
+                     "joints %d (%+d) objects %+d\n",
+                     level, shot == Shot::Short ? "short" : "lands", f.frame, f.us, f.cpuUs,
+                     f.steps, f.bodies, f.bodiesMade, f.joints, f.jointsMade, f.objectsMade);
+}
+
 // The frames of one attempt at a level, appended to frames (wall clock) and cpu (the
 // thread's CPU time).
 void PlayAttempt(ToolRun& tool, int level, Shot shot, FrameTimes& frames, FrameTimes& cpu) {
+    const int slowest = SlowestToList();
+    std::vector<FrameNote> notes;
     constexpr double kAttemptSeconds = 9.0;
     tool.LoadLevel(level);
     tool.Step();  // the scene's first frame, its load
@@ -176,6 +223,14 @@ void PlayAttempt(ToolRun& tool, int level, Shot shot, FrameTimes& frames, FrameT
     const int loads = engine::SceneManager::loadCount();
     for (int i = 0; i < frameCount; ++i) {
         pilot.BeforeFrame();
+        FrameNote note;
+        if (slowest) {
+            note.frame = i;
+            note.steps = engine::Physics2D::stepCount();
+            note.bodiesMade = engine::Physics2D::bodyCount();
+            note.jointsMade = engine::Physics2D::jointCount();
+            note.objectsMade = CountObjects();
+        }
         const double cpuStart = ThreadCpuMicros();
         const double us = FrameTimes::Measure([&] { tool.Step(); });
         const double cpuUs = ThreadCpuMicros() - cpuStart;
@@ -184,7 +239,19 @@ void PlayAttempt(ToolRun& tool, int level, Shot shot, FrameTimes& frames, FrameT
         if (engine::SceneManager::loadCount() != loads) break;
         frames.Add(us);
         cpu.Add(cpuUs);
+        if (slowest) {
+            note.us = us;
+            note.cpuUs = cpuUs;
+            note.steps = engine::Physics2D::stepCount() - note.steps;
+            note.bodies = engine::Physics2D::bodyCount();
+            note.bodiesMade = note.bodies - note.bodiesMade;
+            note.joints = engine::Physics2D::jointCount();
+            note.jointsMade = note.joints - note.jointsMade;
+            note.objectsMade = CountObjects() - note.objectsMade;
+            notes.push_back(note);
+        }
     }
+    if (slowest) ListSlowest(level, shot, std::move(notes), slowest);
 }
 
 void ReportAttempt(benchmark::State& state, const FrameTimes& frames, const FrameTimes& cpu) {
