@@ -39,6 +39,7 @@ void Rigidbody2D::Awake() {
     def.fixedRotation = m_settings.freezeRotation;
     def.linearDamping = m_settings.linearDamping;
     def.angularDamping = m_settings.angularDamping;
+    def.enabled = m_simulated;
     m_body = PhysicsWorld::Get().world().CreateBody(&def);
     PhysicsWorld::Get().Register(*this);
     RememberPose();
@@ -47,7 +48,26 @@ void Rigidbody2D::Awake() {
 }
 
 void Rigidbody2D::OnEnable() {
-    if (m_body) m_body->SetEnabled(true);
+    if (m_body) m_body->SetEnabled(m_simulated);
+}
+
+void Rigidbody2D::SetSimulated(bool simulated) {
+    if (simulated == m_simulated) return;
+    m_simulated = simulated;
+    if (!m_body) return;
+    if (simulated) {
+        Pose2D pose = ReadPose(transform());
+        m_body->SetTransform(engine::ToB2(pose.position), pose.angle);
+        RememberPose();
+        m_driven = false;
+        if (isActiveAndEnabled()) {
+            m_body->SetEnabled(true);
+            m_body->SetAwake(true);
+        }
+    } else {
+        WakeTouching(*m_body);
+        m_body->SetEnabled(false);
+    }
 }
 
 void Rigidbody2D::OnDisable() {

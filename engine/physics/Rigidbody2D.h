@@ -64,6 +64,12 @@ public:
     void SetPosition(Vec2 position);
     /// A force acts over the next step; an impulse changes the velocity at once.
     void AddForce(Vec2 force, ForceMode2D mode = ForceMode2D::Force);
+    /// Whether the body takes part in the simulation; true unless set. While it does not,
+    /// it and its colliders are out of the world (no contacts, not found by queries), keep
+    /// their shapes and mass, and do not follow the transform; taken back in, the body
+    /// starts from the transform's pose at once. A body made ahead of its use waits so.
+    bool simulated() const { return m_simulated; }
+    void SetSimulated(bool simulated);
     /// A body at rest falls asleep; anything that touches it wakes it.
     bool IsAwake() const;
     void WakeUp();
@@ -106,6 +112,7 @@ private:
     float m_syncAngle = 0;  // radians
     Vec2 m_bodyPos;
     float m_bodyAngle = 0;  // radians
+    bool m_simulated = true;
     bool m_driven = false;  // a kinematic body travelling to its transform this step
     Vec2 m_userVelocity;
     float m_userAngularVelocity = 0;  // radians per second

@@ -183,6 +183,30 @@ TEST_F(RigidbodyTest, AHiddenBodyLeavesTheSimulationAndComesBackAsItWas) {
     EXPECT_LT(rb.position().y, -0.1f);
 }
 
+// Out of the simulation the body and its box stay made but meet nothing and do not move;
+// taken back in, it starts from where its transform was put meanwhile.
+TEST_F(RigidbodyTest, ABodyOutOfTheSimulationKeepsItsShapeAndComesBackFromItsTransform) {
+    Rigidbody2D& rb = MakeBody("box", {0, 0});
+    const int bodies = Physics2D::bodyCount();
+    rb.SetSimulated(false);
+    rb.SetVelocity({0, -1});
+    StepSeconds(1);
+    EXPECT_EQ(rb.position(), Vec2(0, 0)) << "not falling";
+    EXPECT_FALSE(Physics2D::Raycast({0, 5}, {0, -1})) << "not found by a query";
+    EXPECT_EQ(Physics2D::bodyCount(), bodies) << "still made";
+
+    rb.transform().SetPosition({3, 2, 0});
+    rb.transform().SetEulerAngles({0, 0, 30});
+    rb.SetSimulated(true);
+    EXPECT_EQ(rb.position(), Vec2(3, 2)) << "at once, before any step";
+    EXPECT_NEAR(rb.rotation(), 30, 1e-4f);
+    auto hit = Physics2D::Raycast({3, 5}, {0, -1});
+    ASSERT_TRUE(hit) << "in the world again";
+    EXPECT_EQ(&hit.collider->gameObject(), &rb.gameObject());
+    StepSeconds(0.1);
+    EXPECT_LT(rb.position().y, 2 - 0.1f) << "falling";
+}
+
 TEST_F(RigidbodyTest, ChangingTheTypeKeepsMassAndPosition) {
     Rigidbody2D& rb = MakeBody("stone", {0, 0});
     rb.SetMass(3);
