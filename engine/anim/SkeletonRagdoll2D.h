@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class BoxCollider2D;
 class GameObject;
 class Rigidbody2D;
 class SkeletonComponent;
@@ -20,6 +21,10 @@ class SkeletonComponent;
 /// along the bone, under a root object of its own "<name> Ragdoll"; each bone is hinged to
 /// its parent's body with a turn limit, and the bones never collide with one another. From
 /// then on the skeleton's pose is `mix` of the way from its animation to the bodies.
+///
+/// Prepare (or prepareAtStart) makes those objects and bodies ahead, out of the
+/// simulation: Apply then only places them on the pose, takes them into the world at rest
+/// and hinges them, and Remove takes them out again and keeps them for the next Apply.
 class SkeletonRagdoll2D : public Component {
 public:
     std::string startingBoneName = "hip";
@@ -41,18 +46,28 @@ public:
     /// Set by Apply. Remove leaves it set: the owner clears it once the figure is back on
     /// its feet, so that a second blow meanwhile does not throw him again.
     bool applied = false;
-    /// Called at the end of each Apply with the starting bone's object, for what its owner
-    /// hangs on the thrown body (components that answer its contacts).
+    /// Start prepares the bodies (Prepare), so that no Apply makes any.
+    bool prepareAtStart = false;
+    /// Called once the bones' objects are made (by each Apply that makes them, or by
+    /// Prepare), with the starting bone's object, for what its owner hangs on the thrown
+    /// body (components that answer its contacts).
     std::function<void(GameObject& startBone)> onApplied;
 
+    void Start() override;
+
+    /// Makes the bones' objects, bodies and boxes now, out of the simulation, for the
+    /// Applies to come. Does nothing once they are made.
+    void Prepare();
     /// Throws the skeleton as a ragdoll from its current pose, at rest; mix becomes 1.
-    /// Does nothing while the bodies of an earlier Apply exist.
+    /// Does nothing while the bodies of an earlier Apply are in the world.
     void Apply();
-    /// Takes the bodies out of the world at once (they are freed at the end of the frame);
-    /// the skeleton goes back to its animation.
+    /// Takes the bodies out of the world at once (unless prepared, they are freed at the
+    /// end of the frame); the skeleton goes back to its animation.
     void Remove();
-    /// Whether the bodies exist (between Apply and Remove).
-    bool isBuilt() const { return !m_bones.empty(); }
+    /// Whether the bodies are in the world (between Apply and Remove).
+    bool isBuilt() const { return m_thrown; }
+    /// Whether bodies made ahead wait out of the world for the next Apply.
+    bool isPrepared() const { return m_prepared && m_container; }
 
     /// The starting bone's body; nullptr when not built.
     Rigidbody2D* RootRigidbody() const;
@@ -76,9 +91,21 @@ public:
 private:
     struct RagdollBone {
         int bone;
+        int parent;  // index in m_bones; -1 for the starting bone
         Ref<Rigidbody2D> body;
+        Ref<BoxCollider2D> box;
     };
+    SkeletonComponent* FindSkeleton(int& start);
+    /// Makes the bones' objects, bodies and boxes on the skeleton's current pose.
+    void MakeBodies(SkeletonComponent& skeleton, int start, bool simulated);
+    /// Puts made bodies on the skeleton's current pose, at rest, into the world.
+    void PlaceBodies(SkeletonComponent& skeleton);
+    void Hinge(SkeletonComponent& skeleton);
+    void DestroyContainer();
+
     std::vector<RagdollBone> m_bones;  // parents first
+    bool m_thrown = false;
+    bool m_prepared = false;
     Ref<GameObject> m_container;
     Ref<SkeletonComponent> m_skeleton;
     Vec2 m_rootOffset;  // the starting bone's offset from the object at Apply, world units

@@ -156,6 +156,8 @@ Player& BuildHero(Scene& scene, MapLevel& map, int heroId) {
     boxPlayer.SetOffset({0, 0.53f});
     boxPlayer.SetFriction(4);
     auto& ragdoll = hero.AddComponent<SkeletonRagdoll2D>();
+    // Made as the level loads, so that the blow's frame only throws it.
+    ragdoll.prepareAtStart = true;
     ragdoll.gravityScale = Player::kGravityScale;
     ragdoll.colliderLayer = kRagdollLayer;
     // Thrown, his body tips a lever it falls onto at its weight end or its middle.
@@ -228,8 +230,10 @@ Player& BuildHero(Scene& scene, MapLevel& map, int heroId) {
 
 void BuildDottedLine(Scene& scene) {
     auto& dots = scene.CreateObject("DottedLine").AddComponent<DottedLine>();
-    // Fewer than a charge draws: the first charge step adds the rest and the end marker.
+    // Fewer than a charge draws; the rest and the end marker are made as the level loads,
+    // not by the charge's first frame.
     dots.numOfTrajectoryPoints = 10;
+    dots.preparedPoints = 20;
     dots.BallPrefb = [](Transform& parent) -> GameObject& {
         auto& dot = GameObject::Create("Dot", &parent);
         Draw(dot, Sprite::Circle("dot", 0.09f), {1, 1, 1, 0.9f}, 8);

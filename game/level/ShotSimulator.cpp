@@ -146,6 +146,9 @@ ShotWorld ShotWorldFromScene(const Transform* standingUnit) {
             if (IsHero(t) || (standingUnit && Under(t, standingUnit))) continue;
             for (BoxCollider2D* box : object->GetComponents<BoxCollider2D>()) {
                 if (!box->IsEnabled()) continue;
+                // A body out of the simulation (the hero's ragdoll, made ahead) meets nothing.
+                if (Rigidbody2D* body = box->attachedRigidbody(); body && !body->simulated())
+                    continue;
                 // Corners through the transform, so a turned part gives its true extent.
                 Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
                 for (Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{-1, 1}}) {

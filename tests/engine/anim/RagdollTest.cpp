@@ -183,6 +183,63 @@ TEST_F(RagdollTest, AKnockedDownHeroGetsUpWithANewBodyAndLandsOnTheGround) {
     EXPECT_EQ(Physics2D::bodyCount(), bodies);
 }
 
+// Made ahead, the bodies wait out of the world; each throw takes the same bodies in, placed
+// on the skeleton's pose at rest, and each removal parks them again. A second throw from
+// another place lands as the first did, so nothing of the first (its motion, its pinned
+// root, its hinges) is carried over.
+TEST_F(RagdollTest, APreparedRagdollThrowsTheBodiesMadeAheadAgainAndAgain) {
+    const int before = Physics2D::bodyCount();
+    ragdoll->Prepare();
+    ragdoll->Prepare();
+    EXPECT_TRUE(ragdoll->isPrepared());
+    EXPECT_FALSE(ragdoll->isBuilt());
+    EXPECT_EQ(ragdoll->RootRigidbody(), nullptr) << "not thrown yet";
+    EXPECT_EQ(Physics2D::bodyCount(), before + 14) << "made once";
+    EXPECT_EQ(Physics2D::Raycast({0, 4}, {0, -1}).collider->gameObject().name, "ground")
+        << "the waiting bodies are out of the world";
+    StepSeconds(1);
+
+    struct Throw {
+        engine::Vec2 start, landed;
+        engine::Rigidbody2D* root;
+    };
+    auto throwFrom = [&](float x) {
+        skeleton->transform().SetPosition({x, 2, 0});
+        Step();
+        ragdoll->Apply();
+        Throw t{BoneAt("hip"), {}, ragdoll->RootRigidbody()};
+        EXPECT_EQ(Physics2D::bodyCount(), before + 14) << "no body made by the throw";
+        EXPECT_EQ(Physics2D::jointCount(), 13);
+        EXPECT_NEAR((t.root->position() - t.start).magnitude(), 0, 1e-4f) << "on the pose";
+        for (engine::Rigidbody2D* body : ragdoll->bodies()) {
+            EXPECT_EQ(body->velocity(), engine::Vec2()) << body->gameObject().name << " at rest";
+            EXPECT_EQ(body->bodyType(), engine::RigidbodyType2D::Dynamic);
+        }
+        t.root->SetVelocity({-6, 3});
+        StepSeconds(2);
+        t.landed = t.root->position();
+        // As the get-up does: the root pinned, then the bodies parked.
+        t.root->SetBodyType(engine::RigidbodyType2D::Kinematic);
+        ragdoll->Remove();
+        ragdoll->applied = false;
+        EXPECT_EQ(Physics2D::jointCount(), 0) << "the hinges go with the throw";
+        EXPECT_EQ(Physics2D::bodyCount(), before + 14) << "kept for the next throw";
+        EXPECT_EQ(ragdoll->RootRigidbody(), nullptr);
+        return t;
+    };
+    const Throw first = throwFrom(0);
+    StepSeconds(0.5);
+    EXPECT_EQ(
+        Physics2D::Raycast(first.landed + engine::Vec2{0, 2}, {0, -1}).collider->gameObject().name,
+        "ground")
+        << "parked, the bodies left the world";
+    const Throw second = throwFrom(5);
+    EXPECT_EQ(second.root, first.root) << "the same bodies";
+    EXPECT_LT(first.landed.x - first.start.x, -1) << "thrown to the left";
+    EXPECT_NEAR((second.landed - second.start).x, (first.landed - first.start).x, 0.02f);
+    EXPECT_NEAR(second.landed.y, first.landed.y, 0.02f);
+}
+
 TEST_F(RagdollTest, RemovingItsObjectRemovesTheRagdoll) {
     const int before = Physics2D::bodyCount();
     ragdoll->Apply();
@@ -190,6 +247,27 @@ TEST_F(RagdollTest, RemovingItsObjectRemovesTheRagdoll) {
     engine::Destroy(skeleton->gameObject());
     Step();
     EXPECT_EQ(Physics2D::bodyCount(), before);
+}
+
+TEST_F(RagdollTest, RemovingItsObjectRemovesAPreparedRagdollThrownOrNot) {
+    for (bool thrown : {false, true}) {
+        SCOPED_TRACE(thrown ? "thrown" : "waiting");
+        engine::GameObject& hero = Make("prepared");
+        hero.AddComponent<engine::SkeletonAnimation>("hero", "Char20");
+        auto& prepared = hero.AddComponent<SkeletonRagdoll2D>();
+        prepared.prepareAtStart = true;
+        const int before = Physics2D::bodyCount();
+        Step();
+        ASSERT_TRUE(prepared.isPrepared()) << "made at Start";
+        ASSERT_EQ(Physics2D::bodyCount(), before + 14);
+        if (thrown) prepared.Apply();
+        StepSeconds(0.5);
+        engine::Destroy(hero);
+        Step();
+        EXPECT_EQ(Physics2D::bodyCount(), before);
+        EXPECT_EQ(Physics2D::jointCount(), 0);
+        EXPECT_EQ(engine::GameObject::Find("prepared Ragdoll"), nullptr);
+    }
 }
 
 }  // namespace

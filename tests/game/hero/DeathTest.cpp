@@ -1,6 +1,9 @@
 // The ragdoll: thrown once per blow, set back on the ground, and the death it posts.
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/core/EventDispatcher.h"
 #include "game/hero/AnimationController.h"
@@ -96,6 +99,63 @@ TEST_F(DeathTest, TheRagdollStopsTheFlightAnimationForTheRun) {
     StepSeconds(3);
     EXPECT_EQ(anim.animator->GetFloat("Velocity"), frozen);
     EXPECT_TRUE(anim.checkVel) << "never cleared in the run";
+}
+
+// Game objects in the loaded scenes, and those named so.
+int ObjectCount(const std::string& named = "") {
+    int n = 0;
+    for (engine::Scene* scene : engine::SceneManager::LoadedScenes())
+        if (scene)
+            for (const auto& o : scene->objects()) n += named.empty() || o->name == named;
+    return n;
+}
+
+// The ragdoll is made as the level loads: the blow's frame, fatal or a knock-down, makes no
+// body and no object, and the get-up keeps the ragdoll's objects for the next blow.
+TEST_F(DeathTest, TheBlowsFrameMakesNoBodyAndNoObject) {
+    for (bool fatal : {false, true}) {
+        SCOPED_TRACE(fatal ? "RagDoll" : "RagDollAfterDie");
+        if (fatal) LoadLevel();
+        EXPECT_EQ(ObjectCount("Player Ragdoll"), 1) << "made with the level";
+        const int bodies = engine::Physics2D::bodyCount();
+        const int objects = ObjectCount();
+        if (fatal)
+            die().RagDoll();
+        else
+            die().RagDollAfterDie();
+        Step();
+        ASSERT_TRUE(ragdoll().RootRigidbody());
+        // His own body goes (the trigger at his feet stands on a body of its own meanwhile).
+        EXPECT_LE(engine::Physics2D::bodyCount(), bodies) << "no body made";
+        EXPECT_EQ(ObjectCount(), objects);
+        EXPECT_EQ(engine::Physics2D::jointCount(), 13);
+        if (fatal) continue;
+        StepSeconds(2.6);
+        ASSERT_FALSE(ragdoll().applied) << "back on his feet";
+        EXPECT_TRUE(ragdoll().isPrepared()) << "kept for the next blow";
+        EXPECT_EQ(ObjectCount(), objects);
+        EXPECT_EQ(engine::Physics2D::jointCount(), 0);
+    }
+}
+
+// The ragdoll made for one attempt goes with its scene: the next attempt has one of its own,
+// and the world holds what a first load holds.
+TEST_F(DeathTest, TheNextAttemptHasItsOwnRagdollAndNoneOfTheLastOnes) {
+    const int bodies = engine::Physics2D::bodyCount();
+    const int objects = ObjectCount();
+    EXPECT_EQ(ObjectCount("Player Ragdoll"), 1);
+    die().RagDoll();
+    StepSeconds(0.5);
+    LoadLevel();
+    EXPECT_EQ(ObjectCount("Player Ragdoll"), 1);
+    EXPECT_EQ(engine::Physics2D::bodyCount(), bodies);
+    EXPECT_EQ(engine::Physics2D::jointCount(), 0);
+    EXPECT_EQ(ObjectCount(), objects);
+    EXPECT_FALSE(ragdoll().isBuilt());
+    die().RagDollAfterDie();
+    Step();
+    EXPECT_LE(engine::Physics2D::bodyCount(), bodies) << "thrown with the new attempt's bodies";
+    EXPECT_EQ(engine::Physics2D::jointCount(), 13);
 }
 
 }  // namespace
