@@ -20,21 +20,24 @@ void DottedLine::Start() {
         dot.SetActive(false);
         lstPos.emplace_back(dot);
     }
+    if (preparedPoints > numOfTrajectoryPoints) MakePoints(preparedPoints);
+}
+
+void DottedLine::MakePoints(int count) {
+    if (static_cast<int>(lstPos.size()) >= count || !BallPrefb) return;
+    while (static_cast<int>(lstPos.size()) < count - 1) {
+        engine::GameObject& dot = BallPrefb(transform());
+        dot.SetActive(false);
+        lstPos.emplace_back(dot);
+    }
+    engine::GameObject& marker = hintTemplate ? hintTemplate(transform()) : BallPrefb(transform());
+    marker.SetActive(false);
+    hint = marker;
+    lstPos.emplace_back(marker);
 }
 
 void DottedLine::setTrajectoryPoints(engine::Vec3 start, engine::Vec3 v) {
-    if (static_cast<int>(lstPos.size()) < numOfTrajectoryPoints && BallPrefb) {
-        while (static_cast<int>(lstPos.size()) < numOfTrajectoryPoints - 1) {
-            engine::GameObject& dot = BallPrefb(transform());
-            dot.SetActive(false);
-            lstPos.emplace_back(dot);
-        }
-        engine::GameObject& marker =
-            hintTemplate ? hintTemplate(transform()) : BallPrefb(transform());
-        marker.SetActive(false);
-        hint = marker;
-        lstPos.emplace_back(marker);
-    }
+    MakePoints(numOfTrajectoryPoints);
     const float g = engine::Physics2D::gravity.magnitude();
     // The hero flies this path 1.5 times as fast (his launch is 1.5 v, his gravity 2.25 g):
     // one physics step of his is 1.5 steps of the preview's time. Stepped as the physics

@@ -17,6 +17,10 @@ public:
 
     /// How many points are drawn.
     int numOfTrajectoryPoints = 20;
+    /// How many points (the end marker the last) Start makes ahead of the first preview,
+    /// when more than numOfTrajectoryPoints: the most a charge draws, so that no frame of
+    /// the charge makes any.
+    int preparedPoints = 0;
     /// The dots made so far (the last one the end marker, once made).
     std::vector<engine::Ref<engine::GameObject>> lstPos;
     /// The end marker, the last of lstPos; made by setTrajectoryPoints on the first charge step.
@@ -35,6 +39,10 @@ public:
     void setTrajectoryPoints(engine::Vec3 pStartPosition, engine::Vec3 pVelocity);
     /// Hides points 0 to numOfTrajectoryPoints - 1.
     void Clear();
+
+private:
+    /// Makes dots up to count - 1, then the end marker, when fewer than count exist.
+    void MakePoints(int count);
 };
 
 }  // namespace leverleap

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -53,6 +54,22 @@ TEST_F(PreviewTest, TwentyPointsEndAtPoint855SecondsAndAStillStartFallsStraightD
     EXPECT_EQ(line().lstPos.back().get(), line().hint.get()) << "the end marker closes the line";
     line().Clear();
     for (auto& dot : line().lstPos) EXPECT_FALSE(dot->activeSelf());
+}
+
+// The dots a charge draws, the end marker with them, are made as the level loads: the
+// charge's frames make none.
+TEST_F(PreviewTest, EveryDotOfTheChargeIsMadeWithTheLevel) {
+    PastTheTutorial();
+    LoadLevel();
+    ASSERT_EQ(line().lstPos.size(), 20u);
+    EXPECT_EQ(line().lstPos.back().get(), line().hint.get());
+    for (auto& dot : line().lstPos) EXPECT_FALSE(dot->activeSelf()) << "hidden until a charge";
+    const size_t objects = line().gameObject().scene().objects().size();
+    Hold();
+    StepSeconds(0.5);
+    EXPECT_TRUE(line().lstPos.front()->activeSelf()) << "the charge draws them";
+    EXPECT_EQ(line().lstPos.size(), 20u);
+    EXPECT_EQ(line().gameObject().scene().objects().size(), objects);
 }
 
 TEST_F(PreviewTest, TheHeroFliesThroughEveryDotAtItsTime) {
