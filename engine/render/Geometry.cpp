@@ -1,5 +1,6 @@
 #include "engine/render/Geometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine::geometry {
@@ -48,6 +49,71 @@ std::vector<Vec2> Triangulate(const std::vector<Vec2>& outline) {
     for (size_t k = 1; k + 1 < poly.size(); ++k)
         out.insert(out.end(), {poly[0], poly[k], poly[k + 1]});
     return out;
+}
+
+std::vector<Vec2> Slabs(const std::vector<Vec2>& outline) {
+    const size_t n = outline.size();
+    if (n < 3) return {};
+    size_t left = 0, right = 0;
+    for (size_t i = 1; i < n; ++i) {
+        if (outline[i].x < outline[left].x) left = i;
+        if (outline[i].x > outline[right].x) right = i;
+    }
+    // The two ways round from the leftmost corner to the rightmost, each of which must never
+    // step back leftwards.
+    std::vector<Vec2> chains[2];
+    for (int way = 0; way < 2; ++way) {
+        std::vector<Vec2>& chain = chains[way];
+        for (size_t i = left;; i = way == 0 ? (i + 1) % n : (i + n - 1) % n) {
+            if (!chain.empty() && outline[i].x < chain.back().x) return {};
+            chain.push_back(outline[i]);
+            if (i == right) break;
+        }
+    }
+    std::vector<float> xs;
+    xs.reserve(n);
+    for (Vec2 p : outline) xs.push_back(p.x);
+    std::sort(xs.begin(), xs.end());
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    if (xs.size() < 3) return {};
+    // Where a chain's edge over [x0, x1] (the one found from `at` on) stands at x0 and at x1.
+    auto across = [](const std::vector<Vec2>& chain, size_t& at, float x0, float x1, Vec2& p0,
+                     Vec2& p1) {
+        while (at + 1 < chain.size() && !(chain[at].x <= x0 && chain[at + 1].x >= x1)) ++at;
+        const Vec2 a = chain[at], b = chain[at + 1];
+        auto yAt = [&](float x) {
+            if (x == a.x) return a.y;
+            if (x == b.x) return b.y;
+            return a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+        };
+        p0 = {x0, yAt(x0)};
+        p1 = {x1, yAt(x1)};
+    };
+    std::vector<Vec2> first, second;
+    first.reserve(xs.size() * 3);
+    second.reserve(xs.size() * 3);
+    size_t atA = 0, atB = 0;
+    for (size_t k = 0; k + 1 < xs.size(); ++k) {
+        Vec2 a0, a1, b0, b1;
+        across(chains[0], atA, xs[k], xs[k + 1], a0, a1);
+        across(chains[1], atB, xs[k], xs[k + 1], b0, b1);
+        if (Cross(a0, a1, b1) != 0) first.insert(first.end(), {a0, a1, b1});
+        if (Cross(a0, b1, b0) != 0) second.insert(second.end(), {a0, b1, b0});
+    }
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+float BoxArea(const std::vector<Vec2>& t) {
+    float area = 0;
+    for (size_t i = 0; i + 2 < t.size(); i += 3) {
+        const float x0 = std::min({t[i].x, t[i + 1].x, t[i + 2].x});
+        const float x1 = std::max({t[i].x, t[i + 1].x, t[i + 2].x});
+        const float y0 = std::min({t[i].y, t[i + 1].y, t[i + 2].y});
+        const float y1 = std::max({t[i].y, t[i + 1].y, t[i + 2].y});
+        area += (x1 - x0) * (y1 - y0);
+    }
+    return area;
 }
 
 std::vector<Vec2> Stroke(const std::vector<Vec2>& points, float startWidth, float endWidth,

@@ -136,7 +136,15 @@ std::vector<Vec2> Sprite::Triangles(Vec2 box) const {
         return geometry::Stroke(Fit(points, size, box), lineWidth * sx, lineWidth * sx);
     }
     std::vector<Vec2> outline = Outline(box);
-    if (shape == SpriteShape::Polygon) return geometry::Triangulate(outline);
+    if (shape == SpriteShape::Polygon) {
+        // Ear clipping cuts a long jagged strip (the grass, a hill) into slivers that each
+        // span most of it; upright slabs keep every triangle's box small. Whichever of the
+        // two makes the filler visit fewer pixels is taken.
+        std::vector<Vec2> clipped = geometry::Triangulate(outline);
+        std::vector<Vec2> slabs = geometry::Slabs(outline);
+        if (!slabs.empty() && geometry::BoxArea(slabs) < geometry::BoxArea(clipped)) return slabs;
+        return clipped;
+    }
     // Every other shape is convex. A rectangle's two triangles are what the software
     // renderer recognises and fills as a rectangle. A round outline is cut into a strip that
     // zig-zags from one end of the outline to the other, not a fan from one point: the
