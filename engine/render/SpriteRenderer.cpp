@@ -45,9 +45,17 @@ const std::vector<Vec2>& SpriteRenderer::PlacedTriangles() const {
     return m_triangles->triangles;
 }
 
+const std::vector<Vec2>& SpriteRenderer::LocalTriangles() const {
+    if (!m_localShape || !SameShape(*m_localShape, sprite)) {
+        m_localTriangles = sprite.Triangles();
+        m_localShape = sprite;
+    }
+    return m_localTriangles;
+}
+
 std::vector<Vec2> SpriteRenderer::WorldTriangles() const {
     Placement place = PlacementOf(transform(), flipX, flipY);
-    std::vector<Vec2> points = sprite.Triangles();
+    std::vector<Vec2> points = LocalTriangles();
     for (Vec2& p : points) p = place(p);
     return points;
 }

@@ -38,6 +38,11 @@ private:
         std::vector<Vec2> triangles;
     };
     bool PlacedIsCurrent(const std::optional<Placed>& placed) const;
+    // The sprite's triangles in its own units, made again only when its shape changes: a
+    // sprite that moves (the grass following the view) is placed anew, not cut anew.
+    const std::vector<Vec2>& LocalTriangles() const;
+    mutable std::optional<Sprite> m_localShape;
+    mutable std::vector<Vec2> m_localTriangles;
     mutable std::optional<Placed> m_triangles;
     mutable std::optional<Placed> m_bounds;
     mutable Bounds m_boundsValue;

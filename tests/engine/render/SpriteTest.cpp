@@ -90,6 +90,52 @@ TEST(Sprite, RoundShapesAreCutIntoSlicesNoTwoInARowSharingAnEdge) {
     }
 }
 
+// A long jagged strip (the grass along the ground, a range of hills) ear-clipped is slivers
+// that each span most of the strip, and the software renderer visits every pixel of each
+// one's box: the strip is cut into upright slabs instead, covering it exactly once, with
+// boxes that add up to little more than twice the strip, and no two triangles in a row
+// sharing an edge (the renderer would take them for a rectangle).
+TEST(Sprite, LongJaggedStripsAreCutIntoUprightSlabs) {
+    std::vector<Vec2> grass{{-6, 0.12f}};
+    for (int i = 0; i < 40; ++i) {
+        const float left = -6 + 0.3f * static_cast<float>(i);
+        grass.push_back({left + 0.1f + 0.02f * static_cast<float>(i % 5), 0.3f + 0.05f * (i % 3)});
+        grass.push_back({left + 0.3f, 0.12f});
+    }
+    grass.back() = {6, 0.12f};
+    grass.push_back({6, -0.3f});
+    grass.push_back({-6, -0.3f});
+    std::vector<Vec2> hills;
+    for (int i = 0; i <= 30; ++i) {
+        const float x = -6 + 0.4f * static_cast<float>(i);
+        hills.push_back({x, 1.5f + std::sin(x * 1.3f) + 0.4f * std::sin(x * 3.1f)});
+    }
+    hills.push_back({6, -2});
+    hills.push_back({-6, -2});
+    // Clockwise, with the bottom edge bent, the first corner in the middle of the top.
+    std::vector<Vec2> bent{{0, 1},     {-2, 0.5f}, {-3, 0}, {-2, -1},
+                           {0, -1.5f}, {2, -1},    {3, 0},  {2, 0.7f}};
+    for (const auto& [name, outline] :
+         {std::pair{"grass", grass}, std::pair{"hills", hills}, std::pair{"bent", bent}}) {
+        SCOPED_TRACE(name);
+        const std::vector<Vec2> t = Sprite::Polygon(name, outline).Triangles();
+        ASSERT_EQ(t.size() % 3, 0u);
+        EXPECT_NEAR(Area(t), Shoelace(outline), 1e-3f * Shoelace(outline));
+        for (size_t i = 3; i + 2 < t.size(); i += 3) {
+            int shared = 0;
+            for (size_t a = i - 3; a < i; ++a)
+                for (size_t b = i; b < i + 3; ++b) shared += t[a] == t[b] ? 1 : 0;
+            EXPECT_LT(shared, 2) << "triangles " << i / 3 - 1 << " and " << i / 3;
+        }
+        EXPECT_LT(engine::geometry::BoxArea(t), 2.5f * Area(t))
+            << "the triangles' boxes add up to " << engine::geometry::BoxArea(t) / Area(t)
+            << " times the shape";
+    }
+    // A polygon a vertical line crosses more than twice is not cut so.
+    EXPECT_TRUE(engine::geometry::Slabs(kStar).empty());
+    EXPECT_NEAR(Area(Sprite::Polygon("star", kStar).Triangles()), Shoelace(kStar), 1e-4f);
+}
+
 TEST(Sprite, ABadPolygonStillTriangulates) {
     // Collinear points and a clockwise outline: nothing is dropped, nothing spills.
     std::vector<Vec2> square = {{0, 0}, {0, 1}, {0.5f, 1}, {1, 1}, {1, 0}};
@@ -137,6 +183,12 @@ TEST_F(SpriteRendererTest, BoundsFollowPositionRotationAndScale) {
     float top = -1e9f;
     for (Vec2 p : sr.WorldTriangles()) top = std::max(top, p.y);
     EXPECT_NEAR(top, 1 + 1.5f, 1e-5f);
+
+    // The triangles are cut once per shape and only placed after: a new shape is cut anew.
+    sr.sprite.size = {4, 0.2f};
+    top = -1e9f;
+    for (Vec2 p : sr.PlacedTriangles()) top = std::max(top, p.y);
+    EXPECT_NEAR(top, 1 + 3, 1e-5f);
 }
 
 }  // namespace
