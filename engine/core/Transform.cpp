@@ -7,6 +7,31 @@
 
 namespace engine {
 
+std::vector<Transform*>& Transform::Moved() {
+    static auto* moved = new std::vector<Transform*>();
+    return *moved;
+}
+
+Transform::~Transform() {
+    if (m_movedSlot >= 0) Moved()[static_cast<size_t>(m_movedSlot)] = nullptr;
+}
+
+void Transform::NoteMoved() {
+    m_movedSlot = static_cast<int>(Moved().size());
+    Moved().push_back(this);
+}
+
+void Transform::WatchMoves(bool on) {
+    s_watchingMoves = on;
+}
+
+void Transform::TakeMoved(std::vector<Transform*>& out) {
+    out.clear();
+    out.swap(Moved());
+    for (Transform* t : out)
+        if (t) t->m_movedSlot = -1;
+}
+
 void Transform::SetLocalEulerAngles(Vec3 degrees) {
     m_localEuler = degrees;
     m_localRotation = Quaternion::Euler(degrees);

@@ -18,6 +18,7 @@ class GameObject;
 class Transform : public Object {
 public:
     explicit Transform(GameObject& owner) : m_gameObject(&owner) { Touch(); }
+    ~Transform() override;
 
     GameObject& gameObject() const { return *m_gameObject; }
 
@@ -81,12 +82,27 @@ public:
         return false;
     }
 
+    /// While watched, every transform that changes is listed once until the next TakeMoved,
+    /// so that a reader (the renderer's index of where things are drawn) learns what moved
+    /// without visiting what did not. Unwatched (the default), nothing is listed.
+    static void WatchMoves(bool on);
+    /// Hands over the transforms changed since the last call (a change of one moves its
+    /// children too) and starts a new list; a transform destroyed meanwhile reads nullptr.
+    static void TakeMoved(std::vector<Transform*>& out);
+
 private:
     friend class GameObject;
     friend class Scene;
     void DetachFromParent();
-    void Touch() { m_changedAt = ++s_changeCount; }
+    void Touch() {
+        m_changedAt = ++s_changeCount;
+        if (s_watchingMoves && m_movedSlot < 0) NoteMoved();
+    }
+    void NoteMoved();
     static inline uint64_t s_changeCount = 0;
+    static inline bool s_watchingMoves = false;
+    // Never freed: a transform may be destroyed after every static at exit.
+    static std::vector<Transform*>& Moved();
 
     GameObject* m_gameObject;
     Vec3 m_localPosition;
@@ -96,6 +112,7 @@ private:
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
     uint64_t m_changedAt = 0;
+    int m_movedSlot = -1;  // where it stands in s_moved, -1 when not listed
 };
 
 }  // namespace engine

@@ -85,3 +85,37 @@ TEST_F(TransformTest, AParentCannotBecomeItsOwnDescendant) {
 
 }  // namespace
 }  // namespace leverleap::testing
+
+namespace leverleap::testing {
+namespace {
+
+// While watched, each transform that changes is handed over once, until the next hand-over;
+// one destroyed meanwhile reads nullptr instead of dangling.
+TEST_F(TransformTest, WhatMovedIsHandedOverOnceAndADestroyedOneReadsNull) {
+    auto& still = Make("still").transform();
+    auto& mover = Make("mover").transform();
+    auto& doomed = Make("doomed").transform();
+    std::vector<engine::Transform*> moved;
+    engine::Transform::WatchMoves(true);
+    engine::Transform::TakeMoved(moved);
+    mover.SetPosition({1, 0, 0});
+    mover.SetLocalScale({2, 2, 1});
+    doomed.SetPosition({3, 0, 0});
+    engine::Transform::TakeMoved(moved);
+    EXPECT_EQ(moved, (std::vector<engine::Transform*>{&mover, &doomed}));
+    engine::Transform::TakeMoved(moved);
+    EXPECT_TRUE(moved.empty()) << "nothing moved since";
+
+    doomed.SetPosition({4, 0, 0});
+    mover.SetParent(&still);
+    engine::Destroy(doomed.gameObject());
+    Step();  // destroyed and freed at the end of the frame
+    Step();
+    engine::Transform::TakeMoved(moved);
+    std::erase(moved, nullptr);
+    EXPECT_EQ(moved, (std::vector<engine::Transform*>{&mover}));
+    (void)still;
+}
+
+}  // namespace
+}  // namespace leverleap::testing
