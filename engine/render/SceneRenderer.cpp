@@ -1,8 +1,11 @@
 #include "engine/render/SceneRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
+#include <unordered_map>
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonGraphic.h"
@@ -10,6 +13,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleRenderer.h"
@@ -17,6 +21,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SkeletonRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldGrid.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InterfaceWalk.h"
@@ -33,6 +38,7 @@ struct WorldItem {
     const LineRenderer* line;
     const SkeletonAnimation* figure;
     ParticleSystem* particles = nullptr;
+    uint32_t id = 0;  // its place in the list of what can draw
 };
 
 // A component that can draw in the world, with its object.
@@ -85,6 +91,134 @@ struct ScreenMap {
                 static_cast<float>(Screen::height) * 0.5f - (world.y - eye.y) * ppu};
     }
 };
+
+// The world's box a sprite may draw in: its bounds, and for a polyline the joins that reach
+// past its points by up to its width.
+WorldBox SpriteBox(const SpriteRenderer& s) {
+    const Bounds b = s.bounds();
+    WorldBox box{b.min().xy(), b.max().xy()};
+    if (s.sprite.shape == SpriteShape::Polyline) {
+        const Vec3 scale = s.transform().lossyScale();
+        const float pad = s.sprite.lineWidth * std::max(std::fabs(scale.x), std::fabs(scale.y));
+        box.lo -= Vec2{pad, pad};
+        box.hi += Vec2{pad, pad};
+    }
+    return box;
+}
+
+// The world's box an emitter's particles may reach before its next simulation: around the
+// emitter and around each living particle, as far as the fastest one can go in the longest
+// life under its gravity, plus the largest disc.
+WorldBox EmitterBox(const ParticleSystem& p) {
+    const float life = std::fabs(p.lifetime) + std::fabs(p.lifetimeSpread);
+    const float speed = std::fabs(p.speed) + std::fabs(p.speedSpread);
+    const float reach = speed * life + 0.5f * p.gravity.magnitude() * life * life +
+                        0.5f * std::max(std::fabs(p.startSize), std::fabs(p.endSize));
+    const Vec2 at = p.transform().position().xy();
+    const Vec2 spread{std::fabs(p.shapeBox.x) * 0.5f, std::fabs(p.shapeBox.y) * 0.5f};
+    WorldBox box{at - spread, at + spread};
+    for (const Particle& q : p.particles()) {
+        box.lo = {std::min(box.lo.x, q.position.x), std::min(box.lo.y, q.position.y)};
+        box.hi = {std::max(box.hi.x, q.position.x), std::max(box.hi.y, q.position.y)};
+    }
+    box.lo -= Vec2{reach, reach};
+    box.hi += Vec2{reach, reach};
+    return box;
+}
+
+// The world's box the camera shows on a frame of this size, a pixel wider on every side
+// than the cull margin, so that whatever it leaves out would be culled anyway; everything
+// when the camera maps nothing sensibly.
+WorldBox ViewBox(const Camera& camera, Vec2 frame) {
+    constexpr float kMargin = 3;  // pixels: the cull margin and one more
+    const float ppu = camera.pixelsPerUnit();
+    const Vec3 eye = camera.transform().position();
+    const float w = static_cast<float>(Screen::width), h = static_cast<float>(Screen::height);
+    if (!(ppu > 0) || !std::isfinite(ppu)) {
+        const float inf = std::numeric_limits<float>::infinity();
+        return {{-inf, -inf}, {inf, inf}};
+    }
+    return {{eye.x + (-kMargin - w * 0.5f) / ppu, eye.y + (h * 0.5f - frame.y - kMargin) / ppu},
+            {eye.x + (frame.x + kMargin - w * 0.5f) / ppu, eye.y + (h * 0.5f + kMargin) / ppu}};
+}
+
+// Where everything that can draw in the world is filed, so that a frame reads only what
+// its view touches. A thing is filed again when its transform or one above it changes
+// (Transform::TakeMoved), when it is read in view and its box changed, and, a few a frame
+// in turn, when its box changed out of view without a move (a shape swapped there). Lines
+// and skeletal figures, whose points are their own, are read every frame.
+struct WorldIndex {
+    static constexpr size_t kAuditedPerFrame = 32;
+
+    std::vector<Listed> listed;
+    unsigned long long listedVersion = ~0ull;
+    WorldGrid grid;
+    std::vector<uint32_t> always;
+    std::unordered_map<const Transform*, std::vector<uint32_t>> byTransform;
+    size_t audit = 0;
+    // Kept between frames: no allocation per frame once grown.
+    std::vector<Transform*> moved;
+    std::vector<const Transform*> walk;
+    std::vector<uint32_t> found;
+    std::vector<uint64_t> keys;
+
+    void Refile(uint32_t id) {
+        const WorldItem& item = listed[id].item;
+        if (item.sprite)
+            grid.Place(id, SpriteBox(*item.sprite));
+        else if (item.particles)
+            grid.Place(id, EmitterBox(*item.particles));
+    }
+
+    // Lists and files everything again when the scenes' content changed, else (when the
+    // frame reads the grid) files again what moved since the last frame, and checks a few
+    // in turn.
+    void Update(bool indexed) {
+        if (Scene::contentVersion() != listedVersion) {
+            listedVersion = Scene::contentVersion();
+            ListWorld(listed);
+            grid.Reset(listed.size());
+            always.clear();
+            byTransform.clear();
+            for (uint32_t id = 0; id < listed.size(); ++id) {
+                byTransform[&listed[id].object->transform()].push_back(id);
+                const WorldItem& item = listed[id].item;
+                if (item.sprite || item.particles)
+                    Refile(id);
+                else
+                    always.push_back(id);
+            }
+            Transform::WatchMoves(true);
+            Transform::TakeMoved(moved);  // all of it was just filed where it stands
+            return;
+        }
+        if (!indexed) return;  // what moved is still listed for the next indexed frame
+        Transform::TakeMoved(moved);
+        for (Transform* t : moved) {
+            if (!t) continue;  // destroyed since it moved
+            walk.assign(1, t);
+            while (!walk.empty()) {
+                const Transform* at = walk.back();
+                walk.pop_back();
+                walk.insert(walk.end(), at->children().begin(), at->children().end());
+                auto ids = byTransform.find(at);
+                if (ids == byTransform.end()) continue;
+                for (uint32_t id : ids->second) Refile(id);
+            }
+        }
+        for (size_t n = 0; n < kAuditedPerFrame && n < listed.size(); ++n) {
+            audit = (audit + 1) % listed.size();
+            Refile(static_cast<uint32_t>(audit));
+        }
+    }
+};
+
+WorldIndex& Index() {
+    static WorldIndex index;
+    return index;
+}
+
+bool g_indexed = true;
 
 // Where a figure in the interface stands: its rect's pivot, else its parent's rect's centre.
 Vec2 InterfaceAnchor(const GameObject& object, const Rect& screenRect) {
@@ -205,6 +339,10 @@ Color TintOf(const Graphic& g) {
 }
 }  // namespace
 
+void SceneRenderer::SetIndexed(bool on) {
+    g_indexed = on;
+}
+
 void SceneRenderer::Render(Renderer& renderer) {
     const Camera* camera = Camera::main();
     renderer.Clear(camera ? camera->backgroundColor : kNoCameraBackground);
@@ -215,31 +353,27 @@ void SceneRenderer::Render(Renderer& renderer) {
 void SceneRenderer::DrawWorld(Renderer& renderer) {
     const Camera* camera = Camera::main();
     if (!camera) return;
-    // What can draw is listed again only when the scenes' content changed; which of it is
-    // shown, and in which order, is read every frame.
-    static std::vector<Listed> listed;
-    static unsigned long long listedVersion = ~0ull;
-    if (Scene::contentVersion() != listedVersion) {
-        listedVersion = Scene::contentVersion();
-        ListWorld(listed);
+    const Vec2 frame = renderer.outputSize();
+    WorldIndex& index = Index();
+    index.Update(g_indexed);
+    // What the view may show: the grid's cells under it (or everything, unindexed), and
+    // whatever is read every frame. Drawn by sorting order, equal orders in scene order.
+    std::vector<uint32_t>& found = index.found;
+    found.clear();
+    if (g_indexed) {
+        index.grid.Query(ViewBox(*camera, frame), found);
+        found.insert(found.end(), index.always.begin(), index.always.end());
+    } else {
+        for (uint32_t id = 0; id < index.listed.size(); ++id) found.push_back(id);
     }
-    // The drawing order: by sorting order, equal orders in scene order. It is sorted again
-    // only when the list or one of its orders changed; what is hidden is left out after.
-    static std::vector<int> orders;
-    static std::vector<size_t> sorted;
-    bool resort = orders.size() != listed.size();
-    orders.resize(listed.size());
-    for (size_t i = 0; i < listed.size(); ++i) {
-        const int order = OrderOf(listed[i].item);
-        resort = resort || orders[i] != order;
-        orders[i] = order;
+    std::vector<uint64_t>& keys = index.keys;
+    keys.clear();
+    for (uint32_t id : found) {
+        const int order = OrderOf(index.listed[id].item);
+        keys.push_back((static_cast<uint64_t>(static_cast<uint32_t>(order) ^ 0x80000000u) << 32) |
+                       id);
     }
-    if (resort) {
-        sorted.resize(listed.size());
-        for (size_t i = 0; i < sorted.size(); ++i) sorted[i] = i;
-        std::stable_sort(sorted.begin(), sorted.end(),
-                         [](size_t a, size_t b) { return orders[a] < orders[b]; });
-    }
+    std::sort(keys.begin(), keys.end());
     std::vector<WorldItem>& items = Items();
     items.clear();
     // Whether an object is active in the hierarchy, its parent's answer kept for its next
@@ -256,15 +390,19 @@ void SceneRenderer::DrawWorld(Renderer& renderer) {
         }
         return lastParentActive;
     };
-    for (size_t i : sorted) {
-        const Listed& l = listed[i];
+    for (uint64_t key : keys) {
+        const auto id = static_cast<uint32_t>(key & 0xffffffffu);
+        const Listed& l = index.listed[id];
+        // A sprite in view whose box changed without a move (its shape, its flips) is filed
+        // again where it now reaches.
+        if (g_indexed && l.item.sprite) index.grid.Place(id, SpriteBox(*l.item.sprite));
         if (!l.component->isActiveAndEnabled() || l.object->isDestroying() || !active(*l.object))
             continue;
         items.push_back(l.item);
-        items.back().order = orders[i];
+        items.back().id = id;
+        items.back().order = static_cast<int>(static_cast<uint32_t>(key >> 32) ^ 0x80000000u);
     }
     renderer.SetClip(std::nullopt);
-    const Vec2 frame = renderer.outputSize();
     const ScreenMap toScreen(*camera);
 
     // The leading sprites and lines, up to the first figure or particles, each with what it
@@ -321,6 +459,7 @@ void SceneRenderer::DrawWorld(Renderer& renderer) {
         const WorldItem& item = items[i];
         if (item.particles) {
             ParticleRenderer::Draw(renderer, *item.particles, *camera);
+            if (g_indexed) index.Refile(item.id);  // its particles moved, were born or died
             continue;
         }
         if (item.figure) {

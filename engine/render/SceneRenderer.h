@@ -14,6 +14,9 @@ public:
     /// The world part alone: sprites and lines, lower sorting orders first, equal orders
     /// in scene order.
     static void DrawWorld(Renderer& renderer);
+    /// Whether the world part reads only what the grid of where things stand files under
+    /// the view (the default), or everything that can draw; the frames are the same.
+    static void SetIndexed(bool on);
     /// The interface part alone.
     static void DrawInterface(Renderer& renderer);
 };

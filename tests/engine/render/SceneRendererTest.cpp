@@ -174,3 +174,83 @@ TEST_F(SceneRendererTest, WhatIsOutOfViewIsNotDrawn) {
 
 }  // namespace
 }  // namespace leverleap::testing
+
+namespace leverleap::testing {
+namespace {
+
+// What each of a frame's draws was: its colour and every point, in order.
+std::vector<DrawCall> WorldFrame() {
+    engine::NullRenderer renderer;
+    engine::SceneRenderer::Render(renderer);
+    return renderer.calls();
+}
+
+bool SameFrame(const std::vector<DrawCall>& a, const std::vector<DrawCall>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].colour != b[i].colour || a[i].points != b[i].points) return false;
+    return true;
+}
+
+// The world pass reads only what the grid files under the view; drawing everything instead
+// must give the same draws in the same order, frame after frame, while the view sweeps over
+// a field of sprites in and out of it, one sprite flies across many cells, one is destroyed,
+// one grows by its scale and one by its shape, out of view, into it.
+TEST_F(SceneRendererTest, WhatTheViewsCellsHoldDrawsAsEverythingDoes) {
+    camera->orthographicSize = 3.6f;  // 100 pixels a unit: 12.8 x 7.2 units seen
+    const Color colours[] = {kRed, kGreen, kBlue, kWhite, {1, 1, 0, 1}};
+    // Orders repeat, so that scene order decides among equals; parents move children.
+    auto& field = Make("field");
+    // More than the grid checks in turn in twenty frames, so that only its own filing of
+    // what moved keeps up with the moves below.
+    for (int i = 0; i < 600; ++i) {
+        auto& s = Sprite("tile", (i * 7) % 5 - 2, colours[i % 5]);
+        s.transform().SetParent(&field.transform(), false);
+        s.transform().SetLocalPosition(
+            {static_cast<float>(i % 40) * 1.6f - 32, static_cast<float>(i / 40) - 7, 0});
+        s.sprite.size = {0.6f + static_cast<float>(i % 3) * 0.7f, 0.5f};
+    }
+    auto& flyer = Sprite("flyer", 0, {0.5f, 0.5f, 0.5f, 1});
+    auto& doomed = Sprite("doomed", 1, {0.2f, 0.3f, 0.4f, 1});
+    doomed.transform().SetPosition({4, 1, 0});
+    auto& grower = Sprite("grower", -1, {0.9f, 0.1f, 0.5f, 1});
+    grower.transform().SetPosition({20, 6, 0});  // at the top edge of the view
+    auto& swapped = Sprite("swapped", 2, {0.1f, 0.9f, 0.5f, 1});
+    swapped.transform().SetPosition({-22, 2, 0});
+    auto& line = Make("line").AddComponent<engine::LineRenderer>();
+    line.positions = {{-40, -1, 0}, {40, -1, 0}};
+    line.color = {0.3f, 0.3f, 0.3f, 1};
+    Step();
+
+    size_t mostDrawn = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        SCOPED_TRACE(frame);
+        const float t = static_cast<float>(frame);
+        // Right across the field, then back.
+        const float x = frame < 30 ? -24 + t * 1.6f : 24 - (t - 30) * 1.6f;
+        camera->transform().SetPosition({x, std::sin(t * 0.3f) * 3, -10});
+        // From cell to cell, far out of view and into it.
+        flyer.transform().SetPosition({static_cast<float>((frame * 37) % 60 - 30),
+                                       static_cast<float>((frame * 13) % 10 - 5), 0});
+        if (frame == 10) field.transform().SetPosition({5, 0.5f, 0});
+        if (frame == 17) engine::Destroy(doomed.gameObject());  // in view
+        if (frame == 30) grower.transform().SetLocalScale({12, 12, 1});
+        // A shape swapped out of view with nothing moved: the grid's checks in turn find it
+        // within twenty frames, before the view comes back to it.
+        if (frame == 20) swapped.sprite.size = {20, 1};
+        engine::SceneRenderer::SetIndexed(true);
+        const std::vector<DrawCall> indexed = WorldFrame();
+        engine::SceneRenderer::SetIndexed(false);
+        const std::vector<DrawCall> everything = WorldFrame();
+        engine::SceneRenderer::SetIndexed(true);
+        mostDrawn = std::max(mostDrawn, everything.size());
+        EXPECT_TRUE(SameFrame(indexed, everything))
+            << indexed.size() << " draws from the view's cells, " << everything.size()
+            << " from everything";
+        Step();
+    }
+    EXPECT_GT(mostDrawn, 60u) << "the view saw a good part of the field";
+}
+
+}  // namespace
+}  // namespace leverleap::testing
