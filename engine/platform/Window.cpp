@@ -170,9 +170,12 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     SDL_GetRendererInfo(w->m_handles->renderer, &info);
     w->m_vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     // SDL stands in for a vsync the driver refused with a delay rounded to whole
-    // milliseconds, which paces worse than the window loop does: refuse it in turn.
+    // milliseconds, which paces worse than the window loop does: refuse it in turn. Its
+    // software renderer (SDL_RENDER_DRIVER=software) says it has vsync whether or not a
+    // present waits (with SDL_RENDER_VSYNC=0 it comes back at once): the loop paces it too.
     const std::string_view name = info.name ? info.name : "";
-    if (w->m_vsync && name.starts_with("opengl") && SDL_GL_GetSwapInterval() == 0) {
+    if (w->m_vsync &&
+        (name == "software" || (name.starts_with("opengl") && SDL_GL_GetSwapInterval() == 0))) {
         SDL_RenderSetVSync(w->m_handles->renderer, 0);
         w->m_vsync = false;
     }
