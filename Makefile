@@ -78,11 +78,11 @@ format:
 check-format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format --dry-run -Werror
 
-# The checks of .clang-tidy over the program's sources, with the build's compile commands.
+# The checks of .clang-tidy over the program's sources, with the build's compile commands,
+# up to 24 sources at a time (tools/tidy.py says why).
 tidy: configure
-	@git ls-files 'engine/*.cpp' 'game/*.cpp' 'app/*.cpp' 'testscenes/*.cpp' \
-		':!:app/Web*.cpp' ':!:engine/platform/web/*' | \
-		xargs -P $(JOBS) -n 4 clang-tidy -p $(BUILD) --quiet
+	@tools/tidy.py $(BUILD) $(JOBS) $$(git ls-files 'engine/*.cpp' 'game/*.cpp' 'app/*.cpp' \
+		'testscenes/*.cpp' ':!:app/Web*.cpp' ':!:engine/platform/web/*')
 
 clean:
 	@rm -rf $(BUILD) $(ASAN_BUILD) $(BUILD)-bench build-fuzz $(WEB_BUILD)

@@ -197,7 +197,7 @@ int RunCheckLevels(const std::vector<std::string>& args, const std::filesystem::
             // A "level_config_player" value to judge the levels under, as the game does
             // when a server sends one.
             std::pair<float, float> pair;
-            std::string text = args[++i];
+            const std::string& text = args[++i];
             const size_t comma = text.find(',');
             if (comma == std::string::npos || !ParseSigned(text.substr(0, comma), pair.first) ||
                 !ParseSigned(text.substr(comma + 1), pair.second))

@@ -11,6 +11,7 @@
 #include "app/ScriptPlayer.h"
 #include "app/StateDump.h"
 #include "engine/app/FrameLoop.h"
+#include "engine/app/FramePacing.h"
 #include "engine/app/Runtime.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
@@ -161,7 +162,7 @@ int Play(const RunSettings& run, engine::Window& window) {
 
         engine::SceneManager::LoadSceneNow(WindowStartScene(o));
         double last = engine::Window::Now();
-        double deadline = last;  // when the next frame is due; kept as a sum so no drift
+        double deadline = last;  // when the next frame is due
         while (!loop.hasQuit() && !runOut()) {
             double frameStart = engine::Window::Now();
             window.PumpEvents();
@@ -189,9 +190,8 @@ int Play(const RunSettings& run, engine::Window& window) {
                 deadline = engine::Window::Now();
                 continue;
             }
-            deadline += 1.0 / fps;
-            if (now > deadline + 0.1) deadline = now;  // a stall is not made up by rushing
-            engine::Window::Sleep(deadline - now);
+            deadline = engine::NextFrameDue(deadline, now, 1.0 / fps);
+            engine::Window::SleepUntil(deadline);
         }
         if (std::string error; !periods.Write(error)) return Fail(error);
         if (!o.screenshotFile.empty() && !shotTaken) {

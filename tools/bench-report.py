@@ -8,15 +8,18 @@ Nothing in the table is typed by hand: change FIGURES below, never the table.
 
 usage: tools/bench-report.py BUILD_DIR [BENCHMARKS.md]
        BENCH_PROGRAMS="bench_draw bench_level" limits the run to those programs (the table
-       then lists only their figures, and says so).
+       then lists only their figures, and says so); "window_pacing" is the window's frame
+       pacing, the game played on a private Xvfb screen (BUILD_DIR/leverleap).
 """
 
 import datetime
 import json
 import os
 import re
+import shutil
 import subprocess
 import sys
+import tempfile
 
 REPETITIONS = 5
 BEGIN = "<!-- bench-report: begin (written by make bench-report; do not edit) -->"
@@ -161,6 +164,19 @@ FIGURES += [
       "BM_HeadlessLevelRun", "peak_rss_MB", lambda v: f"{v:.1f} MB", le(40, "≤ 40 MB")),
 ]
 
+# The window's pacing: the game played in a real window (SDL's software renderer, no vsync)
+# on a private virtual screen, not a Google Benchmark program; each of the 5 runs gives the
+# median and p99 of its frame periods after the 20th.
+PACING = "window_pacing"
+PACING_SECONDS = 6
+FIGURES += [
+    F("Window frame period without vsync, 1280 × 720, GamePlayScreen: median", PACING,
+      "GamePlayScreen", "period_median_ms", ms),
+    F("… p99 (target frame 10 ms)", PACING, "GamePlayScreen", "period_p99_ms", ms,
+      le(12.0, "≤ 12 ms (1.2 × the target)")),
+    F("… drawing, p99", PACING, "GamePlayScreen", "draw_p99_ms", ms),
+]
+
 UNIT = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
 
 
@@ -169,7 +185,55 @@ def run_name(row):
     return re.sub(r"/(iterations:\d+|manual_time|real_time)", "", name)
 
 
+def percentile(values, fraction):
+    values = sorted(values)
+    return values[min(len(values) - 1, int(fraction * len(values)))]
+
+
+def run_pacing(build):
+    """Plays GamePlayScreen in a window on a private Xvfb screen, 5 times; the rows' figures
+    are the medians of the runs'. Without Xvfb, the reason the figures are missing."""
+    if not shutil.which("Xvfb"):
+        return {"__why__": "no Xvfb"}
+    runs = []
+    with tempfile.TemporaryDirectory() as scratch:
+        read, write = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0",
+                                 "1600x900x24", "-nolisten", "tcp"],
+                                pass_fds=(write,), stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as f:
+            display = f.readline().strip()
+        try:
+            env = dict(os.environ, DISPLAY=f":{display}", SDL_RENDER_DRIVER="software",
+                       SDL_RENDER_VSYNC="0", SDL_AUDIODRIVER="dummy")
+            for i in range(REPETITIONS):
+                times = os.path.join(scratch, f"frames-{i}.txt")
+                out = subprocess.run(
+                    [os.path.join(build, "leverleap"), "--scene", "GamePlayScreen",
+                     "--seconds", str(PACING_SECONDS), "--frame-times", times,
+                     "--profile", os.path.join(scratch, "profile")],
+                    env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+                if out.returncode != 0 or not os.path.exists(times):
+                    print(f"bench-report: the window run failed: {out.stderr.strip()}",
+                          file=sys.stderr)
+                    return {}
+                with open(times) as f:
+                    frames = [tuple(map(float, line.split())) for line in f][20:]
+                periods, draws = [p for p, _ in frames], [d for _, d in frames]
+                runs.append({"period_median_ms": percentile(periods, 0.5),
+                             "period_p99_ms": percentile(periods, 0.99),
+                             "draw_p99_ms": percentile(draws, 0.99)})
+        finally:
+            xvfb.terminate()
+            xvfb.wait()
+    return {"GamePlayScreen": {k: percentile([r[k] for r in runs], 0.5) for k in runs[0]}}
+
+
 def run_program(build, program):
+    if program == PACING:
+        return run_pacing(build)
     path = os.path.join(build, "bench", program)
     out = subprocess.run(
         [path, f"--benchmark_repetitions={REPETITIONS}", "--benchmark_report_aggregates_only=true",
@@ -205,6 +269,9 @@ def figure_value(results, f):
 
 
 def bench_text(f):
+    if f["program"] == PACING:
+        return (f"`leverleap --scene {f['bench']} --seconds {PACING_SECONDS} --frame-times` "
+                f"on Xvfb (`{f['value']}`)")
     if isinstance(f["bench"], tuple):
         return f"`{f['program']}`: `{f['bench'][1]}` ÷ `{f['bench'][2]}`"
     counter = "" if isinstance(f["value"], tuple) else f" (`{f['value']}`)"
@@ -246,12 +313,14 @@ def main():
         if f["program"] not in programs:
             continue
         v = figure_value(results, f)
-        shown = f["show"](v) if v is not None else "not measured"
+        why = results.get(f["program"], {}).get("__why__")
+        missing = f"not measured: {why}" if why else "not measured"
+        shown = f["show"](v) if v is not None else missing
         target, met = "", ""
         if f["target"]:
             op, limit, target = f["target"]
             if v is None:
-                met = "not measured"
+                met = missing
             else:
                 ok = v <= limit if op == "<=" else v >= limit
                 met = "yes" if ok else "**no**"

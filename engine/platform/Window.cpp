@@ -8,6 +8,10 @@
 #include <string_view>
 #include <thread>
 
+#if defined(__linux__)
+#include <sys/prctl.h>
+#endif
+
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/FrameFit.h"
@@ -145,6 +149,11 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
         error = std::string("cannot open a window (") + SDL_GetError() + ")";
         return nullptr;
     }
+#if defined(__linux__)
+    // The window loop's sleeps end when asked, not up to the kernel's default 50 µs later
+    // so that it can wake this thread together with others.
+    if (!settings.offscreen) prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+#endif
     // With a GPU, frames are shown at the display's refresh (vsync); without one the
     // window loop paces itself to the game's target frame rate.
     Uint32 rendererFlags =
@@ -161,9 +170,12 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     SDL_GetRendererInfo(w->m_handles->renderer, &info);
     w->m_vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     // SDL stands in for a vsync the driver refused with a delay rounded to whole
-    // milliseconds, which paces worse than the window loop does: refuse it in turn.
+    // milliseconds, which paces worse than the window loop does: refuse it in turn. Its
+    // software renderer (SDL_RENDER_DRIVER=software) says it has vsync whether or not a
+    // present waits (with SDL_RENDER_VSYNC=0 it comes back at once): the loop paces it too.
     const std::string_view name = info.name ? info.name : "";
-    if (w->m_vsync && name.starts_with("opengl") && SDL_GL_GetSwapInterval() == 0) {
+    if (w->m_vsync &&
+        (name == "software" || (name.starts_with("opengl") && SDL_GL_GetSwapInterval() == 0))) {
         SDL_RenderSetVSync(w->m_handles->renderer, 0);
         w->m_vsync = false;
     }
@@ -237,6 +249,12 @@ double Window::displayPeriod() const {
 void Window::Sleep(double seconds) {
     // SDL_Delay rounds down to whole milliseconds: a 10 ms frame would come at 9 or 10.
     if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+void Window::SleepUntil(double when) {
+    constexpr double kWakeEarly = 0.001;
+    if (const double rest = when - Now() - kWakeEarly; rest > 0) Sleep(rest);
+    while (Now() < when) std::this_thread::yield();
 }
 
 }  // namespace engine

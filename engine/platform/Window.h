@@ -50,6 +50,10 @@ public:
     /// Sleeps, letting the system breathe between frames: to within a few tens of
     /// microseconds, not rounded to whole milliseconds.
     static void Sleep(double seconds);
+    /// Waits until Now() reaches `when`: sleeps to about a millisecond before it, then
+    /// yields the processor until it comes, since a sleeping thread on a busy machine may
+    /// wake a few milliseconds late.
+    static void SleepUntil(double when);
 
 private:
     Window() = default;
