@@ -2,6 +2,8 @@
 
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -22,6 +24,8 @@ struct SceneWorld {
     // Set when anything is marked destroyed: most frames destroy nothing, and then the end
     // of the frame need not walk every object and component looking for what to free.
     bool removalPending = false;
+    std::vector<std::pair<int, SceneManager::UnloadListener>> unloadListeners;
+    int nextListenerId = 1;
 };
 
 SceneWorld& World() {
@@ -90,6 +94,7 @@ bool SceneManager::LoadSceneNow(const std::string& name) {
     for (auto* root : World().active->GetRootGameObjects()) DestroySubtree(*root);
     RunDestroys();
     World().active->RemoveDestroyed();
+    NotifyUnloaded(Unloaded::ActiveScene);
     World().active = std::make_unique<Scene>(name);
     {
         AwakeBatch batch;
@@ -181,6 +186,24 @@ void SceneManager::UnloadAll() {
     World().active = std::make_unique<Scene>("Untitled");
     World().deferredAwake.clear();
     World().loads = 0;
+    NotifyUnloaded(Unloaded::Everything);
+}
+
+int SceneManager::AddUnloadListener(UnloadListener listener) {
+    const int id = World().nextListenerId++;
+    World().unloadListeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void SceneManager::RemoveUnloadListener(int id) {
+    auto& listeners = World().unloadListeners;
+    std::erase_if(listeners, [id](const auto& entry) { return entry.first == id; });
+}
+
+void SceneManager::NotifyUnloaded(Unloaded what) {
+    // A copy: a listener may add or remove listeners while it runs.
+    const auto listeners = World().unloadListeners;
+    for (const auto& [id, listener] : listeners) listener(what);
 }
 
 }  // namespace engine

@@ -30,6 +30,11 @@ class SceneManager {
 public:
     using Builder = std::function<void(Scene&)>;
 
+    /// What an unload took down: the active scene alone (a scene load), or every scene, the
+    /// kept one too (UnloadAll: a fresh start).
+    enum class Unloaded { ActiveScene, Everything };
+    using UnloadListener = std::function<void(Unloaded)>;
+
     /// A builder fills a new, empty scene with its objects.
     static void RegisterBuilder(const std::string& name, Builder builder);
     static bool HasBuilder(const std::string& name);
@@ -56,6 +61,12 @@ public:
     /// pending load and the load count. Builders stay registered.
     static void UnloadAll();
 
+    /// Heard after an unload's objects are destroyed (their OnDestroy has run) and before the
+    /// next scene is built, so that what the old scene left behind can be let go. Listeners
+    /// stay across loads and UnloadAll, as builders do; the id removes one.
+    static int AddUnloadListener(UnloadListener listener);
+    static void RemoveUnloadListener(int id);
+
     // Called by GameObject and Component.
     static void QueueDestroy(GameObject& object);
     static void QueueDestroy(Component& component);
@@ -68,6 +79,7 @@ private:
     static void DestroySubtree(GameObject& object);
     static void DestroyComponent(Component& component);
     static void EndBatch();
+    static void NotifyUnloaded(Unloaded what);
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 // Scene loads at the end of the frame, objects kept across loads, and finding objects.
 
+#include <vector>
+
 #include "support/HeadlessTest.h"
 
 namespace leverleap::testing {
@@ -84,6 +86,30 @@ TEST_F(SceneTest, AnUnknownSceneIsAnErrorAndChangesNothing) {
     Step();
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "One");
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "scene 'Nowhere' cannot be loaded"));
+}
+
+TEST_F(SceneTest, AnUnloadIsHeardAfterTheOldObjectsWentAndBeforeTheNextSceneIsBuilt) {
+    struct Heard {
+        SceneManager::Unloaded what;
+        int destroyedThen;
+        bool nextBuiltThen;
+    };
+    std::vector<Heard> heard;
+    const int id = SceneManager::AddUnloadListener([&](SceneManager::Unloaded what) {
+        heard.push_back({what, g_destroyed, GameObject::Find("TwoRoot") != nullptr});
+    });
+    SceneManager::LoadScene("Two");
+    Step();
+    SceneManager::UnloadAll();
+    SceneManager::RemoveUnloadListener(id);
+    ASSERT_TRUE(SceneManager::LoadSceneNow("One"));  // no longer heard
+
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0].what, SceneManager::Unloaded::ActiveScene);
+    EXPECT_EQ(heard[0].destroyedThen, 1) << "the old scene's OnDestroy ran first";
+    EXPECT_FALSE(heard[0].nextBuiltThen);
+    EXPECT_EQ(heard[1].what, SceneManager::Unloaded::Everything);
+    EXPECT_EQ(heard[1].destroyedThen, 2);
 }
 
 TEST_F(SceneTest, FindingByNamePathAndTagSeesOnlyActiveObjects) {
