@@ -5,13 +5,14 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "game/audio/AudioDie.h"
+#include "game/core/SceneContext.h"
 
 namespace leverleap {
 
 class AudioDieManager : public engine::Component {
 public:
     /// The newest one, from its first frame.
-    static inline engine::Ref<AudioDieManager> instance;
+    static inline engine::Ref<AudioDieManager>& instance = sceneContext.parts.audioDieManager;
 
     /// The player the finishers' sounds play on, one at a time; set by BuildLevelAudio.
     engine::Ref<engine::AudioSource> audioDie;

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "game/audio/ClipList.h"
+#include "game/core/SceneContext.h"
 
 namespace leverleap {
 
@@ -11,7 +12,7 @@ namespace leverleap {
 class AudioLeverRotation : public engine::Component {
 public:
     /// The newest bank of this kind, from its first frame.
-    static inline engine::Ref<AudioLeverRotation> instance;
+    static inline engine::Ref<AudioLeverRotation>& instance = sceneContext.parts.audioLeverRotation;
 
     /// The bank's clips, in the order the sound manager's operations index them; set by
     /// BuildLevelAudio.

@@ -10,13 +10,14 @@
 #include "game/audio/AudioComplete.h"
 #include "game/audio/AudioEffectGame.h"
 #include "game/audio/ClipList.h"
+#include "game/core/SceneContext.h"
 
 namespace leverleap {
 
 class AudioManager : public engine::Component {
 public:
     /// The newest manager, from its first frame.
-    static inline engine::Ref<AudioManager> instance;
+    static inline engine::Ref<AudioManager>& instance = sceneContext.parts.audioManager;
 
     /// The music player; its clip and looping are set by the scene.
     engine::Ref<engine::AudioSource> audioSourceBG;

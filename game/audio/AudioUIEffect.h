@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "game/audio/ClipList.h"
+#include "game/core/SceneContext.h"
 
 namespace leverleap {
 
@@ -12,7 +13,7 @@ namespace leverleap {
 class AudioUIEffect : public engine::Component {
 public:
     /// The newest bank of this kind, from its first frame.
-    static inline engine::Ref<AudioUIEffect> instance;
+    static inline engine::Ref<AudioUIEffect>& instance = sceneContext.parts.audioUIEffect;
 
     /// The bank's clips, in the order the sound manager's operations index them; set by
     /// BuildLevelAudio.

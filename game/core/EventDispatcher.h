@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "game/core/EventCallback.h"
 #include "game/core/EventID.h"
+#include "game/core/SceneContext.h"
 
 namespace leverleap {
 
@@ -34,7 +35,7 @@ public:
     void OnDestroy() override;
 
 private:
-    static inline engine::Ref<EventDispatcher> s_instance;
+    static inline engine::Ref<EventDispatcher>& s_instance = sceneContext.parts.eventDispatcher;
     /// Each event's callbacks in the order registered; written by RegisterListener,
     /// RemoveListener and ClearAllListener, and by PostEvent, which drops an emptied chain.
     std::map<EventID, std::vector<EventCallback>> _listeners;

@@ -8,13 +8,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "game/core/SceneContext.h"
 
 namespace leverleap {
 
 class CoinFly : public engine::Component {
 public:
     /// The first one, from its first frame.
-    static inline engine::Ref<CoinFly> instance;
+    static inline engine::Ref<CoinFly>& instance = sceneContext.parts.coinFly;
 
     /// The gem icons of the burst (at least 5), under one parent centred on the screen.
     std::vector<engine::Ref<engine::GameObject>> listCoin;

@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "game/core/SceneContext.h"
 
 namespace leverleap {
 
@@ -20,7 +21,8 @@ class Player;
 class AnimationController : public engine::Component {
 public:
     /// The first one made; null once it is destroyed.
-    static inline engine::Ref<AnimationController> instance;
+    static inline engine::Ref<AnimationController>& instance =
+        sceneContext.parts.animationController;
 
     /// The hero's animator (set by BuildHero).
     engine::Ref<engine::Animator> animator;

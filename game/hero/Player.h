@@ -13,6 +13,7 @@
 #include "engine/core/Object.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/core/SceneContext.h"
 
 namespace leverleap {
 
@@ -29,7 +30,7 @@ public:
     static constexpr float kGravityScale = 2.25f;
 
     /// The first Player made; null once it is destroyed.
-    static inline engine::Ref<Player> instance;
+    static inline engine::Ref<Player>& instance = sceneContext.parts.player;
 
     /// The death has been handled (Game's OnPlayerDie handler); set by DeathHandled only.
     bool isDie = false;

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/core/SceneContext.h"
 
 namespace leverleap {
 
@@ -25,7 +26,7 @@ public:
     static float WorldX(const engine::Transform& t);
 
     /// The live belt; set when it is created unless a live one exists.
-    static inline engine::Ref<ConveyorController> instance;
+    static inline engine::Ref<ConveyorController>& instance = sceneContext.parts.conveyorController;
 
     // Set by the builder.
     /// The strip's scroll view, watched for drags by Update(); set by BuildHeroesScreen.

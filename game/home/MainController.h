@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "game/core/SceneContext.h"
 #include "game/heroes/DataHeros.h"
 #include "game/level/DataLevel.h"
 #include "game/rewards/DataViewReward.h"
@@ -17,7 +18,7 @@ class VideoRewards;
 class MainController : public engine::Component {
 public:
     /// The live holder.
-    static inline engine::Ref<MainController> instance;
+    static inline engine::Ref<MainController>& instance = sceneContext.kept.mainController;
 
     /// The rewarded-video broker on the holder's object.
     engine::Ref<VideoRewards> adsController;

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/core/SceneContext.h"
 
 namespace leverleap {
 
@@ -12,7 +13,7 @@ class ShopMainHomeController;
 class MainHomeController : public engine::Component {
 public:
     /// The live bootstrap, from its first frame.
-    static inline engine::Ref<MainHomeController> instance;
+    static inline engine::Ref<MainHomeController>& instance = sceneContext.parts.mainHomeController;
 
     /// The home screen; set by BuildMainScreen.
     engine::Ref<MenuScreenController> menuScreen;

@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/SceneContext.h"
 
 namespace leverleap {
 
@@ -24,7 +25,8 @@ class FacebookManager;
 class MenuScreenController : public engine::Component {
 public:
     /// The live home screen.
-    static inline engine::Ref<MenuScreenController> instance;
+    static inline engine::Ref<MenuScreenController>& instance =
+        sceneContext.parts.menuScreenController;
 
     /// The cover that closes over the screen on leaving for a level; set by BuildMainScreen.
     engine::Ref<engine::Animator> sceneTransitionAnimator;  // trigger "Close"

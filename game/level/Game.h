@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/core/EventCallback.h"
+#include "game/core/SceneContext.h"
 
 namespace leverleap {
 
@@ -23,7 +24,7 @@ class Player;
 class Game : public engine::Component {
 public:
     /// The first Game made; null once it is destroyed.
-    static inline engine::Ref<Game> instance;
+    static inline engine::Ref<Game>& instance = sceneContext.parts.game;
 
     // Set by the scene builder.
     /// Hidden on the first frame.

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "game/core/SceneContext.h"
 
 namespace leverleap {
 
@@ -14,7 +15,7 @@ class MapLevel;
 class GameController : public engine::Component {
 public:
     /// The newest one made; null once it is destroyed.
-    static inline engine::Ref<GameController> instance;
+    static inline engine::Ref<GameController>& instance = sceneContext.parts.gameController;
 
     // Set by the scene builder.
     /// The hero's skeleton, dressed in the chosen hero's skin on the first frame.

@@ -7,13 +7,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "game/core/SceneContext.h"
 
 namespace leverleap {
 
 class PauseController : public engine::Component {
 public:
     /// The first one made; null once it is destroyed.
-    static inline engine::Ref<PauseController> instance;
+    static inline engine::Ref<PauseController>& instance = sceneContext.parts.pauseController;
 
     /// Hidden while paused.
     engine::Ref<engine::Button> pauseButton;

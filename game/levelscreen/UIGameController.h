@@ -11,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/SceneContext.h"
 
 namespace leverleap {
 
@@ -23,7 +24,7 @@ public:
     /// The scene-opening transition (trigger "Open").
     engine::Ref<engine::Animator> sceneTransitionNewAnimator;
     /// The one level screen, overwritten by each new one.
-    static inline engine::Ref<UIGameController> instance;
+    static inline engine::Ref<UIGameController>& instance = sceneContext.parts.uiGameController;
     /// The charge; the level session writes it.
     engine::Ref<engine::Text> powerText;
     /// Target levers reached in this attempt.

@@ -4,12 +4,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/core/SceneContext.h"
 
 namespace leverleap {
 
 class GameManager : public engine::Component {
 public:
-    static inline engine::Ref<GameManager> instance;
+    static inline engine::Ref<GameManager>& instance = sceneContext.kept.gameManager;
 
     void Awake() override;
     int GetDiamond();

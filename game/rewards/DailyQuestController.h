@@ -23,6 +23,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/core/SceneContext.h"
 #include "game/language/PluralFormatProvider.h"
 
 namespace leverleap {
@@ -49,7 +50,8 @@ public:
     using RowTemplate = std::function<RowParts(engine::Transform& content, int index)>;
 
     /// The first controller made; null once it is gone.
-    static inline engine::Ref<DailyQuestController> instance;
+    static inline engine::Ref<DailyQuestController>& instance =
+        sceneContext.parts.dailyQuestController;
 
     /// The panel object, shown by the home screen; set by BuildDailyQuestPanel.
     engine::Ref<engine::GameObject> dailyQuestPanel;

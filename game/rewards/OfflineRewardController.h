@@ -18,13 +18,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/SceneContext.h"
 
 namespace leverleap {
 
 class OfflineRewardController : public engine::Component {
 public:
     /// Set on the first frame of the first controller; null once it is gone.
-    static inline engine::Ref<OfflineRewardController> instance;
+    static inline engine::Ref<OfflineRewardController>& instance =
+        sceneContext.parts.offlineRewardController;
 
     /// The panel, shown by the home screen; set by BuildOfflineRewardPanel.
     engine::Ref<engine::GameObject> offlineRewardPanel;

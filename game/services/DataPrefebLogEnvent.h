@@ -4,13 +4,15 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/core/SceneContext.h"
 
 namespace leverleap {
 
 class DataPrefebLogEnvent : public engine::Component {
 public:
     /// The newest one made.
-    static inline engine::Ref<DataPrefebLogEnvent> instance;
+    static inline engine::Ref<DataPrefebLogEnvent>& instance =
+        sceneContext.parts.dataPrefebLogEnvent;
 
     void Awake() override { instance = this; }
 

@@ -8,12 +8,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "game/core/SceneContext.h"
 
 namespace leverleap {
 
 class DottedLine : public engine::Component {
 public:
-    static inline engine::Ref<DottedLine> Instance;
+    static inline engine::Ref<DottedLine>& Instance = sceneContext.parts.dottedLine;
 
     /// How many points are drawn.
     int numOfTrajectoryPoints = 20;

@@ -11,12 +11,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "game/core/SceneContext.h"
 
 namespace leverleap {
 
 class LastShotPath : public engine::Component {
 public:
-    static inline engine::Ref<LastShotPath> instance;
+    static inline engine::Ref<LastShotPath>& instance = sceneContext.parts.lastShotPath;
 
     /// The failed shot, kept from one scene run to the next.
     struct Shot {

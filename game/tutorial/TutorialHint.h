@@ -8,13 +8,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/SceneContext.h"
 
 namespace leverleap {
 
 class TutorialHint : public engine::Component {
 public:
     /// Set on its first frame; null once it is destroyed.
-    static inline engine::Ref<TutorialHint> instance;
+    static inline engine::Ref<TutorialHint>& instance = sceneContext.parts.tutorialHint;
 
     /// Points at btnHint.
     engine::Ref<engine::GameObject> arrowHint;

@@ -5,13 +5,14 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "game/core/SceneContext.h"
 
 namespace leverleap {
 
 class AnimUI : public engine::Component {
 public:
     /// The newest one, from its first frame.
-    static inline engine::Ref<AnimUI> instance;
+    static inline engine::Ref<AnimUI>& instance = sceneContext.parts.animUI;
 
     /// Run-time budget the wobble and the hint pulse share: each turn adds one frame's
     /// time, so how many turns they make depends on the frame rate. Callers may reset it.

@@ -6,13 +6,14 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "game/core/SceneContext.h"
 
 namespace leverleap {
 
 class BackGroundMove : public engine::Component {
 public:
     /// The first one, from its first frame.
-    static inline engine::Ref<BackGroundMove> instance;
+    static inline engine::Ref<BackGroundMove>& instance = sceneContext.parts.backGroundMove;
 
     /// Travel speed in world units per second, before the 1.2 factor.
     float camSpeed = 6;
