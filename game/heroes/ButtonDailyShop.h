@@ -4,14 +4,15 @@
 #include <functional>
 
 #include "engine/core/Component.h"
+#include "game/core/SceneContext.h"
 
 namespace leverleap {
 
 class ButtonDailyShop : public engine::Component {
 public:
     /// The home screen's DailyButtonShop, which opens the calendar without checks; the home
-    /// screen installs it. Does nothing while unset.
-    static inline std::function<void()> dailyButtonShop;
+    /// screen's builder installs it in the scene's context. Does nothing while unset.
+    static inline std::function<void()>& dailyButtonShop = sceneContext.hooks.dailyButtonShop;
 
     void DailyButtonClick();
 };

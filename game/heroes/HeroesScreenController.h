@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/core/SceneContext.h"
 #include "game/heroes/DataHeros.h"
 #include "game/rewards/DataViewReward.h"
 
@@ -28,18 +29,22 @@ class ShopMainHomeController;
 class HeroesScreenController : public engine::Component {
 public:
     /// The live heroes screen; set when it is created unless a live one exists.
-    static inline engine::Ref<HeroesScreenController> instance;
+    static inline engine::Ref<HeroesScreenController>& instance =
+        sceneContext.parts.heroesScreenController;
 
-    // Seams to the parts of the home scene around this screen. Each does nothing while
-    // unset; the home screen installs them.
+    // Seams to the parts of the home scene around this screen, kept in the scene's context
+    // (game/core/SceneContext.h). Each does nothing while unset; the home screen's builder
+    // (BuildHomeShopAndRewards) installs them, and the scene's unload lets them go.
     /// The home screen's gem counter shows a balance.
-    static inline std::function<void(int)> showHomeDiamond;
+    static inline std::function<void(int)>& showHomeDiamond = sceneContext.hooks.showHomeDiamond;
     /// The home screen no longer considers a pop-up open.
-    static inline std::function<void()> closeHomePopup;
+    static inline std::function<void()>& closeHomePopup = sceneContext.hooks.closeHomePopup;
     /// The hero on the home backdrop puts on a skin.
-    static inline std::function<void(const std::string&)> dressHomeHero;
+    static inline std::function<void(const std::string&)>& dressHomeHero =
+        sceneContext.hooks.dressHomeHero;
     /// The shake of the gem-video button, as a routine of this screen.
-    static inline std::function<engine::Routine(engine::GameObject&)> shakeWatchVideo;
+    static inline std::function<engine::Routine(engine::GameObject&)>& shakeWatchVideo =
+        sceneContext.hooks.shakeWatchVideo;
     /// No screen, no seams: a fresh process.
     static void ResetStatics();
 

@@ -25,6 +25,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "game/core/SceneContext.h"
 #include "game/rewards/DataAchievementNew.h"
 #include "game/rewards/DataDailyRewardNew.h"
 
@@ -37,7 +38,8 @@ namespace leverleap {
 class GameDataController : public engine::Component {
 public:
     /// The store that woke last.
-    static inline engine::Ref<GameDataController> dataController;
+    static inline engine::Ref<GameDataController>& dataController =
+        sceneContext.kept.gameDataController;
     // The offline reward's last reckoning, written by CheckOfflineRewardTime.
     /// Seconds of absence one block of gems pays for: the remote value
     /// "offline_reward_time_block_secs" (0 pays nothing).
@@ -53,17 +55,23 @@ public:
     /// The reward calendar of the content "JSON/DailyReward"; loaded by
     /// LoadDailyRewardFromJSON.
     DataDailyRewardNew dataDailyRewardNew;
-    /// Set once the start-up pop-ups have been scheduled in this process.
-    static inline bool isLoadOnStart = false;
+    /// Set once the start-up pop-ups have been scheduled in this process; kept in the
+    /// context's run state, which only a fresh start clears.
+    static inline bool& isLoadOnStart = sceneContext.run.isLoadOnStart;
 
-    // Seams to parts of the game that are built elsewhere. Each does nothing while unset.
+    // Seams to parts of the game that are built elsewhere, kept in the scene's context
+    // (game/core/SceneContext.h), which the scene's unload clears. Each does nothing while
+    // unset.
     /// The home screen's OfflineRewardButtonClick and DailyRewardButtonClick, which the
     /// first frame schedules; the home screen (MenuScreenController) installs them.
-    static inline std::function<void()> offlineRewardButtonClick;
-    static inline std::function<void()> dailyRewardButtonClick;
+    static inline std::function<void()>& offlineRewardButtonClick =
+        sceneContext.hooks.offlineRewardButtonClick;
+    static inline std::function<void()>& dailyRewardButtonClick =
+        sceneContext.hooks.dailyRewardButtonClick;
     /// The quest panel's SaveAll then UpdateAll; the panel installs it only while it is
     /// alive and has built its list, and removes it when it goes.
-    static inline std::function<void()> refreshDailyQuestPanel;
+    static inline std::function<void()>& refreshDailyQuestPanel =
+        sceneContext.hooks.refreshDailyQuestPanel;
 
     /// The store object of the home scene: made in scene (and woken) when there is none,
     /// else the surviving one, woken again. The home scene's builder calls it.

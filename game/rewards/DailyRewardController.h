@@ -23,6 +23,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/core/EventCallback.h"
+#include "game/core/SceneContext.h"
 
 namespace leverleap {
 
@@ -53,14 +54,17 @@ public:
     using DayTemplate = std::function<DayParts(engine::Transform& content, int index)>;
 
     /// The first controller made; null once it is gone.
-    static inline engine::Ref<DailyRewardController> instance;
+    static inline engine::Ref<DailyRewardController>& instance =
+        sceneContext.parts.dailyRewardController;
 
-    // Reaches into the heroes' side of the home screen, which installs them; each does
-    // nothing (an empty name) while unset.
+    // Reaches into the heroes' side of the home screen, whose builder installs them in the
+    // scene's context (game/core/SceneContext.h); each does nothing (an empty name) while
+    // unset, and the scene's unload lets them go.
     /// The catalogue name of a hero (its entry at position hero id - 1).
-    static inline std::function<std::string(int heroId)> heroName;
+    static inline std::function<std::string(int heroId)>& heroName = sceneContext.hooks.heroName;
     /// Re-initialises the hero's card in the home shop strip after the calendar gave it.
-    static inline std::function<void(int heroId)> refreshHeroCard;
+    static inline std::function<void(int heroId)>& refreshHeroCard =
+        sceneContext.hooks.refreshHeroCard;
 
     /// The calendar panel, shown by the home screen; set by BuildDailyRewardPanel.
     engine::Ref<engine::GameObject> dailyRewardPanel;

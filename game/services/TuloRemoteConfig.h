@@ -10,13 +10,15 @@
 
 #include "engine/core/Component.h"
 #include "engine/services/RemoteConfig.h"
+#include "game/core/SceneContext.h"
 
 namespace leverleap {
 
 class TuloRemoteConfig : public engine::Component {
 public:
-    /// The defaults have been registered with the service in this process.
-    static inline bool isInit = false;
+    /// The defaults have been registered with the service in this process; kept in the
+    /// context's run state (game/core/SceneContext.h), which only a fresh start clears.
+    static inline bool& isInit = sceneContext.run.remoteConfigInit;
 
     /// Every key with its built-in default, in the order they are registered.
     static const std::vector<std::pair<std::string, engine::ConfigDefault>>& Defaults();
