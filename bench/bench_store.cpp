@@ -202,7 +202,6 @@ void BM_StoreWakeUpOnAFullProfile(benchmark::State& state) {
     }
     for (auto _ : state) {
         engine::HeadlessRunner runner;  // a fresh process, as far as the engine knows
-        leverleap::GameDataController::ResetStatics();
         engine::Clock::SetNow(*engine::DateTime::Parse("2026-12-23T14:05:09"));
         std::string error;
         if (!SettingsStore::Open(profile.file(), error)) {

@@ -43,8 +43,6 @@ inline int FuzzLevelScene(const uint8_t* data, size_t size) {
     WriteResource("Level/Level1", text);
     {
         engine::HeadlessRunner runner;
-        GameDataController::ResetStatics();
-        TuloRemoteConfig::isInit = false;
         RegisterGameScenes();
         engine::SceneManager::LoadSceneNow(kGamePlayScreen);
         runner.StepSeconds(2.0);
@@ -58,7 +56,6 @@ inline int FuzzLevelScene(const uint8_t* data, size_t size) {
         }
         runner.StepSeconds(4.0);
     }
-    GameDataController::ResetStatics();
     engine::SettingsStore::Reset();
     return 0;
 }

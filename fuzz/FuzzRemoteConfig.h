@@ -39,8 +39,6 @@ inline int FuzzRemoteConfig(const uint8_t* data, size_t size) {
     }
     {
         engine::HeadlessRunner runner;
-        GameDataController::ResetStatics();
-        TuloRemoteConfig::isInit = false;
         engine::Services::SetRemoteConfig(std::make_unique<engine::LocalRemoteConfig>(server));
         engine::Clock::SetNow(*engine::DateTime::Parse("2026-12-23T14:05:09"));
         auto& wrapper = engine::GameObject::Create("RemoteConfig").AddComponent<TuloRemoteConfig>();
@@ -80,7 +78,6 @@ inline int FuzzRemoteConfig(const uint8_t* data, size_t size) {
             reward < 0)
             fuzz::Broken();
     }
-    GameDataController::ResetStatics();
     return 0;
 }
 

@@ -36,8 +36,6 @@ inline void WakeTwice() {
         const engine::SettingsMap saved = engine::SettingsStore::values();
         {
             engine::HeadlessRunner runner;  // a fresh engine: a new process on the profile
-            GameDataController::ResetStatics();
-            TuloRemoteConfig::isInit = false;
             for (const auto& [key, value] : saved) engine::SettingsStore::Set(key, value);
             engine::Clock::SetNow(*engine::DateTime::Parse(clock));
             GameDataController& store =
@@ -55,7 +53,6 @@ inline void WakeTwice() {
             store.SetDailyQuestCurrent(done);
             runner.Step();
         }
-        GameDataController::ResetStatics();
     }
     engine::SettingsStore::Reset();
 }

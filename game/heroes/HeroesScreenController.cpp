@@ -47,14 +47,6 @@ VideoRewards* Broker() {
 
 }  // namespace
 
-void HeroesScreenController::ResetStatics() {
-    instance = nullptr;
-    showHomeDiamond = nullptr;
-    closeHomePopup = nullptr;
-    dressHomeHero = nullptr;
-    shakeWatchVideo = nullptr;
-}
-
 // --- lifecycle -----------------------------------------------------------------------------
 
 void HeroesScreenController::Awake() {

@@ -45,8 +45,6 @@ public:
     /// The shake of the gem-video button, as a routine of this screen.
     static inline std::function<engine::Routine(engine::GameObject&)>& shakeWatchVideo =
         sceneContext.hooks.shakeWatchVideo;
-    /// No screen, no seams: a fresh process.
-    static void ResetStatics();
 
     // Set by the builder.
     /// The strip's scroll view, put back to its start by Awake(); set by BuildHeroesScreen.

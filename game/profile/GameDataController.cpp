@@ -58,14 +58,6 @@ GameDataController& GameDataController::CreateOrWake(engine::Scene& scene) {
     return scene.CreateObject("GameDataController").AddComponent<GameDataController>();
 }
 
-void GameDataController::ResetStatics() {
-    dataController = nullptr;
-    isLoadOnStart = false;
-    offlineRewardButtonClick = nullptr;
-    dailyRewardButtonClick = nullptr;
-    refreshDailyQuestPanel = nullptr;
-}
-
 void GameDataController::Awake() {
     engine::DontDestroyOnLoad(gameObject());
     WakeUp();

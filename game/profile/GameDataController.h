@@ -76,8 +76,6 @@ public:
     /// The store object of the home scene: made in scene (and woken) when there is none,
     /// else the surviving one, woken again. The home scene's builder calls it.
     static GameDataController& CreateOrWake(engine::Scene& scene);
-    /// The statics of a fresh process: no pop-ups scheduled, no seams installed.
-    static void ResetStatics();
 
     void Awake() override;
     void Start() override;

@@ -71,12 +71,6 @@ Sprite DailyRewardController::HeroSprite(int heroId) {
     return Sprite::RoundedRectangle("Image/hero/" + std::to_string(heroId), {120, 150}, 18);
 }
 
-void DailyRewardController::ResetStatics() {
-    instance = nullptr;
-    heroName = nullptr;
-    refreshHeroCard = nullptr;
-}
-
 void DailyRewardController::Awake() {
     if (!instance) instance = this;
 }

@@ -140,8 +140,6 @@ public:
 
     /// The sprite of "Image/hero/" + id, drawn: we ship no pictures.
     static engine::Sprite HeroSprite(int heroId);
-    /// Clears the statics of a fresh process (tests, new runs).
-    static void ResetStatics();
 
     bool isBuilt() const { return m_built; }
 

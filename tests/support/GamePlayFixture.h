@@ -35,9 +35,7 @@ namespace leverleap::testing {
 class GamePlayTest : public HeadlessTest {
 protected:
     void SetUp() override {
-        GameDataController::ResetStatics();
         LastShotPath::last.reset();
-        TuloRemoteConfig::isInit = false;
         Game::RefusedLevelConfigs().clear();
         engine::Resources::SetRoot(LEVERLEAP_TEST_CONTENT_DIR);
         // Midday on a fixed date, run with the simulated time: no level test depends on the
@@ -51,7 +49,6 @@ protected:
     void TearDown() override {
         HeadlessTest::TearDown();
         engine::EventLog::Close();
-        GameDataController::ResetStatics();
     }
 
     /// A returning player on a wave past the tutorial: the arrow swings freely and a

@@ -97,8 +97,6 @@ class HeroesTest : public ProgressTest {
 protected:
     void SetUp() override {
         ProgressTest::SetUp();
-        HeroesScreenController::ResetStatics();
-        ButtonDailyShop::dailyButtonShop = nullptr;
         WriteTable(DefaultTable());
         content.Write("DataViewReward.json", R"({"maxViewRewardButtonOnDay": 5,
             "maxcharacterBuyOnDay": 10, "gemReward": 30, "gemRandom": 300})");
@@ -111,7 +109,6 @@ protected:
     void TearDown() override {
         ProgressTest::TearDown();
         engine::EventLog::Close();
-        HeroesScreenController::ResetStatics();
     }
 
     void WriteTable(const std::vector<HeroRow>& rows) {

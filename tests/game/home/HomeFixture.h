@@ -42,8 +42,6 @@ inline constexpr const char* kDataLevel = R"({"maxLevel": 5, "maxIdBg": 24})";
 class HomeTest : public HeadlessTest {
 protected:
     void SetUp() override {
-        GameDataController::ResetStatics();
-        TuloRemoteConfig::isInit = false;
         engine::Resources::SetRoot(content.path());
         content.Write("JSON/Achievement.json", kQuests);
         content.Write("JSON/DailyReward.json", kCalendar);
@@ -61,7 +59,6 @@ protected:
     void TearDown() override {
         HeadlessTest::TearDown();
         engine::EventLog::Close();
-        GameDataController::ResetStatics();
     }
 
     /// The home scene built and its first frame run.
@@ -74,8 +71,6 @@ protected:
     MenuScreenController& RestartHome() {
         const engine::SettingsMap saved = engine::SettingsStore::values();
         engine::ResetRuntime();
-        GameDataController::ResetStatics();
-        TuloRemoteConfig::isInit = false;
         for (const auto& [key, value] : saved) engine::SettingsStore::Set(key, value);
         RegisterGameScenes();
         return LoadHome();

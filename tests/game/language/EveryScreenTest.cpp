@@ -130,8 +130,6 @@ protected:
     void Restart() {
         const engine::SettingsMap saved = engine::SettingsStore::values();
         engine::ResetRuntime();
-        GameDataController::ResetStatics();
-        TuloRemoteConfig::isInit = false;
         engine::Screen::width = GetParam().width;
         engine::Screen::height = GetParam().height;
         engine::Clock::SetNow({2026, 12, 23, 14, 15, 9, 0});

@@ -46,18 +46,13 @@ inline constexpr const char* kCalendar = R"({"dailyRewardCurrentDay": 0, "lstEac
 class ProgressTest : public HeadlessTest {
 protected:
     void SetUp() override {
-        GameDataController::ResetStatics();
-        TuloRemoteConfig::isInit = false;
         engine::Resources::SetRoot(content.path());
         content.Write("JSON/Achievement.json", kQuests);
         content.Write("JSON/DailyReward.json", kCalendar);
         content.Write("Services.json", "{}");  // the home scene starts the outside services
         SetClock("2026-12-23T14:05:09");
     }
-    void TearDown() override {
-        HeadlessTest::TearDown();
-        GameDataController::ResetStatics();
-    }
+    void TearDown() override { HeadlessTest::TearDown(); }
 
     static engine::DateTime At(const char* text) { return *engine::DateTime::Parse(text); }
     static void SetClock(const char* text) { engine::Clock::SetNow(At(text)); }
@@ -72,8 +67,6 @@ protected:
     GameDataController& Restart(const char* clock) {
         const engine::SettingsMap saved = engine::SettingsStore::values();
         engine::ResetRuntime();
-        GameDataController::ResetStatics();
-        TuloRemoteConfig::isInit = false;
         for (const auto& [key, value] : saved) engine::SettingsStore::Set(key, value);
         SetClock(clock);
         return Wake();

@@ -190,15 +190,12 @@ TEST_F(DailyRewardControllerTest, AHeroDayGrantsTheHeroCountsItAndTellsTheHeroes
 
 TEST_F(DailyRewardControllerTest, TheCalendarShowsAndPaysWhatTheStoreHoldsNotAnOlderCopy) {
     Wake();
-    DailyRewardController::instance = nullptr;
     Open().DailyRewardClaimButtonClick(0);
     ASSERT_EQ(Claimed(), (std::vector<int>{1, -1, -1, -1}));
 
     // The next day the calendar is built before the store has moved the calendar on.
     engine::SettingsMap saved = engine::SettingsStore::values();
     engine::ResetRuntime();
-    GameDataController::ResetStatics();
-    DailyRewardController::ResetStatics();
     for (const auto& [key, value] : saved) engine::SettingsStore::Set(key, value);
     SetClock("2026-12-24T09:00:00");
     auto& canvasObject = Make("Canvas2");

@@ -27,15 +27,11 @@ class RewardsTest : public ProgressTest {
 protected:
     void SetUp() override {
         ProgressTest::SetUp();
-        DailyRewardController::ResetStatics();
-        DailyQuestController::instance = nullptr;
-        OfflineRewardController::instance = nullptr;
         std::string error;
         ASSERT_TRUE(engine::EventLog::Open(events / "events.ndjson", error)) << error;
     }
     void TearDown() override {
         ProgressTest::TearDown();
-        DailyRewardController::ResetStatics();
         engine::EventLog::Close();
     }
 
@@ -63,8 +59,6 @@ protected:
         m_canvas = nullptr;
         const engine::SettingsMap saved = engine::SettingsStore::values();
         engine::ResetRuntime();
-        GameDataController::ResetStatics();
-        TuloRemoteConfig::isInit = false;
         for (const auto& [key, value] : saved) engine::SettingsStore::Set(key, value);
         SetClock(clock);
         std::string error;

@@ -15,14 +15,10 @@ namespace leverleap::testing {
 class ServicesTest : public HeadlessTest {
 protected:
     void SetUp() override {
-        TuloRemoteConfig::isInit = false;  // a fresh process, as far as the wrapper knows
         std::string error;
         ASSERT_TRUE(engine::EventLog::Open(dir / "events.ndjson", error)) << error;
     }
-    void TearDown() override {
-        HeadlessTest::TearDown();
-        TuloRemoteConfig::isInit = false;
-    }
+    void TearDown() override { HeadlessTest::TearDown(); }
     /// Every line of the event log, optionally only one sink's.
     std::vector<std::string> RawLines() {
         std::vector<std::string> lines;
