@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -19,6 +20,19 @@ template <class T>
 T* Required(const engine::Component& owner, const engine::Ref<T>& part, std::string_view name) {
     if (T* found = part.get()) return found;
     engine::Log::Error(owner.gameObject().name + ": its " + std::string(name) + " is not set");
+    return nullptr;
+}
+
+/// Says once per owner that the scene has no part of the type: "Player: the scene has no
+/// Game". An owner that asks every frame still makes one line.
+void ReportMissingPart(const engine::Component& owner, const std::type_info& type);
+
+/// The scene's registered T (its static `instance`), or null after the one error line of
+/// ReportMissingPart.
+template <class T>
+T* Required(const engine::Component& owner) {
+    if (T* found = T::instance.get()) return found;
+    ReportMissingPart(owner, typeid(T));
     return nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/audio/AudioManager.h"
+#include "game/core/Required.h"
 #include "game/core/Tags.h"
 #include "game/levelscreen/UIGameController.h"
 #include "game/profile/GameDataController.h"
@@ -19,7 +20,7 @@ using namespace engine;
 void GemInGame::Start() {
     diamondMultiple *= GameDataController::dataController->GetGemStart();
     if (!imgCoin)
-        if (UIGameController* ui = UIGameController::instance.get()) imgCoin = ui->imgCoin;
+        if (UIGameController* ui = Required<UIGameController>(*this)) imgCoin = ui->imgCoin;
 }
 
 Vec3 GemInGame::FlightTarget() const {
@@ -64,7 +65,7 @@ void GemInGame::OnTriggerEnter2D(Collider2D& other) {
     store.AddGems(payout);
     store.SetInGameGem(payout);
     UserProperties::SetInGameGem();
-    if (UIGameController* ui = UIGameController::instance.get()) {
+    if (UIGameController* ui = Required<UIGameController>(*this)) {
         ui->ShowGems();
         ui->GemTaken(transform().position(), payout);
     }
