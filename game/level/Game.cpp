@@ -56,8 +56,8 @@ using namespace engine;
 
 namespace {
 
-AnimationController* Anim() {
-    return AnimationController::instance.get();
+AnimationController* Anim(const Component& owner) {
+    return Required<AnimationController>(owner);
 }
 
 GameDataController& Store() {
@@ -65,19 +65,19 @@ GameDataController& Store() {
 }
 
 // Back from a video: the game runs at full speed again and the music comes back.
-void GameResumeCloseAd() {
-    if (PauseController* pause = PauseController::instance.get())
+void GameResumeCloseAd(const Component& owner) {
+    if (PauseController* pause = Required<PauseController>(owner))
         pause->GameResumeCloseAd();
     else
         Time::timeScale = 1;
 }
 
-UIGameController* LevelScreen() {
-    return UIGameController::instance.get();
+UIGameController* LevelScreen(const Component& owner) {
+    return Required<UIGameController>(owner);
 }
 
-void SetPowerText(float value) {
-    if (UIGameController* ui = UIGameController::instance.get())
+void SetPowerText(const Component& owner, float value) {
+    if (UIGameController* ui = Required<UIGameController>(owner))
         if (ui->powerText) {
             char text[32];
             std::snprintf(text, sizeof text, "%.1f", static_cast<double>(value));
@@ -88,6 +88,7 @@ void SetPowerText(float value) {
 }  // namespace
 
 std::optional<float> Game::FramedCameraX(float posLeverX, float heroX, float fallbackX) {
+    // Also asked by the tools' shot simulation, of a scene that may have no controller.
     GameController* controller = GameController::instance.get();
     MapLevel* map = controller ? controller->map.get() : nullptr;
     Camera* camera = Camera::main();
@@ -150,7 +151,7 @@ void Game::Start() {
                                                EventCallback(this, &Game::JumpOutLever0));
     EventDispatcherExtension::RegisterListener(*this, EventID::OnPlayerLandOnLever1,
                                                EventCallback(this, &Game::LandOnLever1));
-    if (AnimationController* anim = Anim()) anim->CheckFirstJump();
+    if (AnimationController* anim = Anim(*this)) anim->CheckFirstJump();
 
     StartRoutine(Helper::StartAction(
         [this] {
@@ -175,7 +176,7 @@ void Game::Start() {
     countLever = store.GetCountleverDie();
     if (countLever > 2 &&
         store.GetCountHint() < TuloRemoteConfig::GetConfig("hint_limited").LongValue() && btnHint)
-        if (AnimUI* anim = AnimUI::instance.get())
+        if (AnimUI* anim = Required<AnimUI>(*this))
             anim->StartRoutine(anim->AnimBtnHint(btnHint->transform()));
     ButtonHintSucces();
     auto [configA, configB] = Player::LevelConfig();
@@ -240,24 +241,24 @@ void Game::InitWeight() {
             const auto [low, high] = TutorialWindow();
             if (low < mass && mass <= high) {
                 jump = true;
-                if (UIGameController* ui = LevelScreen()) {
+                if (UIGameController* ui = LevelScreen(*this)) {
                     ui->CloseTutorialAngle();
                     ui->ShowTutorialMass();
                 }
                 isTutorialWeigh = true;
                 if (!Input::GetMouseButton(0))
-                    if (UIGameController* ui = LevelScreen()) ui->CloseTutorialMass();
+                    if (UIGameController* ui = LevelScreen(*this)) ui->CloseTutorialMass();
             } else if (mass < 7.75f || (mass > 8.0f && !Input::GetMouseButton(0))) {
                 jump = false;
             }
         }
-        SetPowerText(mass);
+        SetPowerText(*this, mass);
         timeDropWeight = 0;
-        if (AnimationController* anim = Anim()) anim->IsPressWeight(true);
+        if (AnimationController* anim = Anim(*this)) anim->IsPressWeight(true);
     }
 
     if (isMouseDown && !isInitWeightHold && (jump || tutoHint == 1)) {
-        if (AnimationController* anim = Anim())
+        if (AnimationController* anim = Anim(*this))
             anim->CheckAngle(player ? player->forceAngle : forceAngleOnDropWeight);
         if (weightBody) {
             weightBody->SetGravityScale(2);
@@ -270,11 +271,11 @@ void Game::InitWeight() {
         forceAngleOnDropWeight = player ? player->forceAngle : forceAngleOnDropWeight;
         // The arrow and the readout keep the angle of the launch until the next aim.
         if (player) player->HoldLaunchAngle();
-        if (UIGameController* ui = LevelScreen()) ui->ShowAngle(forceAngleOnDropWeight);
+        if (UIGameController* ui = LevelScreen(*this)) ui->ShowAngle(forceAngleOnDropWeight);
         if (arrow) arrow->SetActive(false);
         if (weight)
             if (auto* w = weight->GetComponent<Weight>()) w->DoMoveUpHook();
-        if (UIGameController* ui = LevelScreen()) ui->CloseTutorialMass();
+        if (UIGameController* ui = LevelScreen(*this)) ui->CloseTutorialMass();
     }
 }
 
@@ -364,11 +365,11 @@ std::pair<float, float> Game::TutorialMassWindow(float target, float minMass, fl
 
 void Game::JumpOutLever0(const EventPayload&) {
     if (posWeight) posWeight->gameObject().SetActive(false);
-    if (LastShotPath* path = LastShotPath::instance.get())
+    if (LastShotPath* path = Required<LastShotPath>(*this))
         path->Launched(player && player->leverOnPlayer ? player->leverOnPlayer->position().x : 0);
     if (player && (jump || Store().GetNewPlayer() == 1)) player->JumpPlayer(forceAngleOnDropWeight);
     if (DottedLine* line = DottedLine::Instance.get()) line->Clear();
-    if (AnimationController* anim = Anim()) anim->IsWeightCollision(true);
+    if (AnimationController* anim = Anim(*this)) anim->IsWeightCollision(true);
     // With no lever under him there is no collider to switch off.
     if (player && player->leverOnPlayer)
         if (auto* box = player->leverOnPlayer->gameObject().GetComponent<BoxCollider2D>())
@@ -377,16 +378,16 @@ void Game::JumpOutLever0(const EventPayload&) {
 }
 
 void Game::LandOnLever1(const EventPayload&) {
-    if (LastShotPath* path = LastShotPath::instance.get()) path->Landed();
+    if (LastShotPath* path = Required<LastShotPath>(*this)) path->Landed();
     HintMath();
     ButtonHintSucces();
-    if (TutorialHint* tutorial = TutorialHint::instance.get()) tutorial->CheckTutorialHint();
+    if (TutorialHint* tutorial = Required<TutorialHint>(*this)) tutorial->CheckTutorialHint();
     GameDataController& store = Store();
     if (player && player->arrow) player->arrow->SetActive(true);
     if (posWeight) posWeight->gameObject().SetActive(true);
     const bool scored = !store.GetIsRevived();
     if (scored) score += 1;
-    if (UIGameController* ui = UIGameController::instance.get()) {
+    if (UIGameController* ui = Required<UIGameController>(*this)) {
         ui->ShowScore(score);
         // The landing's own cue: a chime and the point rising over him.
         if (scored && player) {
@@ -412,9 +413,9 @@ void Game::LandOnLever1(const EventPayload&) {
     }
     if (powerBar) powerBar->fillAmount = 0;
     powerTextCount = 0;
-    if (UIGameController* ui = UIGameController::instance.get())
+    if (UIGameController* ui = Required<UIGameController>(*this))
         if (ui->powerText) ui->powerText->text = "0";
-    if (AnimationController* anim = Anim()) anim->CheckWaitingTime(0);
+    if (AnimationController* anim = Anim(*this)) anim->CheckWaitingTime(0);
     timeNow = 0;
     store.SetCountleverDie(0);
 }
@@ -437,7 +438,7 @@ void Game::CameraMove(float posLeverX, float posLeverBoundSizeX) {
     const float left = posLeverX - posLeverBoundSizeX / 2;
     if (std::fabs(left - player->transform().position().x) < 0.23f) disCamLeft += 0.1f;
     if (auto travel = CameraTravelTo(left))
-        if (BackGroundMove* move = BackGroundMove::instance.get()) {
+        if (BackGroundMove* move = Required<BackGroundMove>(*this)) {
             const float from = travel->first - travel->second;
             const float to =
                 FramedCameraX(posLeverX, player->transform().position().x, travel->first)
@@ -458,7 +459,7 @@ void Game::CameraMove(float posLeverX, float posLeverBoundSizeX) {
 void Game::CameraMoveInstantly(float posLeverX, float posLeverBoundSizeX) {
     const float left = posLeverX - posLeverBoundSizeX / 2;
     if (auto travel = CameraTravelTo(left))
-        if (BackGroundMove* move = BackGroundMove::instance.get()) {
+        if (BackGroundMove* move = Required<BackGroundMove>(*this)) {
             const float from = travel->first - travel->second;
             // He comes down on the lever's safe middle.
             const float heroX = left + posLeverBoundSizeX / 2;
@@ -476,7 +477,7 @@ void Game::ResetRevive() {
         // The levers he had reached: the landing on the revive lever adds nothing, so the
         // count goes on from here and a death reports the lever he died on.
         score = store.GetPlayerReviveScore();
-        if (UIGameController* ui = LevelScreen()) ui->ShowScore(score);
+        if (UIGameController* ui = LevelScreen(*this)) ui->ShowScore(score);
         if (player) {
             if (player->rb)
                 player->rb->SetPosition({pos.x, pos.y + 2});
@@ -519,7 +520,7 @@ void Game::ButtonHintSucces() {
             marker->SetActive(true);
     GameDataController& store = Store();
     store.SetCountHint(store.GetCountHint() + 1);
-    if (DataPrefebLogEnvent* counters = DataPrefebLogEnvent::instance.get())
+    if (DataPrefebLogEnvent* counters = Required<DataPrefebLogEnvent>(*this))
         counters->SetHintCountInLevel(counters->GetHintCountInLevel() + 1);
     // The hint is free here (no video is shown for it), so no watched video is reported.
 }
@@ -529,7 +530,7 @@ Routine Game::TimeToDance() {
         co_await WaitForSeconds(1);
         timeNow += 1;
         if (timeNow >= 5) {
-            if (AnimationController* anim = Anim()) anim->CheckWaitingTime(6);
+            if (AnimationController* anim = Anim(*this)) anim->CheckWaitingTime(6);
             timeNow = 0;
         }
     }
@@ -557,7 +558,7 @@ void Game::CheckPlayerDie(const EventPayload&) {
         UserProperties::SetDieCount();
         store.SetCountleverDie(store.GetCountleverDie() + 1);
         countLever += 1;
-        if (DataPrefebLogEnvent* counters = DataPrefebLogEnvent::instance.get()) {
+        if (DataPrefebLogEnvent* counters = Required<DataPrefebLogEnvent>(*this)) {
             counters->SetDieSession(counters->GetDieSession() + 1);
             counters->SetDieCountInLevel(counters->GetDieCountInLevel() + 1);
         }
@@ -568,7 +569,7 @@ void Game::ShowGameOver() {
     // Once per death: when a tap skipped the finisher, the delayed call finds it done.
     if (m_gameOverShown) return;
     m_gameOverShown = true;
-    if (UIGameController* ui = UIGameController::instance.get())
+    if (UIGameController* ui = Required<UIGameController>(*this))
         ui->CheckReviveButtonOnGameOver(score);
     if (ParticleController* effects = player ? player->particle.get() : nullptr)
         effects->PauseParticle();
@@ -588,7 +589,7 @@ bool Game::SkipFinisher() {
         player->StopAllRoutines();
         if (auto* die = player->gameObject().GetComponent<DiePlayer>()) die->StopAllRoutines();
     }
-    if (AnimationController* anim = Anim()) anim->StopAllRoutines();
+    if (AnimationController* anim = Anim(*this)) anim->StopAllRoutines();
     // The death as the finisher would have posted it, then at once what follows it.
     if (player && !player->isDie) EventDispatcherExtension::PostEvent(*this, EventID::OnPlayerDie);
     ShowGameOver();
@@ -597,7 +598,7 @@ bool Game::SkipFinisher() {
 
 void Game::OnReviveClick() {
     LogEventFireBase::LogButtonClick("Revive", "GamePlay");
-    MainController* main = MainController::instance.get();
+    MainController* main = Required<MainController>(*this);
     VideoRewards* ads = main ? main->adsController.get() : nullptr;
     if (!ads) return;
     Ref<Game> self = this;
@@ -616,11 +617,11 @@ void Game::OnReviveClick() {
 
 void Game::Revive() {
     Log::Debug("action Rewards");
-    if (DataPrefebLogEnvent* counters = DataPrefebLogEnvent::instance.get()) {
+    if (DataPrefebLogEnvent* counters = Required<DataPrefebLogEnvent>(*this)) {
         counters->SetReviveSession(counters->GetReviveSession() + 1);
         counters->SetReviveCountInLevel(counters->GetReviveCountInLevel() + 1);
     }
-    GameResumeCloseAd();
+    GameResumeCloseAd(*this);
     check = true;
     isRevived = true;
     GameDataController& store = Store();
@@ -635,10 +636,10 @@ void Game::ReviveFail() {}
 void Game::ActionClose() {
     Log::Debug("action Close1");
     if (check) return;
-    GameResumeCloseAd();
+    GameResumeCloseAd(*this);
     StartRoutine(Helper::StartAction(
-        [] {
-            if (UIGameController* ui = UIGameController::instance.get()) ui->NoThanksButtonClick();
+        [this] {
+            if (UIGameController* ui = Required<UIGameController>(*this)) ui->NoThanksButtonClick();
         },
         0.1f));
 }

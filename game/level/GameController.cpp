@@ -7,6 +7,7 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "game/core/Required.h"
 #include "game/core/Tags.h"
 #include "game/hero/AnimationController.h"
 #include "game/hero/Player.h"
@@ -31,8 +32,8 @@ void GameController::OnDestroy() {
 void GameController::LoadPlayer() {
     const int id = GameDataController::dataController->GetCharacterChoiced();
     if (player) player->SetSkin("Char" + std::to_string(id));
-    if (Player* hero = Player::instance.get()) hero->id = id;
-    if (AnimationController* anim = AnimationController::instance.get())
+    if (Player* hero = Required<Player>(*this)) hero->id = id;
+    if (AnimationController* anim = Required<AnimationController>(*this))
         if (player) anim->CheckCharacterSkin(player->initialSkinName);
 }
 
@@ -59,7 +60,7 @@ void GameController::Start() {
     if (!camera) return;
     camera->orthographicSize = 5.44f / aspect;
     // The weight hangs under the level screen's top controls.
-    if (Game* session = Game::instance.get(); session && session->weight)
+    if (Game* session = Required<Game>(*this); session && session->weight)
         if (auto* weight = session->weight->GetComponent<Weight>())
             weight->topLimit =
                 AimView{static_cast<float>(Screen::width), static_cast<float>(Screen::height),
@@ -68,7 +69,7 @@ void GameController::Start() {
     const Vec3 corner = camera->ScreenToWorldPoint({static_cast<float>(Screen::width), 0, 0});
     if (boxRight) boxRight->SetPosition({corner.x + 0.71f, corner.y, 0});
     if (boxTop) boxTop->SetPosition({corner.x - 4, corner.y + 0.5f, 0});
-    Game* game = Game::instance.get();
+    Game* game = Required<Game>(*this);
     const bool revive = game ? game->isRevived : store.GetIsRevived();
     if (!revive) {
         store.SetCountHint(0);

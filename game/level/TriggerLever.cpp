@@ -51,8 +51,8 @@ ParticleController* Effects(const Ref<Player>& player) {
     return player ? player->particle.get() : nullptr;
 }
 
-AnimationController* Anim() {
-    return AnimationController::instance.get();
+AnimationController* Anim(const Component& owner) {
+    return Required<AnimationController>(owner);
 }
 
 void KnockDown(Player* player) {
@@ -80,16 +80,16 @@ void TriggerLever::OnTriggerEnter2D(Collider2D& other) {
         if (ParticleController* effects = Effects(player)) effects->PlayImpactLeverDie();
         Tip(part);
         KnockDown(player.get());
-        if (Game* game = Game::instance.get()) game->SavePos(nullptr, &part);
+        if (Game* game = Required<Game>(*this)) game->SavePos(nullptr, &part);
     }
 
     // The first landing of the run; a safe landing above has just re-tagged its part.
     if (part.CompareTag(tags::Lever0) && player && !player->isFirstJumpDone) {
-        if (Game* game = Game::instance.get()) {
+        if (Game* game = Required<Game>(*this)) {
             game->SavePos(&part, nullptr);
             if (game->arrow) game->arrow->SetActive(true);
         }
-        if (AnimationController* anim = Anim()) anim->IsLanding(true);
+        if (AnimationController* anim = Anim(*this)) anim->IsLanding(true);
         player->LandedOnFirstLever();
         if (ParticleController* effects = Effects(player)) {
             effects->PlayParticleJump();
@@ -133,9 +133,9 @@ void TriggerLever::WinLevel(GameObject& finish) {
             player->boxPlayer->SetOffset(player->boxPlayer->offset() - Vec2{0.3f, 0});
     }
     store.SetTutorialHint(1);
-    AnimationController* anim = Anim();
+    AnimationController* anim = Anim(*this);
     if (anim) anim->CheckWaitingTime(0);
-    Game* game = Game::instance.get();
+    Game* game = Required<Game>(*this);
     if (game) game->StopIdleDance();
     if (ParticleController* effects = Effects(player)) effects->PauseParticleTrail();
     AudioManager* audio = AudioManager::instance.get();
@@ -152,7 +152,7 @@ void TriggerLever::WinLevel(GameObject& finish) {
             0.25f));
     }
     // The moment of the win: the banner, and a burst over the finish.
-    if (UIGameController* ui = UIGameController::instance.get())
+    if (UIGameController* ui = Required<UIGameController>(*this))
         ui->ShowLevelComplete(store.GetLevel());
     Transform* finishParent = finish.transform().parent();
     Finish* unit = finishParent ? finishParent->gameObject().GetComponent<Finish>() : nullptr;
@@ -168,7 +168,7 @@ void TriggerLever::WinLevel(GameObject& finish) {
     if (anim) anim->IsLanding(true);
 
     // Analytics, then the per-level counters start again.
-    DataPrefebLogEnvent* counters = DataPrefebLogEnvent::instance.get();
+    DataPrefebLogEnvent* counters = Required<DataPrefebLogEnvent>(*this);
     const int deaths = counters ? counters->GetDieCountInLevel() : 0;
     const int revives = counters ? counters->GetReviveCountInLevel() : 0;
     const int hints = counters ? counters->GetHintCountInLevel() : 0;
@@ -236,7 +236,7 @@ void TriggerLever::LandOnLever(GameObject& part) {
 
     // A safe landing.
     if (audio) audio->ShowEffectJumpImpact();
-    if (AnimationController* anim = Anim()) anim->IsLanding(true);
+    if (AnimationController* anim = Anim(*this)) anim->IsLanding(true);
     Transform* board = part.transform().parent();
     const Lever* lever = board ? board->gameObject().GetComponent<Lever>() : nullptr;
     const Vec3 anchor = lever && lever->weightAnchor ? lever->weightAnchor->position()
@@ -244,11 +244,11 @@ void TriggerLever::LandOnLever(GameObject& part) {
     const float partX = part.transform().position().x;
     const float partWidth = 2 * half;
     StartRoutine(Helper::StartAction(
-        [partX, partWidth] {
-            if (Game* game = Game::instance.get()) game->CameraMove(partX, partWidth);
+        [this, partX, partWidth] {
+            if (Game* game = Required<Game>(*this)) game->CameraMove(partX, partWidth);
         },
         0.1f));
-    if (Game* game = Game::instance.get()) {
+    if (Game* game = Required<Game>(*this)) {
         if (game->weight)
             if (auto* weight = game->weight->GetComponent<Weight>())
                 weight->ResetPosWeigh(anchor.xy());
