@@ -7,6 +7,7 @@
 #include "game/audio/AudioDieManager.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/Helper.h"
+#include "game/core/Required.h"
 #include "game/effects/ParticleController.h"
 #include "game/hero/AnimationController.h"
 #include "game/hero/HowToDie.h"
@@ -76,11 +77,11 @@ Routine DiePlayer::Restore() {
     AddRigidbody();
     if (player && player->boxPlayer) player->boxPlayer->SetEnabled(true);
     if (animPlayer) animPlayer->SetEnabled(true);
-    AnimationController* anim = AnimationController::instance.get();
+    AnimationController* anim = Required<AnimationController>(*this);
     if (anim) anim->SetDieRagDoll();
     ragdoll->applied = false;
     if (anim) anim->CheckWaitingTime(0);
-    if (Game* game = Game::instance.get()) game->StopIdleDance();
+    if (Game* game = Required<Game>(*this)) game->StopIdleDance();
 }
 
 void DiePlayer::AddRigidbody() {
@@ -109,7 +110,7 @@ void DiePlayer::StageDie(int r) {
     auto props = [self]() -> HowToDie* {
         return self && self->player ? self->player->howToDie.get() : nullptr;
     };
-    auto anim = [] { return AnimationController::instance.get(); };
+    auto anim = [this] { return Required<AnimationController>(*this); };
     // Each finisher has its own sound; the lightning's thunder and the car's horn come a
     // moment after the draw, the others at once.
     auto dieSound = [](int id) {

@@ -9,6 +9,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/tween/Tween.h"
+#include "game/core/Required.h"
 #include "game/effects/ParticleController.h"
 #include "game/hero/Player.h"
 
@@ -36,7 +37,7 @@ void HowToDie::MoveStone(Vec3 posPlayer) {
     if (!stone) return;
     stone->transform().SetPosition({posPlayer.x + kStoneOffset.x, posPlayer.y + kStoneOffset.y, 0});
     // It falls lit, so that it is seen coming; the blow puts the light out.
-    if (Player* hero = Player::instance.get())
+    if (Player* hero = Required<Player>(*this))
         if (ParticleController* effects = hero->particle.get())
             effects->AttachStoneLight(stone->transform());
     stone->SetActive(true);

@@ -17,6 +17,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/Helper.h"
+#include "game/core/Required.h"
 #include "game/core/Tags.h"
 #include "game/effects/ParticleController.h"
 #include "game/hero/AnimationController.h"
@@ -107,7 +108,7 @@ void Player::Start() {
     if (GameDataController::dataController->GetTutorialHint() == 0) {
         isTutorial = true;
         stopArrow = true;
-        if (Game* game = Game::instance.get()) game->LockCharging(true);
+        if (Game* game = Required<Game>(*this)) game->LockCharging(true);
         StartRoutine(Helper::StartAction([this] { ShowArrow(); }, 1.0f));
     }
 }
@@ -149,7 +150,7 @@ void Player::AimAngle() {
     if (arrow && !m_launchAngleHeld) arrow->transform().SetLocalEulerAngles({0, 0, forceAngleFake});
     forceAngleFake += anglePerFrame * static_cast<float>(angleDir);
     swing += static_cast<int>(forceAngleFake - static_cast<float>(swing));
-    if (UIGameController* ui = UIGameController::instance.get()) ui->ShowAngle(forceAngle);
+    if (UIGameController* ui = Required<UIGameController>(*this)) ui->ShowAngle(forceAngle);
     if (static_cast<float>(step) >= 1.0f / anglePerFrame &&
         (swing >= maxAngle || swing <= minAngle)) {
         step = 0;
@@ -163,10 +164,10 @@ void Player::AimAngle() {
         isTutorial = false;
         runWeigh = true;
         stopArrow = true;
-        if (Game* game = Game::instance.get()) game->LockCharging(false);
-        if (UIGameController* ui = UIGameController::instance.get()) ui->ShowTutorialAngle();
+        if (Game* game = Required<Game>(*this)) game->LockCharging(false);
+        if (UIGameController* ui = Required<UIGameController>(*this)) ui->ShowTutorialAngle();
     };
-    TutorialHint* tutorial = TutorialHint::instance.get();
+    TutorialHint* tutorial = Required<TutorialHint>(*this);
     const bool returning = store.GetNewPlayer() != 0 && store.GetTutorialHint() != 0;
     if (returning || (tutorial && tutorial->checkHintVideo)) {
         if (tutorial && tutorial->checkTutAngel && forceAngle >= 40 && forceAngle <= 50) stop();
@@ -190,7 +191,7 @@ void Player::JumpPlayer(int force) {
     Rigidbody2D* body = rb.get();
     if (!body || (ragdoll && ragdoll->applied)) return;
     // The level's launch factors, read when it started: the aim line was drawn with them.
-    Game* game = Game::instance.get();
+    Game* game = Required<Game>(*this);
     const auto [a, b] = game ? std::pair{game->a, game->b} : LevelConfig();
     float k = b;
     // With no lever under him (a blow came while the weight fell) the factor is b alone.
@@ -238,9 +239,9 @@ void Player::OnCollisionEnter2D(Collision2D& collision) {
     }
     if (other.CompareTag(tags::Ground) && !check) {
         Log::Debug("die2");
-        AnimationController* anim = AnimationController::instance.get();
+        AnimationController* anim = Required<AnimationController>(*this);
         if (anim) anim->CheckWaitingTime(0);
-        if (Game* game = Game::instance.get()) game->StopIdleDance();
+        if (Game* game = Required<Game>(*this)) game->StopIdleDance();
         if (particle) particle->PauseParticleTrail();
         if (AudioManager* audio = Audio()) audio->ShowEffectDieGrass();
         if (anim) anim->IsLanding(true);
@@ -270,7 +271,7 @@ void Player::OnCollisionEnter2D(Collision2D& collision) {
         return;
     }
     if (other.CompareTag(tags::stone)) {
-        if (AnimationController* anim = AnimationController::instance.get()) anim->SetDieBreak();
+        if (AnimationController* anim = Required<AnimationController>(*this)) anim->SetDieBreak();
         if (cam) StartRoutine(cam->Shake(1, 0.8f));
         if (AudioManager* audio = Audio()) audio->ShowEffectDieWood();
         if (particle) {
