@@ -8,6 +8,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "game/core/Required.h"
 #include "game/hero/Player.h"
 #include "game/world/BackGroundMove.h"
 
@@ -46,7 +47,7 @@ Vec2 RagdollFraming::ThrowInView(Vec2 from, Vec2 velocity) {
 }
 
 void RagdollFraming::LateUpdate() {
-    Player* hero = Player::instance.get();
+    Player* hero = Required<Player>(*this);
     Camera* camera = GetComponent<Camera>();
     if (!hero || !hero->stopCamera || !camera || Time::deltaTime <= 0) return;
     Vec2 point;
@@ -62,7 +63,7 @@ void RagdollFraming::LateUpdate() {
     const Vec3 at = transform().position();
     transform().SetPosition({at.x + step, at.y, at.z});
     // The sky, the sun and the clouds travel exactly with the camera.
-    if (BackGroundMove* move = BackGroundMove::instance.get())
+    if (BackGroundMove* move = Required<BackGroundMove>(*this))
         if (move->staticLayer) {
             Transform& sky = move->staticLayer->transform();
             const Vec3 s = sky.position();
