@@ -64,22 +64,32 @@ class UIGameController;
 struct SceneContext {
     /// What the scene's parts ask of each other. Each does nothing while unset.
     struct Hooks {
-        // Set by the home screen's builder (game/home/HomeShopAndRewards.cpp) for the heroes
-        // screen and the calendar it builds beside the home screen.
-        std::function<void()> dailyButtonShop;                 // ButtonDailyShop: open the heroes
-        std::function<void(int)> showHomeDiamond;              // the home balance shows this
-        std::function<void()> closeHomePopup;                  // the heroes screen closed
-        std::function<void(const std::string&)> dressHomeHero;  // the home hero wears the skin
-        std::function<engine::Routine(engine::GameObject&)> shakeWatchVideo;  // shakes the button
-        std::function<std::string(int heroId)> heroName;  // the hero table's name, for reports
-        std::function<void(int heroId)> refreshHeroCard;  // the hero's card on the heroes screen
+        // Set by the home screen's builder (BuildHomeShopAndRewards, game/home/
+        // HomeShopAndRewards.cpp) for the heroes screen and the calendar built beside it.
+        /// ButtonDailyShop, on a calendar hero's card: the home screen opens the calendar.
+        std::function<void()> dailyButtonShop;
+        /// HeroesScreenController: the home screen's balance shows this many gems.
+        std::function<void(int)> showHomeDiamond;
+        /// HeroesScreenController: the heroes screen closed; no pop-up is open at home.
+        std::function<void()> closeHomePopup;
+        /// ItemShopCharacter: the hero on the home backdrop wears the chosen skin.
+        std::function<void(const std::string&)> dressHomeHero;
+        /// HeroesScreenController: the gem-video button's shake, by the home screen's AnimUI.
+        std::function<engine::Routine(engine::GameObject&)> shakeWatchVideo;
+        /// DailyRewardController: the hero table's name of a hero, for its reports.
+        std::function<std::string(int heroId)> heroName;
+        /// DailyRewardController: the hero's card on the heroes strip, after the calendar
+        /// gave him.
+        std::function<void(int heroId)> refreshHeroCard;
 
-        // Set by MenuScreenController when it wakes (and by the reward panels' test scene):
-        // the start-up pop-ups the store schedules on its first frame.
+        // Set by MenuScreenController when it wakes (and by the reward panels' test scene);
+        // GameDataController's first frame schedules them as the start-up pop-ups, and
+        // OfflineRewardController opens the calendar after its claim.
         std::function<void()> offlineRewardButtonClick;
         std::function<void()> dailyRewardButtonClick;
 
-        // Set by DailyQuestController once its list is built; it removes it when it goes.
+        // Set by DailyQuestController once its list is built, and removed when it goes;
+        // GameDataController refreshes the list through it when a hero is collected.
         std::function<void()> refreshDailyQuestPanel;
     };
     Hooks hooks;
@@ -137,7 +147,7 @@ struct SceneContext {
 
     /// The run's own state.
     struct Run {
-        bool isLoadOnStart = false;  // the start-up pop-ups have been scheduled
+        bool isLoadOnStart = false;     // the start-up pop-ups have been scheduled
         bool remoteConfigInit = false;  // the remote configuration's listener is registered
     };
     Run run;
