@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/audio/AudioManager.h"
+#include "game/core/Required.h"
 #include "game/home/MainController.h"
 #include "game/profile/GameDataController.h"
 #include "game/services/DataPrefebLogEnvent.h"
@@ -38,7 +39,7 @@ void PauseController::OnDestroy() {
 
 void PauseController::Update() {
     if (!Input::GetKeyDown(KeyCode::Escape)) return;
-    if (MainController* main = MainController::instance.get(); main && main->checkAd) return;
+    if (MainController* main = Required<MainController>(*this); main && main->checkAd) return;
     if (pausePanel && pausePanel->activeInHierarchy()) {
         ResumeButtonClick();
         return;
@@ -118,10 +119,10 @@ void PauseController::QuitButtonClick() {
 
 void PauseController::OnApplicationPause(bool paused) {
     if (!paused) return;
-    if (MainController* main = MainController::instance.get(); main && main->checkAd) return;
+    if (MainController* main = Required<MainController>(*this); main && main->checkAd) return;
     if (!panelGameOver || !panelGameOver->activeInHierarchy()) Log::Debug("OnApplicationPause");
     StampOfflineRewardTime();
-    DataPrefebLogEnvent* counters = DataPrefebLogEnvent::instance.get();
+    DataPrefebLogEnvent* counters = Required<DataPrefebLogEnvent>(*this);
     const int deaths = counters ? counters->GetDieSession() : 0;
     const int revives = counters ? counters->GetReviveSession() : 0;
     LogEventFireBase::LogQuitGameSession(deaths, revives);

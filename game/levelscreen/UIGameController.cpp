@@ -138,7 +138,7 @@ void UIGameController::CloseTutorial(GameObject* panel, Text* typed) {
 // The tutorial's pointers and speech bubbles follow the captions.
 void UIGameController::ShowTutorialAngle() {
     ShowTutorial(panelTutorialAngle.get(), txtTuto1.get(), hideTxtTuto1.get());
-    if (TutorialHint* hint = TutorialHint::instance.get()) hint->ShowTutorialAngle();
+    if (TutorialHint* hint = Required<TutorialHint>(*this)) hint->ShowTutorialAngle();
 }
 
 void UIGameController::CloseTutorialAngle() {
@@ -147,12 +147,12 @@ void UIGameController::CloseTutorialAngle() {
 
 void UIGameController::ShowTutorialMass() {
     ShowTutorial(panelTutorialMass.get(), txtTuto2.get(), hideTxtTuto2.get());
-    if (TutorialHint* hint = TutorialHint::instance.get()) hint->ShowTutorialMass();
+    if (TutorialHint* hint = Required<TutorialHint>(*this)) hint->ShowTutorialMass();
 }
 
 void UIGameController::CloseTutorialMass() {
     CloseTutorial(panelTutorialMass.get(), txtTuto2.get());
-    if (TutorialHint* hint = TutorialHint::instance.get()) hint->CloseHint();
+    if (TutorialHint* hint = Required<TutorialHint>(*this)) hint->CloseHint();
 }
 
 void UIGameController::After(float delay, std::function<void()> action) {
@@ -160,7 +160,7 @@ void UIGameController::After(float delay, std::function<void()> action) {
 }
 
 void UIGameController::CheckReviveButtonOnGameOver(int score) {
-    Game* game = Game::instance.get();
+    Game* game = Required<Game>(*this);
     if (score < 1 || (game && game->isRevived)) {
         StartShowRetry();
         return;
@@ -173,7 +173,7 @@ void UIGameController::CheckReviveButtonOnGameOver(int score) {
 void UIGameController::ShowPanelGameOver() {
     Write(endScore, std::to_string(Store().GetLevel()));
     Show(GameOverPanel, true);
-    if (Game* game = Game::instance.get())
+    if (Game* game = Required<Game>(*this))
         if (Player* hero = game->player.get())
             if (GameObject* holder = Required(*hero, hero->arrowHolder, "arrow holder"))
                 holder->SetActive(false);
