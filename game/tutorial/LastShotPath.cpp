@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/core/Required.h"
 #include "game/hero/Player.h"
 #include "game/level/Game.h"
 #include "game/profile/GameDataController.h"
@@ -60,8 +61,8 @@ void LastShotPath::Died() {
 }
 
 void LastShotPath::LateUpdate() {
-    Game* game = Game::instance.get();
-    Player* hero = Player::instance.get();
+    Game* game = Required<Game>(*this);
+    Player* hero = Required<Player>(*this);
     if (!game || !hero) return;
     // The blow that ends the attempt ends the path: the ragdoll's fall is no part of it.
     if (m_recording && (hero->stopCamera || hero->check || hero->isDie)) Died();

@@ -1,6 +1,7 @@
 #include "game/tutorial/TutorialHint.h"
 
 #include "game/core/Helper.h"
+#include "game/core/Required.h"
 #include "game/level/Game.h"
 #include "game/profile/GameDataController.h"
 
@@ -64,7 +65,7 @@ void TutorialHint::ContentHint() {
 }
 
 void TutorialHint::ShowAngle() {
-    if (Game* game = Game::instance.get()) game->ButtonHintSucces();
+    if (Game* game = Required<Game>(*this)) game->ButtonHintSucces();
     Show(txtVideoHint.get(), false);
     checkTutAngel = true;
     Show(arrowHint.get(), false);
