@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "game/core/Required.h"
 #include "game/home/MenuScreenController.h"
 #include "game/services/DataPrefebLogEnvent.h"
 #include "game/services/LogEventFireBase.h"
@@ -28,7 +29,7 @@ void ExitPanelController::LateUpdate() {
 }
 
 void ExitPanelController::NoButtonClick() {
-    if (MenuScreenController* screen = MenuScreenController::instance.get()) screen->PopupClosed();
+    if (MenuScreenController* screen = Required<MenuScreenController>(*this)) screen->PopupClosed();
     if (GameObject* panel = exitPanel.get()) panel->SetActive(false);
     m_shownLastFrame = false;
 }

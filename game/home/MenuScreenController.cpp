@@ -14,6 +14,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/Helper.h"
+#include "game/core/Required.h"
 #include "game/home/MainController.h"
 #include "game/home/RateBoxController.h"
 #include "game/language/LocalizedText.h"
@@ -150,7 +151,7 @@ int MenuScreenController::BackgroundGroup(int bgId) {
 void MenuScreenController::LoadBackGround() {
     GameDataController* store = Store();
     const int bgId = store ? store->GetIdBg() : 1;
-    const MainController* main = MainController::instance.get();
+    const MainController* main = Required<MainController>(*this);
     const DataLevel limits = main ? main->data : DataLevel::Unread();
     const int maxIdBg = limits.maxIdBg;
     // A diagnostic, not a failure: written as information so that real errors stand out.
@@ -376,7 +377,7 @@ void MenuScreenController::ShowRanking() {
     panel->transform().SetLocalScale({0, 0, 1});
     panel->SetActive(true);
     // The panel's pop-up: it grows to full size in half a second.
-    if (AnimUI* anim = AnimUI::instance.get())
+    if (AnimUI* anim = Required<AnimUI>(*this))
         anim->OpenPanel(panel->transform());
     else
         panel->transform().SetLocalScale({1, 1, 1});

@@ -24,7 +24,8 @@ class FacebookManager;
 
 class MenuScreenController : public engine::Component {
 public:
-    /// The live home screen.
+    /// The live home screen. Optional to the reward panels, which are also built alone
+    /// (their test scene) with no home screen to tell a pop-up closed.
     static inline engine::Ref<MenuScreenController>& instance =
         sceneContext.parts.menuScreenController;
 
