@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/EventDispatcher.h"
+#include "game/core/Required.h"
 #include "game/heroes/HeroesScreenController.h"
 #include "game/language/LocalizedText.h"
 #include "game/profile/GameDataController.h"
@@ -203,7 +204,7 @@ void ItemShop::InitBuyAds() {
 void ItemShop::OnBuyByDiamond() {
     GameDataController* store = GameDataController::dataController.get();
     if (!store) return;
-    HeroesScreenController* screen = HeroesScreenController::instance.get();
+    HeroesScreenController* screen = Required<HeroesScreenController>(*this);
     if (IsOwned()) {
         // A card that was won or granted meanwhile must never charge for its hero again.
         Log::Debug("hero " + std::to_string(infoPack.id) + " is owned already; nothing is charged");

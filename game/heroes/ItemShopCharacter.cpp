@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/core/EventDispatcher.h"
+#include "game/core/Required.h"
 #include "game/heroes/HeroesScreenController.h"
 #include "game/heroes/ShopMainHomeController.h"
 #include "game/home/MainController.h"
@@ -47,11 +48,11 @@ void ItemShopCharacter::OnBuyByAds() {
         return;
     }
     if (store->GetCountCharacterBuy() >= dataViewReward.maxcharacterBuyOnDay) {
-        if (HeroesScreenController* screen = HeroesScreenController::instance.get())
+        if (HeroesScreenController* screen = Required<HeroesScreenController>(*this))
             screen->ShowFailCantBuy();
         return;
     }
-    MainController* holder = MainController::instance.get();
+    MainController* holder = Required<MainController>(*this);
     VideoRewards* ads = holder ? holder->adsController.get() : nullptr;
     if (!ads) {
         Log::Warning("no rewarded-video broker: the hero video is not shown");
