@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/store/SettingsStore.h"
 #include "game/audio/AudioManager.h"
+#include "game/core/Required.h"
 #include "game/effects/CoinFly.h"
 #include "game/home/MainController.h"
 #include "game/home/MenuScreenController.h"
@@ -118,7 +119,7 @@ void OfflineRewardController::OfflineRewardClaimButtonClick() {
 
 void OfflineRewardController::ButtonVideoOffline() {
     if (AudioManager* audio = AudioManager::instance.get()) audio->ShowBtnClaim();
-    MainController* main = MainController::instance.get();
+    MainController* main = Required<MainController>(*this);
     VideoRewards* ads = main ? main->adsController.get() : nullptr;
     if (!ads) return;
     Ref<OfflineRewardController> self = this;
