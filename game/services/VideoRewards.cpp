@@ -7,6 +7,7 @@
 #include "engine/services/Services.h"
 #include "engine/services/SimulatedAdNetwork.h"
 #include "game/audio/AudioManager.h"
+#include "game/core/Required.h"
 #include "game/home/MainController.h"
 #include "game/language/Localization.h"
 #include "game/levelscreen/UIGameController.h"
@@ -18,8 +19,8 @@ using namespace engine;
 
 namespace {
 
-void SetCheckAd(bool value) {
-    if (MainController* main = MainController::instance.get()) main->checkAd = value;
+void SetCheckAd(const Component& owner, bool value) {
+    if (MainController* main = Required<MainController>(owner)) main->checkAd = value;
 }
 
 }  // namespace
@@ -60,13 +61,14 @@ void VideoRewards::ShowVideoReward(Action actionReward, Action actionNotLoaded,
     actionClose = std::move(actionOnClose);
     m_closeOwner = asked;
     if (RewardedVideoService* video = Video(); video && video->IsLoaded()) {
-        SetCheckAd(true);
+        SetCheckAd(*this, true);
         actionRewardVideo = std::move(actionReward);
         m_rewardOwner = asked;
         video->Show();
         return;
     }
     RequestRewardBasedVideo();
+    // Only the level has the notice; the home screen offers its videos without one.
     if (UIGameController* ui = UIGameController::instance.get()) ui->ShowVideoNotAvailable();
 }
 
@@ -136,7 +138,7 @@ void VideoRewards::HandleRewardBasedVideoRewarded() {
 
 void VideoRewards::HandleRewardBasedVideoClosed() {
     Time::timeScale = 1;
-    SetCheckAd(false);
+    SetCheckAd(*this, false);
     // The request is served: a later load failure or close must not reach its requester,
     // whose scene may be gone by then. A new request made by the close callback stays.
     const Action close = actionClose;
