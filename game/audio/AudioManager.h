@@ -16,7 +16,8 @@ namespace leverleap {
 
 class AudioManager : public engine::Component {
 public:
-    /// The newest manager, from its first frame.
+    /// The newest manager, from its first frame. Optional everywhere: scenes built without
+    /// sound (tests, tools) have none, so every caller checks.
     static inline engine::Ref<AudioManager>& instance = sceneContext.parts.audioManager;
 
     /// The music player; its clip and looping are set by the scene.

@@ -14,7 +14,9 @@ namespace leverleap {
 
 class CoinFly : public engine::Component {
 public:
-    /// The first one, from its first frame.
+    /// The first one, from its first frame. Optional to the reward panels and the heroes
+    /// screen: they are also built alone (their test scenes) without the home screen's
+    /// flight, and then pay without it.
     static inline engine::Ref<CoinFly>& instance = sceneContext.parts.coinFly;
 
     /// The gem icons of the burst (at least 5), under one parent centred on the screen.
