@@ -231,7 +231,7 @@ void Game::InitWeight() {
         const float theta = player ? player->angle : 0;
         const float k = b + a * ((d1 + d2) / d2);
         const Vec3 v{mass * std::cos(theta) * k, mass * std::sin(theta) * k, 0};
-        if (DottedLine* line = DottedLine::Instance.get()) {
+        if (DottedLine* line = Required(*this, DottedLine::Instance, "dotted line")) {
             line->numOfTrajectoryPoints = 20;
             if (player && player->arrow)
                 line->setTrajectoryPoints(player->arrow->transform().position(), v);
@@ -368,7 +368,7 @@ void Game::JumpOutLever0(const EventPayload&) {
     if (LastShotPath* path = Required<LastShotPath>(*this))
         path->Launched(player && player->leverOnPlayer ? player->leverOnPlayer->position().x : 0);
     if (player && (jump || Store().GetNewPlayer() == 1)) player->JumpPlayer(forceAngleOnDropWeight);
-    if (DottedLine* line = DottedLine::Instance.get()) line->Clear();
+    if (DottedLine* line = Required(*this, DottedLine::Instance, "dotted line")) line->Clear();
     if (AnimationController* anim = Anim(*this)) anim->IsWeightCollision(true);
     // With no lever under him there is no collider to switch off.
     if (player && player->leverOnPlayer)
