@@ -11,6 +11,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/core/Required.h"
 #include "game/hero/Player.h"
 #include "game/language/LocalizedText.h"
 #include "game/level/Game.h"
@@ -151,7 +152,7 @@ public:
     }
     void LateUpdate() override {
         const Game* session = game.get();
-        const Player* hero = Player::instance.get();
+        const Player* hero = Required<Player>(*this);
         // Over: a blow ended the attempt, or the finish was reached.
         const bool over = hero && (hero->stopCamera || hero->isDie || hero->check ||
                                    (hero->leftFoot && hero->leftFoot->check));
