@@ -28,6 +28,7 @@ using namespace engine;
 
 namespace {
 
+// The hooks below run for whichever home screen is live; none between two scenes.
 MenuScreenController* Home() {
     return MenuScreenController::instance.get();
 }

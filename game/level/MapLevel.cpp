@@ -15,6 +15,7 @@
 namespace leverleap {
 
 DataLevel MapLevel::Limits() {
+    // A static read with no owner to name; the level's builder makes the holder first.
     if (MainController* main = MainController::instance.get()) return main->data;
     return DataLevel::Unread();
 }

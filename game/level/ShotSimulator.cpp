@@ -316,6 +316,7 @@ bool DecidesAFlight(const ShotObstacle& o) {
 
 LevelShots LevelShotsOfLoadedLevel() {
     LevelShots level;
+    // The tools ask of whatever scene is loaded: no level there means no shots.
     Player* player = Player::instance.get();
     Camera* camera = Camera::main();
     if (!player || !camera) return level;
@@ -619,6 +620,7 @@ std::vector<LeverWindow> MeasureLeverShots(const std::vector<LeverShot>& levers,
 }
 
 std::vector<LeverWindow> MeasureLevelWindows(float a, float b, float minSeconds) {
+    // As above: a scene with no level measures no windows.
     const Game* game = Game::instance.get();
     const Player* player = Player::instance.get();
     if (!game || !player) return {};

@@ -17,6 +17,8 @@ namespace leverleap {
 using namespace engine;
 
 bool RagdollFraming::HeroPoint(Vec2& point) {
+    // A static read with no owner to name: its callers (the framing below, the last shot's
+    // path) have asked for the hero with Required already.
     Player* hero = Player::instance.get();
     if (!hero) return false;
     if (hero->ragdoll && hero->ragdoll->applied)
