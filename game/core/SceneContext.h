@@ -13,8 +13,12 @@
 // reads null once its target is gone); the unload clears whatever is left.
 
 #include <functional>
+#include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
@@ -145,10 +149,24 @@ struct SceneContext {
     };
     Kept kept;
 
+    /// A shot that failed, shown faintly at the next attempt from the same lever.
+    struct FailedShot {
+        /// The stored level ("wave") the shot was taken in: it is shown only there.
+        int wave = 0;
+        /// The x of the landing part he shot from.
+        float fromLever = 0;
+        /// Where the hero was, every 0.045 s of the flight and at its end, world units.
+        std::vector<engine::Vec2> path;
+    };
+
     /// The run's own state.
     struct Run {
         bool isLoadOnStart = false;     // the start-up pop-ups have been scheduled
         bool remoteConfigInit = false;  // the remote configuration's listener is registered
+        /// LastShotPath::last: kept from one attempt's scene to the next.
+        std::optional<FailedShot> lastShot;
+        /// Game::RefusedLevelConfigs: the "level_config_player" values refused this run.
+        std::set<std::string> refusedLevelConfigs;
     };
     Run run;
 

@@ -280,8 +280,7 @@ void Game::InitWeight() {
 }
 
 std::set<std::string>& Game::RefusedLevelConfigs() {
-    static std::set<std::string> refused;
-    return refused;
+    return sceneContext.run.refusedLevelConfigs;
 }
 
 void Game::RefuseALevelConfigWithoutAWin() {

@@ -19,16 +19,10 @@ class LastShotPath : public engine::Component {
 public:
     static inline engine::Ref<LastShotPath>& instance = sceneContext.parts.lastShotPath;
 
-    /// The failed shot, kept from one scene run to the next.
-    struct Shot {
-        /// The stored level ("wave") the shot was taken in: it is shown only there.
-        int wave = 0;
-        /// The x of the landing part he shot from.
-        float fromLever = 0;
-        /// Where the hero was, every 0.045 s of the flight and at its end, world units.
-        std::vector<engine::Vec2> path;
-    };
-    static inline std::optional<Shot> last;
+    /// The failed shot, kept from one scene run to the next (in the run's state of the
+    /// scene context, which only a fresh start clears).
+    using Shot = SceneContext::FailedShot;
+    static inline std::optional<Shot>& last = sceneContext.run.lastShot;
 
     void Awake() override;
     void OnDestroy() override;

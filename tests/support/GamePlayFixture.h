@@ -35,8 +35,6 @@ namespace leverleap::testing {
 class GamePlayTest : public HeadlessTest {
 protected:
     void SetUp() override {
-        LastShotPath::last.reset();
-        Game::RefusedLevelConfigs().clear();
         engine::Resources::SetRoot(LEVERLEAP_TEST_CONTENT_DIR);
         // Midday on a fixed date, run with the simulated time: no level test depends on the
         // machine's clock, nor crosses midnight and with it the daily quests' day.

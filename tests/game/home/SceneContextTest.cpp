@@ -67,8 +67,12 @@ TEST_F(SceneContextTest, AFreshStartLetsGoOfTheKeptPartsAndTheRunsState) {
     Step();
     ASSERT_TRUE(GameDataController::isLoadOnStart);
     ASSERT_TRUE(sceneContext.hooks.dailyButtonShop);
+    LastShotPath::last = LastShotPath::Shot{3, 1.5f, {}};
+    Game::RefusedLevelConfigs().insert("1,1");
 
     engine::ResetRuntime();
+    EXPECT_FALSE(LastShotPath::last) << "a failed shot is shown only in the run it failed in";
+    EXPECT_TRUE(Game::RefusedLevelConfigs().empty());
     EXPECT_FALSE(GameDataController::isLoadOnStart);
     EXPECT_FALSE(TuloRemoteConfig::isInit);
     EXPECT_FALSE(sceneContext.hooks.dailyButtonShop);
