@@ -89,64 +89,107 @@ struct SceneContext {
         // Set by MenuScreenController when it wakes (and by the reward panels' test scene);
         // GameDataController's first frame schedules them as the start-up pop-ups, and
         // OfflineRewardController opens the calendar after its claim.
+        /// The home screen's OfflineRewardButtonClick: the offline gems' panel opens.
         std::function<void()> offlineRewardButtonClick;
+        /// The home screen's DailyRewardButtonClick: the calendar opens.
         std::function<void()> dailyRewardButtonClick;
 
-        // Set by DailyQuestController once its list is built, and removed when it goes;
-        // GameDataController refreshes the list through it when a hero is collected.
+        /// The quest list's SaveAll then UpdateAll; set by DailyQuestController once its list
+        /// is built, removed when it goes; GameDataController calls it when a hero is
+        /// collected.
         std::function<void()> refreshDailyQuestPanel;
     };
+    /// The hooks; every one is let go when the scene unloads.
     Hooks hooks;
 
-    /// The scene's registered parts, by the folder of their feature.
+    /// The scene's registered parts, by the folder of their feature. Each part sets its own
+    /// member when it wakes (the first, or the newest, as its `instance` says) and clears it
+    /// when it is destroyed; the builder named makes it.
     struct Parts {
-        // audio: the level's and the home screen's players.
+        /// A clip bank of the sound manager; BuildLevelAudio, in both scenes, makes it and
+        /// every sound part below.
         engine::Ref<AudioDie> audioDie;
+        /// The player of the finishers' sounds.
         engine::Ref<AudioDieManager> audioDieManager;
+        /// A clip bank of the sound manager.
         engine::Ref<AudioEffectGame> audioEffectGame;
+        /// A clip bank of the sound manager.
         engine::Ref<AudioFailPlayer> audioFailPlayer;
+        /// A clip bank of the sound manager.
         engine::Ref<AudioHurtHuman> audioHurtHuman;
+        /// A clip bank of the sound manager.
         engine::Ref<AudioImpact> audioImpact;
+        /// A clip bank of the sound manager.
         engine::Ref<AudioJump> audioJump;
+        /// A clip bank of the sound manager.
         engine::Ref<AudioLeverRotation> audioLeverRotation;
+        /// Plays every sound of the game by what happened; optional (scenes without sound).
         engine::Ref<AudioManager> audioManager;
+        /// A clip bank of the sound manager.
         engine::Ref<AudioPlayer> audioPlayer;
+        /// A clip bank of the sound manager.
         engine::Ref<AudioStab> audioStab;
+        /// A clip bank of the sound manager.
         engine::Ref<AudioUIEffect> audioUIEffect;
-        // core: the event bus (made on first use when a scene has none).
+        /// The event bus; EventDispatcher::Instance() makes one on first use.
         engine::Ref<EventDispatcher> eventDispatcher;
-        // effects, ui, world: both scenes.
+        /// The gems' flight into the balance; BuildCoinFly, by the home screen's builder.
         engine::Ref<CoinFly> coinFly;
+        /// The interface's animations; the home screen's and the level interface's builders.
         engine::Ref<AnimUI> animUI;
+        /// The level's parallax; BuildLevelWorld.
         engine::Ref<BackGroundMove> backGroundMove;
-        // the level: hero, level, level screen, tutorial, analytics.
+        /// The hero's skeleton animation; BuildHero (as the hero and the dotted line below).
         engine::Ref<AnimationController> animationController;
+        /// The hero.
         engine::Ref<Player> player;
+        /// The level's session; BuildGamePlayScreen (as the controller, the level screen,
+        /// the last shot's path and the analytics counters below).
         engine::Ref<Game> game;
+        /// The level's controller: camera, skin and map set-up.
         engine::Ref<GameController> gameController;
+        /// The pause panel; BuildLevelInterface.
         engine::Ref<PauseController> pauseController;
+        /// The level's screen: power bar, gems, game over.
         engine::Ref<UIGameController> uiGameController;
+        /// The last failed shot drawn faintly.
         engine::Ref<LastShotPath> lastShotPath;
+        /// The first level's tutorial; BuildTutorial.
         engine::Ref<TutorialHint> tutorialHint;
+        /// The aim's dotted preview (`DottedLine::Instance`); BuildDottedLine.
         engine::Ref<DottedLine> dottedLine;
+        /// The session's analytics counters; the level's and the home screen's builders.
         engine::Ref<DataPrefebLogEnvent> dataPrefebLogEnvent;
-        // the home screen: home, heroes, rewards.
+        /// The home backdrop: hero and shop strip; BuildMainScreen (as the home screen).
         engine::Ref<MainHomeController> mainHomeController;
+        /// The home screen; optional to the reward panels built alone.
         engine::Ref<MenuScreenController> menuScreenController;
+        /// The heroes' conveyor belt; BuildHeroesScreen (as the heroes screen).
         engine::Ref<ConveyorController> conveyorController;
+        /// The heroes screen.
         engine::Ref<HeroesScreenController> heroesScreenController;
+        /// The daily quests' panel; the reward panels' builders (as the two below).
         engine::Ref<DailyQuestController> dailyQuestController;
+        /// The daily reward calendar.
         engine::Ref<DailyRewardController> dailyRewardController;
+        /// The offline gems' panel.
         engine::Ref<OfflineRewardController> offlineRewardController;
     };
+    /// The parts; every one is let go when the scene unloads.
     Parts parts;
 
     /// Parts on objects kept across loads (DontDestroyOnLoad).
     struct Kept {
-        engine::Ref<MainController> mainController;          // made by the first home scene
-        engine::Ref<GameDataController> gameDataController;  // the store, made by the home scene
+        /// The holder of the tables and the video broker; MainController::CreateIfMissing,
+        /// by both scenes' builders.
+        engine::Ref<MainController> mainController;
+        /// The store (`GameDataController::dataController`); GameDataController::CreateOrWake,
+        /// by both scenes' builders.
+        engine::Ref<GameDataController> gameDataController;
+        /// The older gem counter; no builder makes one.
         engine::Ref<GameManager> gameManager;
     };
+    /// The kept parts; let go only when everything is unloaded.
     Kept kept;
 
     /// A shot that failed, shown faintly at the next attempt from the same lever.
@@ -161,13 +204,16 @@ struct SceneContext {
 
     /// The run's own state.
     struct Run {
-        bool isLoadOnStart = false;     // the start-up pop-ups have been scheduled
-        bool remoteConfigInit = false;  // the remote configuration's listener is registered
+        /// GameDataController::isLoadOnStart: the start-up pop-ups have been scheduled.
+        bool isLoadOnStart = false;
+        /// TuloRemoteConfig::isInit: the defaults are registered with the service.
+        bool remoteConfigInit = false;
         /// LastShotPath::last: kept from one attempt's scene to the next.
         std::optional<FailedShot> lastShot;
         /// Game::RefusedLevelConfigs: the "level_config_player" values refused this run.
         std::set<std::string> refusedLevelConfigs;
     };
+    /// The run's state; let go only when everything is unloaded.
     Run run;
 
     /// Lets go of the scene's hooks and parts (a scene load).
