@@ -324,20 +324,27 @@ std::pair<float, float> Game::TutorialWindow() {
         // The charge the bar freezes at in the formula's window: the first one inside it.
         const auto frozen =
             std::find_if(masses.begin(), masses.end(), [&](float m) { return m > formula.first; });
-        bool formulaWins = false;
+        const auto wins = [&](float m, ShotOutcome* outcome) {
+            const ShotOutcome shot = SimulateShot(world, from, LaunchVelocity(angle, m, k));
+            if (outcome) *outcome = shot;
+            return shot.verdict == ShotOutcome::Verdict::Won ||
+                   (shot.verdict == ShotOutcome::Verdict::Landed && shot.unit > standing);
+        };
+        // The formula's charge is tried alone first: when it wins, the window is the
+        // formula's whatever the other charges do, and the frame pays one flight, not one
+        // per charge.
+        const bool formulaWins =
+            frozen != masses.end() && *frozen <= formula.second && wins(*frozen, nullptr);
         float bestMargin = -1, best = 0;
-        for (auto m = masses.begin(); m != masses.end(); ++m) {
-            const ShotOutcome shot = SimulateShot(world, from, LaunchVelocity(angle, *m, k));
-            const bool wins =
-                shot.verdict == ShotOutcome::Verdict::Won ||
-                (shot.verdict == ShotOutcome::Verdict::Landed && shot.unit > standing);
-            if (!wins) continue;
-            if (m == frozen && *m <= formula.second) formulaWins = true;
-            if (shot.margin > bestMargin) {
-                bestMargin = shot.margin;
-                best = *m;
+        if (!formulaWins)
+            for (float m : masses) {
+                ShotOutcome shot;
+                if (!wins(m, &shot)) continue;
+                if (shot.margin > bestMargin) {
+                    bestMargin = shot.margin;
+                    best = m;
+                }
             }
-        }
         if (!formulaWins && bestMargin >= 0) {
             // The bar freezes on the safest winning charge.
             const float low = best - massPerFrame / 2;

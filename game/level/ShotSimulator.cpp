@@ -171,12 +171,15 @@ ShotWorld ShotWorldFromScene(const Transform* standingUnit) {
 
 namespace {
 
+long g_flights = 0;
+
 // The flight, step by step. With moving set, the moving blocks are met where they are at
 // each step (launched launchDelay from now); without, they are left out. path, when given,
 // hears where the hero is after every step.
 ShotOutcome Fly(const ShotWorld& world, Vec2 hero, Vec2 velocity, float maxSeconds, bool moving,
                 float launchDelay, std::vector<Vec2>* path) {
     using V = ShotOutcome::Verdict;
+    ++g_flights;
     const ShotBody& b = world.body;
     // The physics steps at its own fixed rate, whatever the frame rate.
     const float kStep = Time::fixedDeltaTime;
@@ -232,6 +235,10 @@ ShotOutcome Fly(const ShotWorld& world, Vec2 hero, Vec2 velocity, float maxSecon
 }
 
 }  // namespace
+
+long FlightsSimulated() {
+    return g_flights;
+}
 
 ShotOutcome SimulateShot(const ShotWorld& world, Vec2 hero, Vec2 velocity, float maxSeconds,
                          float launchDelay) {

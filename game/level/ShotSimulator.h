@@ -107,6 +107,10 @@ struct ShotOutcome {
 ShotOutcome SimulateShot(const ShotWorld& world, engine::Vec2 hero, engine::Vec2 velocity,
                          float maxSeconds = 6, float launchDelay = 0);
 
+/// Flights simulated (SimulateShot and TraceShot) since the process started: what a frame
+/// that must not search every charge can be held to.
+long FlightsSimulated();
+
 /// A flight traced past the standing obstacles only, with where the hero is at every step,
 /// so that it can be tried against the moving blocks at many launch moments cheaply.
 struct ShotPath {

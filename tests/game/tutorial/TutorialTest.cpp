@@ -1,6 +1,7 @@
 // The first level's tutorial: the hint step, its button, and the mass window the bar must
 // reach whatever the launch coefficients.
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/level/ShotSimulator.h"
 #include "game/profile/StoredKeys.h"
 #include "game/tutorial/TutorialHint.h"
 #include "support/GamePlayFixture.h"
@@ -140,6 +142,29 @@ TEST_F(TutorialTest, TheTutorialsFirstShotLandsWithAnyLaunchCoefficientsThatCanW
         EXPECT_EQ(game().score, 1) << "he landed on the next lever";
         EXPECT_FALSE(player().ragdoll->applied);
     }
+}
+
+// The window the tutorial's bar freezes in is checked against the flight model, but a frame of
+// the charge flies the formula's charge alone when it wins, not every charge of the bar.
+TEST_F(TutorialTest, AChargeFrameFliesNoMoreThanTheFormulasChargeWhenItWins) {
+    LoadLevel();  // a fresh profile and the built-in launch coefficients
+    StepSeconds(2.5);
+    ASSERT_TRUE(player().runWeigh) << "the arrow stopped at 50 degrees";
+    long mostInAFrame = 0, all = FlightsSimulated();
+    auto step = [&](const std::function<void()>& frame) {
+        const long before = FlightsSimulated();
+        frame();
+        mostInAFrame = std::max(mostInAFrame, FlightsSimulated() - before);
+    };
+    step([&] { Hold(); });
+    for (int frame = 0; frame < 600 && !game().jump; ++frame) step([&] { Step(); });
+    ASSERT_TRUE(game().jump) << "the bar froze in the window";
+    all = FlightsSimulated() - all;
+    EXPECT_EQ(all, 1) << "the window is worked out once for the aim";
+    EXPECT_EQ(mostInAFrame, 1);
+    Release();
+    StepSeconds(3);
+    EXPECT_EQ(game().score, 1) << "he landed on the next lever";
 }
 
 // The hero's bubble stands at his upper left, on the screen, from the frame it is shown in.
