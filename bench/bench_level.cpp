@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "FrameTimes.h"
@@ -24,9 +25,12 @@
 #include "app/ToolRun.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/services/EventLog.h"
+#include "game/scenes/GameScenes.h"
 
 namespace {
 
@@ -175,8 +179,15 @@ double ThreadCpuMicros() {
 struct FrameNote {
     int frame = 0;
     double us = 0, cpuUs = 0;
-    long steps = 0;
+    long steps = 0, events = 0;
     int bodies = 0, bodiesMade = 0, joints = 0, jointsMade = 0, objectsMade = 0;
+
+    /// The same frame played again: the same steps, bodies, joints, objects and events.
+    bool SameFrameAs(const FrameNote& o) const {
+        return frame == o.frame && steps == o.steps && events == o.events && bodies == o.bodies &&
+               bodiesMade == o.bodiesMade && joints == o.joints && jointsMade == o.jointsMade &&
+               objectsMade == o.objectsMade;
+    }
 };
 
 // Game objects and components in the loaded scenes.
@@ -209,9 +220,11 @@ void ListSlowest(int level, Shot shot, std::vector<FrameNote> notes, int n) {
 }
 
 // The frames of one attempt at a level, appended to frames (wall clock) and cpu (the
-// thread's CPU time).
-void PlayAttempt(ToolRun& tool, int level, Shot shot, FrameTimes& frames, FrameTimes& cpu) {
+// thread's CPU time); with record given, what each frame did and its times too.
+void PlayAttempt(ToolRun& tool, int level, Shot shot, FrameTimes& frames, FrameTimes& cpu,
+                 std::vector<FrameNote>* record = nullptr) {
     const int slowest = SlowestToList();
+    const bool noting = slowest || record;
     std::vector<FrameNote> notes;
     constexpr double kAttemptSeconds = 9.0;
     tool.LoadLevel(level);
@@ -224,8 +237,9 @@ void PlayAttempt(ToolRun& tool, int level, Shot shot, FrameTimes& frames, FrameT
     for (int i = 0; i < frameCount; ++i) {
         pilot.BeforeFrame();
         FrameNote note;
-        if (slowest) {
+        if (noting) {
             note.frame = i;
+            note.events = engine::EventLog::lineCount();
             note.steps = engine::Physics2D::stepCount();
             note.bodiesMade = engine::Physics2D::bodyCount();
             note.jointsMade = engine::Physics2D::jointCount();
@@ -239,9 +253,10 @@ void PlayAttempt(ToolRun& tool, int level, Shot shot, FrameTimes& frames, FrameT
         if (engine::SceneManager::loadCount() != loads) break;
         frames.Add(us);
         cpu.Add(cpuUs);
-        if (slowest) {
+        if (noting) {
             note.us = us;
             note.cpuUs = cpuUs;
+            note.events = engine::EventLog::lineCount() - note.events;
             note.steps = engine::Physics2D::stepCount() - note.steps;
             note.bodies = engine::Physics2D::bodyCount();
             note.bodiesMade = note.bodies - note.bodiesMade;
@@ -251,7 +266,69 @@ void PlayAttempt(ToolRun& tool, int level, Shot shot, FrameTimes& frames, FrameT
             notes.push_back(note);
         }
     }
+    if (record) *record = notes;
     if (slowest) ListSlowest(level, shot, std::move(notes), slowest);
+}
+
+// The simulation is deterministic: every replay of an attempt plays the same frames, and a
+// frame's least time over the replays is its own cost with the machine's interruptions (the
+// scheduler, the other engineers' builds) taken out. The replays are checked to be the same
+// frames (their count, and each one's steps, bodies, joints, objects and events); if they
+// are not, there is no least time to report and the error says where they part.
+constexpr int kReplays = 5;
+
+struct LeastTimes {
+    FrameTimes wall, cpu;
+    std::string error;  // empty when the replays were the same frames
+};
+
+LeastTimes PlayReplays(ToolRun& tool, int level, Shot shot) {
+    LeastTimes least;
+    std::vector<FrameNote> first, again;
+    std::vector<double> wall, cpu;
+    // The first play of a level may log what only a first play logs (the profile keeps it):
+    // the replays are the plays after it, each the same as the last.
+    for (int replay = -1; replay < kReplays; ++replay) {
+        // A level load outside a frame keeps the fixed-step clock's phase where the last
+        // attempt left it, and a replay started so would step on other frames: a load at
+        // the end of a frame (untimed) starts the clock afresh, as a retry does in play.
+        engine::SceneManager::LoadScene(kGamePlayScreen);
+        tool.Step();
+        FrameTimes unusedWall, unusedCpu;
+        PlayAttempt(tool, level, shot, unusedWall, unusedCpu, replay > 0 ? &again : &first);
+        if (replay <= 0) {
+            wall.clear(), cpu.clear();
+            for (const FrameNote& f : first) wall.push_back(f.us), cpu.push_back(f.cpuUs);
+            continue;
+        }
+        const std::string which = "level " + std::to_string(level) +
+                                  (shot == Shot::Short ? " short" : " lands") + ", replay " +
+                                  std::to_string(replay + 1) + ": ";
+        if (again.size() != first.size()) {
+            least.error = which + std::to_string(again.size()) + " frames, not " +
+                          std::to_string(first.size());
+            return least;
+        }
+        for (size_t i = 0; i < first.size(); ++i) {
+            if (!again[i].SameFrameAs(first[i])) {
+                const FrameNote &a = first[i], &b = again[i];
+                least.error = which + "frame " + std::to_string(i) +
+                              " did other work (steps, events, bodies made, joints made, "
+                              "objects made: " +
+                              std::to_string(a.steps) + "/" + std::to_string(b.steps) + ", " +
+                              std::to_string(a.events) + "/" + std::to_string(b.events) + ", " +
+                              std::to_string(a.bodiesMade) + "/" + std::to_string(b.bodiesMade) +
+                              ", " + std::to_string(a.jointsMade) + "/" +
+                              std::to_string(b.jointsMade) + ", " + std::to_string(a.objectsMade) +
+                              "/" + std::to_string(b.objectsMade) + ")";
+                return least;
+            }
+            wall[i] = std::min(wall[i], again[i].us);
+            cpu[i] = std::min(cpu[i], again[i].cpuUs);
+        }
+    }
+    for (size_t i = 0; i < wall.size(); ++i) least.wall.Add(wall[i]), least.cpu.Add(cpu[i]);
+    return least;
 }
 
 void ReportAttempt(benchmark::State& state, const FrameTimes& frames, const FrameTimes& cpu) {
@@ -314,6 +391,36 @@ void BM_WorstFrameEveryLevel(benchmark::State& state) {
     state.counters["attempt_median_us"] = attempts ? medianSum / attempts : 0;
 }
 BENCHMARK(BM_WorstFrameEveryLevel)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Every shipped level, both shots, each attempt replayed kReplays times: the figures of each
+// frame's least time over the replays (wall clock, and the thread's CPU time with cpu_).
+void BM_LeastFrameEveryLevel(benchmark::State& state) {
+    ToolRun tool(LEVERLEAP_CONTENT_DIR, "");
+    if (!tool.ok()) return state.SkipWithError(tool.error().c_str());
+    engine::Log::logEnabled = false;
+    double worst = 0, worstRatio = 0, cpuWorst = 0, cpuWorstRatio = 0;
+    int worstLevel = 0;
+    FrameTimes all;
+    for (auto _ : state)
+        for (int level = 1, last = bench::ShippedLevels(); level <= last; ++level)
+            for (Shot shot : {Shot::Lands, Shot::Short}) {
+                const LeastTimes least = PlayReplays(tool, level, shot);
+                if (!least.error.empty()) return state.SkipWithError(least.error.c_str());
+                if (least.wall.max() > worst) worst = least.wall.max(), worstLevel = level;
+                cpuWorst = std::max(cpuWorst, least.cpu.max());
+                worstRatio = std::max(worstRatio, least.wall.p99() / least.wall.median());
+                cpuWorstRatio = std::max(cpuWorstRatio, least.cpu.p99() / least.cpu.median());
+                for (double us : least.wall.values()) all.Add(us);
+            }
+    all.Report(state, "least_");
+    state.counters["least_worst_us"] = worst;
+    state.counters["least_worst_level"] = worstLevel;
+    state.counters["least_worst_attempt_p99_per_median"] = worstRatio;
+    state.counters["least_cpu_worst_us"] = cpuWorst;
+    state.counters["least_cpu_worst_attempt_p99_per_median"] = cpuWorstRatio;
+    state.counters["replays"] = kReplays;
+}
+BENCHMARK(BM_LeastFrameEveryLevel)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // A whole attempt as a headless run plays it: the level scene loads, the hero hops on, the
 // player charges for a second and lets go, and the flight, landing or fall play out (7.5 s
