@@ -287,7 +287,8 @@ LeastTimes PlayReplays(ToolRun& tool, int level, Shot shot) {
     std::vector<FrameNote> first, again;
     std::vector<double> wall, cpu;
     // The first play of a level may log what only a first play logs (the profile keeps it):
-    // the replays are the plays after it, each the same as the last.
+    // the replays are the plays after it, each the same as the last. So Level 1's replays
+    // come after its tutorial is done, and the tutorial's frames are only in the raw figures.
     for (int replay = -1; replay < kReplays; ++replay) {
         // A level load outside a frame keeps the fixed-step clock's phase where the last
         // attempt left it, and a replay started so would step on other frames: a load at
