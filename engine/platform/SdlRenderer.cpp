@@ -14,6 +14,8 @@ namespace engine {
 
 namespace {
 constexpr long kTextFramesKept = 3;
+// A layer's copy unused this many frames (its layer gone or out of view) is let go.
+constexpr long kLayerFramesKept = 3;
 
 Uint8 Channel(float v) {
     return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.0f));
@@ -32,6 +34,7 @@ void SdlRenderer::SetBlend(int mode) {
 
 SdlRenderer::~SdlRenderer() {
     for (auto& [key, text] : m_texts) SDL_DestroyTexture(text.texture);
+    for (auto& [key, layer] : m_layers) SDL_DestroyTexture(layer.texture);
     DropKept();
     DropFrameTexture();
 }
@@ -152,6 +155,63 @@ void SdlRenderer::DrawKept(uint64_t key, bool keep, const std::function<void()>&
     show();
 }
 
+void SdlRenderer::DrawLayer(uint64_t layer, uint64_t key, Rect box, Vec2 at,
+                            const std::function<void(Vec2)>& draw) {
+    constexpr int kLargest = 8192;  // pixels a side: larger layers are drawn straight
+    const int x0 = static_cast<int>(std::floor(box.x)), y0 = static_cast<int>(std::floor(box.y));
+    const int x1 = static_cast<int>(std::ceil(box.xMax())),
+              y1 = static_cast<int>(std::ceil(box.yMax()));
+    const Vec2 origin{std::round(at.x), std::round(at.y)};
+    auto found = m_layers.find(layer);
+    const bool held = found != m_layers.end() && found->second.texture && found->second.key == key;
+    if (!held && (x1 <= x0 || y1 <= y0 || x1 - x0 > kLargest || y1 - y0 > kLargest ||
+                  !SDL_RenderTargetSupported(m_renderer))) {
+        draw(origin);
+        return;
+    }
+    ClearIfPending();
+    KeptLayerCopy& copy = m_layers[layer];
+    copy.lastUsed = m_frame;
+    if (!held) {
+        if (copy.texture && (copy.width != x1 - x0 || copy.height != y1 - y0)) {
+            SDL_DestroyTexture(copy.texture);
+            copy.texture = nullptr;
+        }
+        if (!copy.texture) {
+            copy.texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_TARGET, x1 - x0, y1 - y0);
+            if (!copy.texture) {
+                m_layers.erase(layer);
+                draw(origin);
+                return;
+            }
+            SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_BLEND);
+        }
+        SDL_Texture* target = SDL_GetRenderTarget(m_renderer);
+        if (SDL_SetRenderTarget(m_renderer, copy.texture) != 0) {
+            SDL_SetRenderTarget(m_renderer, target);
+            SDL_DestroyTexture(copy.texture);
+            m_layers.erase(layer);
+            draw(origin);
+            return;
+        }
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
+        SDL_RenderClear(m_renderer);
+        draw({-static_cast<float>(x0), -static_cast<float>(y0)});
+        SDL_SetRenderTarget(m_renderer, target);
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+        copy.key = key;
+        copy.x = x0;
+        copy.y = y0;
+        copy.width = x1 - x0;
+        copy.height = y1 - y0;
+    }
+    const SDL_Rect to{static_cast<int>(origin.x) + copy.x, static_cast<int>(origin.y) + copy.y,
+                      copy.width, copy.height};
+    SDL_RenderCopy(m_renderer, copy.texture, nullptr, &to);
+}
+
 void SdlRenderer::FillTriangles(const std::vector<Vec2>& points, Color c) {
     if (points.size() < 3) return;
     ClearIfPending();
@@ -226,6 +286,14 @@ void SdlRenderer::Present() {
         if (m_frame - it->second.lastUsed > kTextFramesKept) {
             SDL_DestroyTexture(it->second.texture);
             it = m_texts.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = m_layers.begin(); it != m_layers.end();) {
+        if (m_frame - it->second.lastUsed > kLayerFramesKept) {
+            SDL_DestroyTexture(it->second.texture);
+            it = m_layers.erase(it);
         } else {
             ++it;
         }

@@ -33,6 +33,10 @@ public:
     /// Keeps one copy, in a texture the frame's size: the backdrop of a still view is drawn
     /// once and then copied, one full-frame copy a frame.
     void DrawKept(uint64_t key, bool keep, const std::function<void()>& draw) override;
+    /// Keeps one copy per layer, in a see-through texture the size of its box; copies
+    /// unused for a few frames are let go.
+    void DrawLayer(uint64_t layer, uint64_t key, Rect box, Vec2 at,
+                   const std::function<void(Vec2)>& draw) override;
 
     /// Draws the frames that follow at `frame` pixels and shows them at `placement` in the
     /// window, black around; a frame that fills the window is drawn straight into it. False
@@ -52,6 +56,12 @@ private:
     struct CachedText {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
+        long lastUsed = 0;
+    };
+    struct KeptLayerCopy {
+        SDL_Texture* texture = nullptr;
+        uint64_t key = 0;
+        int x = 0, y = 0, width = 0, height = 0;  // its box in the layer's pixels
         long lastUsed = 0;
     };
     void SetBlend(int mode);
@@ -76,6 +86,7 @@ private:
     uint64_t m_keptKey = 0;
     FrameSize m_keptSize;
     Uint8Colour m_clear;
+    std::map<uint64_t, KeptLayerCopy> m_layers;
     bool m_clearPending = false;  // Clear was asked for and nothing drawn since
 };
 

@@ -43,6 +43,22 @@ public:
         (void)keep;
         draw();
     }
+
+    /// Draws a layer that moves as one (Engine's KeptLayer) through a kept copy named by
+    /// `layer`. `draw(shift)` fills the layer's shapes with every point in the layer's own
+    /// pixels plus `shift`; `box` is where they fall in those pixels, in whole pixels, and
+    /// `key` names what they are. When the copy holds `key`, it is shown with the layer's
+    /// origin at `at` (whole pixels) instead of drawing; otherwise `draw` runs into a new
+    /// copy of `box`, shown the same way. The copy holds opaque shapes only: the caller
+    /// draws a layer with see-through parts straight. A renderer that keeps no copies (this
+    /// default) draws straight, at `at`.
+    virtual void DrawLayer(uint64_t layer, uint64_t key, Rect box, Vec2 at,
+                           const std::function<void(Vec2)>& draw) {
+        (void)layer;
+        (void)key;
+        (void)box;
+        draw(at);
+    }
 };
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/KeptLayer.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -329,7 +330,71 @@ struct KeyHash {
         Add(c.b);
         Add(c.a);
     }
+    void Add(Vec3 p) {
+        Add(p.x);
+        Add(p.y);
+        Add(p.z);
+    }
+    void Add(Quaternion q) {
+        Add(q.x);
+        Add(q.y);
+        Add(q.z);
+        Add(q.w);
+    }
 };
+
+// A stretch of the frame's items drawn together: one item, or the sprites of one kept
+// layer that follow each other in drawing order, [begin, end).
+struct Run {
+    size_t begin, end;
+    const KeptLayer* layer;
+};
+
+std::vector<Run>& Runs() {
+    static std::vector<Run> runs;  // kept: no allocation per frame once grown
+    return runs;
+}
+
+// The kept layer a sprite belongs to: the nearest one on it or above it.
+const KeptLayer* LayerOf(const WorldItem& item) {
+    if (!item.sprite) return nullptr;
+    for (const Transform* t = &item.sprite->transform(); t; t = t->parent())
+        if (const KeptLayer* layer = t->gameObject().GetComponent<KeptLayer>())
+            return layer->IsEnabled() ? layer : nullptr;
+    return nullptr;
+}
+
+// What a layer's sprites draw in the layer's own pixels: their shapes, colours and flips,
+// their poses within the layer, the layer's own turn and scale, and the view's scale. The
+// same key while the layer only moves, whatever its place.
+uint64_t LayerKey(const Run& run, const std::vector<WorldItem>& items, float ppu, bool& opaque) {
+    KeyHash hash;
+    hash.Add(ppu);
+    const Transform& top = run.layer->transform();
+    hash.Add(top.rotation());
+    hash.Add(top.lossyScale());
+    opaque = true;
+    for (size_t i = run.begin; i < run.end; ++i) {
+        const SpriteRenderer& s = *items[i].sprite;
+        hash.Add(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(&s)));
+        hash.Add(s.color);
+        opaque = opaque && s.color.a >= 1;
+        hash.Add(static_cast<uint32_t>((s.flipX ? 1 : 0) | (s.flipY ? 2 : 0)));
+        const Sprite& shape = s.sprite;
+        hash.Add(static_cast<uint32_t>(shape.shape));
+        hash.Add(shape.size);
+        hash.Add(shape.cornerRadius);
+        hash.Add(shape.lineWidth);
+        hash.Add(static_cast<uint32_t>(shape.points.size()));
+        for (Vec2 p : shape.points) hash.Add(p);
+        for (const Transform* t = &s.transform(); t && t != &top; t = t->parent()) {
+            hash.Add(t->localPosition());
+            hash.Add(t->localRotation());
+            hash.Add(t->localScale());
+        }
+    }
+    return hash.value;
+}
 
 // The tint a button gives the graphic that shows its state.
 Color TintOf(const Graphic& g) {
@@ -405,23 +470,93 @@ void SceneRenderer::DrawWorld(Renderer& renderer) {
     renderer.SetClip(std::nullopt);
     const ScreenMap toScreen(*camera);
 
-    // The leading sprites and lines, up to the first figure or particles, each with what it
-    // draws. Those at the start that draw as they did in the last frame (the backdrop, the
-    // ground and whatever else stands still in view) are the kept part: while it stays the
-    // same from frame to frame, the renderer shows its copy instead of drawing it again.
+    // The items in runs: each kept layer's sprites that follow each other are one run.
+    std::vector<Run>& runs = Runs();
+    runs.clear();
+    for (size_t i = 0; i < items.size(); ++i) {
+        const KeptLayer* layer = LayerOf(items[i]);
+        if (layer && !runs.empty() && runs.back().layer == layer && runs.back().end == i)
+            ++runs.back().end;
+        else
+            runs.push_back({i, i + 1, layer});
+    }
+    // A layer's run, drawn through its kept copy: its sprites drawn once in the layer's own
+    // pixels, and the copy shown where the layer now stands, in whole pixels. A run with
+    // see-through parts is drawn straight (a see-through copy would blend them twice).
+    auto drawLayer = [&](const Run& run, uint64_t key, bool opaque, Vec2 at) {
+        if (!opaque) {
+            Shape shape;
+            for (size_t i = run.begin; i < run.end; ++i)
+                if (ScreenShape(items[i], toScreen, frame, shape))
+                    renderer.FillTriangles(shape.points, shape.colour);
+            return;
+        }
+        Vec2 lo{std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
+        Vec2 hi = -lo;
+        for (size_t i = run.begin; i < run.end; ++i) {
+            const WorldBox box = SpriteBox(*items[i].sprite);
+            const Vec2 a = toScreen(box.lo) - at, c = toScreen(box.hi) - at;
+            lo = {std::min({lo.x, a.x, c.x}), std::min({lo.y, a.y, c.y})};
+            hi = {std::max({hi.x, a.x, c.x}), std::max({hi.y, a.y, c.y})};
+        }
+        // SDL's filler rounds corners to whole pixels: a pixel more on every side.
+        const Rect box{lo.x - 1, lo.y - 1, hi.x - lo.x + 2, hi.y - lo.y + 2};
+        const auto name =
+            static_cast<uint64_t>(reinterpret_cast<uintptr_t>(run.layer)) ^
+            (static_cast<uint64_t>(run.begin > 0 ? OrderOf(items[run.begin]) : 0) << 48);
+        renderer.DrawLayer(name, key, box, at, [&](Vec2 shift) {
+            Shape shape;
+            for (size_t i = run.begin; i < run.end; ++i) {
+                shape.colour = items[i].sprite->color;
+                const std::vector<Vec2>& placed = items[i].sprite->PlacedTriangles();
+                shape.points.resize(placed.size());
+                for (size_t k = 0; k < placed.size(); ++k)
+                    shape.points[k] = toScreen(placed[k]) - at + shift;
+                renderer.FillTriangles(shape.points, shape.colour);
+            }
+        });
+    };
+    // Where a layer stands on the screen, in whole pixels: its copy is shown there.
+    auto layerAt = [&](const Run& run) {
+        const Vec2 at = toScreen(run.layer->transform().position().xy());
+        return Vec2{std::round(at.x), std::round(at.y)};
+    };
+
+    // The leading runs of sprites and lines, up to the first figure or particles, each with
+    // what it draws. Those at the start that draw as they did in the last frame (the
+    // backdrop, the ground and whatever else stands still in view, a layer that keeps its
+    // place on the screen) are the kept part: while it stays the same from frame to frame,
+    // the renderer shows its copy instead of drawing it again.
     std::vector<Shape>& leading = LeadingShapes();
     std::vector<Drawn>& drawn = DrawnNow();
     std::vector<Drawn>& before = DrawnBefore();
+    struct LayerDrawn {
+        uint64_t key;
+        bool opaque;
+        Vec2 at;
+    };
+    static std::vector<LayerDrawn> layers;  // per leading run; kept: no allocation per frame
     drawn.clear();
-    size_t first = 0;  // the leading items, [0, first)
-    for (; first < items.size(); ++first) {
-        const WorldItem& item = items[first];
+    size_t first = 0;  // the leading runs, [0, first)
+    for (; first < runs.size(); ++first) {
+        const Run& run = runs[first];
+        const WorldItem& item = items[run.begin];
         if (!(item.sprite || item.line)) break;
         if (leading.size() <= first) leading.resize(first + 1);
+        if (layers.size() <= first) layers.resize(first + 1);
+        KeyHash hash;
+        if (run.layer) {
+            LayerDrawn& layer = layers[first];
+            layer.key = LayerKey(run, items, camera->pixelsPerUnit(), layer.opaque);
+            layer.at = layerAt(run);
+            hash.Add(layer.key);
+            hash.Add(layer.at);
+            drawn.push_back({run.layer, hash.value});
+            continue;
+        }
         Shape& shape = leading[first];
         const bool draws = ScreenShape(item, toScreen, frame, shape);
         if (!draws) shape.points.clear();
-        KeyHash hash;
         if (draws) {
             hash.Add(shape.colour);
             for (Vec2 p : shape.points) hash.Add(p);
@@ -429,6 +564,12 @@ void SceneRenderer::DrawWorld(Renderer& renderer) {
         drawn.push_back({item.sprite ? static_cast<const Component*>(item.sprite) : item.line,
                          draws ? hash.value : 0});
     }
+    auto drawLeading = [&](size_t i) {
+        if (runs[i].layer)
+            drawLayer(runs[i], layers[i].key, layers[i].opaque, layers[i].at);
+        else if (!leading[i].points.empty())
+            renderer.FillTriangles(leading[i].points, leading[i].colour);
+    };
     size_t kept = 0;
     while (kept < drawn.size() && kept < before.size() && drawn[kept] == before[kept]) ++kept;
     KeyHash key;
@@ -443,20 +584,23 @@ void SceneRenderer::DrawWorld(Renderer& renderer) {
     if (any) {
         const bool still = key.value == lastKey;
         renderer.DrawKept(key.value, still, [&] {
-            for (size_t i = 0; i < kept; ++i)
-                if (!leading[i].points.empty())
-                    renderer.FillTriangles(leading[i].points, leading[i].colour);
+            for (size_t i = 0; i < kept; ++i) drawLeading(i);
         });
     }
     lastKey = any ? key.value : 0;
-    for (size_t i = kept; i < first; ++i)
-        if (!leading[i].points.empty())
-            renderer.FillTriangles(leading[i].points, leading[i].colour);
+    for (size_t i = kept; i < first; ++i) drawLeading(i);
     before.swap(drawn);
 
     Shape shape;
-    for (size_t i = first; i < items.size(); ++i) {
-        const WorldItem& item = items[i];
+    for (size_t r = first; r < runs.size(); ++r) {
+        const Run& run = runs[r];
+        if (run.layer) {
+            bool opaque = true;
+            const uint64_t layerKey = LayerKey(run, items, camera->pixelsPerUnit(), opaque);
+            drawLayer(run, layerKey, opaque, layerAt(run));
+            continue;
+        }
+        const WorldItem& item = items[run.begin];
         if (item.particles) {
             ParticleRenderer::Draw(renderer, *item.particles, *camera);
             if (g_indexed) index.Refile(item.id);  // its particles moved, were born or died

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "engine/render/KeptLayer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "game/core/Helper.h"
@@ -15,6 +16,9 @@ using namespace engine;
 
 void BackGroundMove::Start() {
     if (!instance) instance = this;
+    // Each layer moves as one while the view travels: the renderer keeps it drawn.
+    for (Ref<GameObject>* layer : {&staticLayer, &layer0, &layer1, &layer2, &grass})
+        if (*layer && !(*layer)->GetComponent<KeptLayer>()) (*layer)->AddComponent<KeptLayer>();
 }
 
 void BackGroundMove::OnDestroy() {

@@ -1,14 +1,48 @@
 // Shipped levels drawn in the window's renderer on SDL's offscreen driver, frame after frame:
 // what the renderer keeps from one frame to the next (the still backdrop, the ground, the
 // levers) and shows from its copy gives the frame a window that has kept nothing draws,
-// pixel for pixel, while the hero stands, charges and flies.
+// pixel for pixel, while the hero stands and charges; while the view travels, the layers
+// moving as one are shown from copies placed in whole pixels, so only their edges may stand
+// a pixel off.
+
+#include <algorithm>
+#include <vector>
 
 #include "engine/platform/Window.h"
 #include "engine/render/SceneRenderer.h"
+#include "game/world/BackGroundMove.h"
 #include "support/GamePlayFixture.h"
 
 namespace leverleap::testing {
 namespace {
+
+// How a frame shown from kept copies differs from one drawn anew: the pixels that differ, and
+// those of them that match no pixel of the new frame within one pixel across or up and down
+// (a layer's copy placed a fraction of a pixel off moves its edges by at most one pixel).
+struct Differences {
+    size_t differ = 0, unmatched = 0;
+};
+
+Differences Compare(const std::vector<uint8_t>& kept, const std::vector<uint8_t>& fresh, int width,
+                    int height) {
+    Differences d;
+    auto same = [&](int x, int y, int fx, int fy) {
+        if (fx < 0 || fy < 0 || fx >= width || fy >= height) return false;
+        const size_t a = (static_cast<size_t>(y) * width + x) * 4;
+        const size_t b = (static_cast<size_t>(fy) * width + fx) * 4;
+        return std::equal(kept.begin() + a, kept.begin() + a + 4, fresh.begin() + b);
+    };
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            if (same(x, y, x, y)) continue;
+            ++d.differ;
+            bool near = false;
+            for (int dy = -1; dy <= 1 && !near; ++dy)
+                for (int dx = -1; dx <= 1 && !near; ++dx) near = same(x, y, x + dx, y + dy);
+            if (!near) ++d.unmatched;
+        }
+    return d;
+}
 
 class LevelDrawingTest : public GamePlayTest {
 protected:
@@ -46,13 +80,24 @@ TEST_F(LevelDrawingTest, FramesShownFromWhatIsKeptLookAsDrawnAnew) {
         Open();
         // Each game frame is drawn three times in a row (drawn, kept, shown from the copy),
         // then by a fresh window.
-        auto check = [&](const char* what) {
+        auto check = [&](const char* what, bool travelling = false) {
             std::vector<std::vector<uint8_t>> frames;
             for (int i = 0; i < 3; ++i) frames.push_back(Frame());
             Open();
             const auto fresh = Frame();
-            for (size_t i = 0; i < frames.size(); ++i)
-                EXPECT_TRUE(frames[i] == fresh) << what << ", drawing " << i;
+            const engine::Vec2 size = window->renderer().outputSize();
+            const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+            for (size_t i = 0; i < frames.size(); ++i) {
+                if (!travelling) {
+                    EXPECT_TRUE(frames[i] == fresh) << what << ", drawing " << i;
+                    continue;
+                }
+                ASSERT_EQ(frames[i].size(), fresh.size());
+                const Differences d = Compare(frames[i], fresh, w, h);
+                EXPECT_EQ(d.unmatched, 0u) << what << ", drawing " << i;
+                // Edges only: a few rows' worth of pixels, fewer than one in two hundred.
+                EXPECT_LT(d.differ, static_cast<size_t>(w) * h / 200) << what << ", drawing " << i;
+            }
         };
         check("standing");
         Hold();
@@ -69,8 +114,13 @@ TEST_F(LevelDrawingTest, FramesShownFromWhatIsKeptLookAsDrawnAnew) {
         for (int i = 0; i < 12; ++i) {
             Frame();
             Step(25);
-            check("in flight");
+            check("in flight", true);
         }
+        // Each layer's tiles, those in view among them, moved one by one past its last
+        // while the view stands: the layers' copies are drawn again.
+        ASSERT_TRUE(BackGroundMove::instance);
+        for (int i = 0; i < 2; ++i) BackGroundMove::instance->CheckBackGround(1000);
+        check("a tile swapped", true);
     }
 }
 
