@@ -2,7 +2,8 @@
 // lies below and inside the clip only, whether the software renderer fills them as
 // triangles (round shapes, in slices) or partly as rectangles (a stroke's upright pieces);
 // a still backdrop shown from its kept copy looks as it does drawn, and so does whatever
-// stands still in front of it, up to the first thing that moved.
+// stands still in front of it, up to the first thing that moved; a layer shown from its kept
+// copy looks as it does drawn wherever it stands, and is drawn again when its key changes.
 
 #include <cmath>
 
@@ -211,6 +212,60 @@ TEST_F(SdlRendererTest, WhatStandsStillIsKeptUpToTheFirstThingThatMoved) {
         const auto fresh = straight();
         for (int i = 0; i < 4; ++i)
             EXPECT_TRUE(frames[static_cast<size_t>(i)] == fresh) << step.what << ", frame " << i;
+    }
+}
+
+TEST_F(SdlRendererTest, ALayerFromItsKeptCopyLooksAsDrawnWhereverItStands) {
+    engine::SdlRenderer& renderer = window->renderer();
+    // A range of hills and a disc, in the layer's own pixels around its origin.
+    std::vector<Vec2> hills =
+        engine::Sprite::Polygon("hills", {{-300, 0}, {-180, 90}, {-60, 30}, {80, 140}, {300, 0}})
+            .Triangles();
+    for (Vec2& p : hills) p = {p.x, -p.y};
+    const std::vector<Vec2> disc = At(engine::Sprite::Circle("disc", 60).Triangles(), {0, -40});
+    const engine::Rect box{-302, -144, 604, 148};
+    const Color sky{0.5f, 0.7f, 0.9f, 1};
+    struct Step {
+        Vec2 at;
+        uint64_t key;  // names the colours below
+        Color hill, sun;
+        const char* what;
+    };
+    const Color green{0.3f, 0.6f, 0.3f, 1}, grey{0.4f, 0.4f, 0.45f, 1}, yellow{1, 0.9f, 0.4f, 1},
+        white{1, 1, 1, 1};
+    const Step steps[] = {
+        {{400, 500}, 1, green, yellow, "drawn into its copy"},
+        {{437, 502}, 1, green, yellow, "moved, from the copy"},
+        {{140, 300}, 1, green, yellow, "partly off the frame, from the copy"},
+        {{437, 502}, 2, grey, white, "its colours changed: drawn again"},
+        {{900, 620}, 2, grey, white, "moved again, from the new copy"},
+    };
+    auto read = [&] {
+        std::vector<uint8_t> rgba;
+        int w = 0, h = 0;
+        std::string error;
+        EXPECT_TRUE(renderer.ReadFrame(rgba, w, h, error)) << error;
+        return rgba;
+    };
+    auto place = [](const std::vector<Vec2>& points, Vec2 shift) {
+        std::vector<Vec2> out;
+        for (Vec2 p : points) out.push_back(p + shift);
+        return out;
+    };
+    for (const Step& step : steps) {
+        renderer.Clear(sky);
+        renderer.DrawLayer(7, step.key, box, step.at, [&](Vec2 shift) {
+            renderer.FillTriangles(place(hills, shift), step.hill);
+            renderer.FillTriangles(place(disc, shift), step.sun);
+        });
+        const auto kept = read();
+        renderer.Present();
+        renderer.Clear(sky);
+        renderer.FillTriangles(place(hills, step.at), step.hill);
+        renderer.FillTriangles(place(disc, step.at), step.sun);
+        const auto drawn = read();
+        renderer.Present();
+        EXPECT_TRUE(kept == drawn) << step.what;
     }
 }
 
