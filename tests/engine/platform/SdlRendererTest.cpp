@@ -13,6 +13,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/HeadlessTest.h"
+#include "support/WindowFrames.h"
 
 namespace leverleap::testing {
 namespace {
@@ -47,6 +48,21 @@ protected:
         EXPECT_TRUE(window->renderer().ReadFrame(rgba, w, h, error)) << error;
         size_t i = (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
         return {rgba[i] / 255.0f, rgba[i + 1] / 255.0f, rgba[i + 2] / 255.0f, 1};
+    }
+    /// The main camera, over a blue-grey background.
+    void MainCamera() {
+        auto& cam = Make("Main Camera");
+        cam.tag = engine::kMainCameraTag;
+        cam.AddComponent<engine::Camera>().backgroundColor = {0.2f, 0.4f, 0.6f, 1};
+    }
+    /// A world sprite of this shape, standing at `at`, drawn in this order and colour.
+    engine::SpriteRenderer& Sprite(engine::Sprite shape, Vec2 at, int order, Color colour) {
+        auto& s = Make(shape.name).AddComponent<engine::SpriteRenderer>();
+        s.sprite = std::move(shape);
+        s.transform().SetPosition({at.x, at.y, 0});
+        s.sortingOrder = order;
+        s.color = colour;
+        return s;
     }
     std::unique_ptr<engine::Window> window;
 };
@@ -98,33 +114,15 @@ TEST_F(SdlRendererTest, TranslucentShapesBlendOnceInsideTheClip) {
 // shown, then shown from the copy: the same frame, pixel for pixel; and a backdrop that
 // changes is drawn as it now is.
 TEST_F(SdlRendererTest, AStillBackdropFromItsKeptCopyLooksAsDrawn) {
-    auto& cam = Make("Main Camera");
-    cam.tag = engine::kMainCameraTag;
-    cam.AddComponent<engine::Camera>().backgroundColor = {0.2f, 0.4f, 0.6f, 1};
-    auto sprite = [&](engine::Sprite shape, Vec2 at, int order, Color colour) -> auto& {
-        auto& s = Make(shape.name).AddComponent<engine::SpriteRenderer>();
-        s.sprite = std::move(shape);
-        s.transform().SetPosition({at.x, at.y, 0});
-        s.sortingOrder = order;
-        s.color = colour;
-        return s;
-    };
-    sprite(engine::Sprite::Rectangle("sky", {18, 4.3f}), {0.1f, 2.9f}, -30, {0.5f, 0.7f, 1, 1});
+    MainCamera();
+    Sprite(engine::Sprite::Rectangle("sky", {18, 4.3f}), {0.1f, 2.9f}, -30, {0.5f, 0.7f, 1, 1});
     auto& halo =
-        sprite(engine::Sprite::Circle("halo", 2.2f), {3.3f, 1.75f}, -22, {1, 1, 0.9f, 0.14f});
-    sprite(engine::Sprite::Ellipse("hill", {9.3f, 3.1f}), {-2.2f, -1.4f}, -18,
+        Sprite(engine::Sprite::Circle("halo", 2.2f), {3.3f, 1.75f}, -22, {1, 1, 0.9f, 0.14f});
+    Sprite(engine::Sprite::Ellipse("hill", {9.3f, 3.1f}), {-2.2f, -1.4f}, -18,
            {0.4f, 0.7f, 0.4f, 1});
-    auto& hero = sprite(engine::Sprite::Circle("hero", 0.8f), {0, 0}, 0, {1, 1, 1, 1});
+    auto& hero = Sprite(engine::Sprite::Circle("hero", 0.8f), {0, 0}, 0, {1, 1, 1, 1});
 
-    auto frame = [&] {
-        engine::SceneRenderer::Render(window->renderer());
-        std::vector<uint8_t> rgba;
-        int w = 0, h = 0;
-        std::string error;
-        EXPECT_TRUE(window->renderer().ReadFrame(rgba, w, h, error)) << error;
-        window->Present();
-        return rgba;
-    };
+    auto frame = [&] { return DrawnFrame(*window); };
     const auto straight = frame();
     const auto intoTheCopy = frame();
     const auto fromTheCopy = frame();
@@ -154,43 +152,19 @@ TEST_F(SdlRendererTest, AStillBackdropFromItsKeptCopyLooksAsDrawn) {
 // that is drawn anew over it. Every frame, kept or not, is the frame a fresh window draws
 // straight, pixel for pixel.
 TEST_F(SdlRendererTest, WhatStandsStillIsKeptUpToTheFirstThingThatMoved) {
-    auto& cam = Make("Main Camera");
-    cam.tag = "MainCamera";
-    cam.AddComponent<engine::Camera>().backgroundColor = {0.2f, 0.4f, 0.6f, 1};
-    auto sprite = [&](engine::Sprite shape, Vec2 at, int order, Color colour) -> auto& {
-        auto& s = Make(shape.name).AddComponent<engine::SpriteRenderer>();
-        s.sprite = std::move(shape);
-        s.transform().SetPosition({at.x, at.y, 0});
-        s.sortingOrder = order;
-        s.color = colour;
-        return s;
-    };
-    sprite(engine::Sprite::Rectangle("sky", {18, 4.3f}), {0.1f, 2.9f}, -30, {0.5f, 0.7f, 1, 1});
-    sprite(engine::Sprite::Polygon("ground", {{-9, -5}, {9, -5}, {9, -2}, {3, -1.2f}, {-4, -2.5f}}),
+    MainCamera();
+    Sprite(engine::Sprite::Rectangle("sky", {18, 4.3f}), {0.1f, 2.9f}, -30, {0.5f, 0.7f, 1, 1});
+    Sprite(engine::Sprite::Polygon("ground", {{-9, -5}, {9, -5}, {9, -2}, {3, -1.2f}, {-4, -2.5f}}),
            {0, 0}, 0, {0.3f, 0.6f, 0.3f, 1});
     auto& bird =
-        sprite(engine::Sprite::Ellipse("bird", {1.2f, 0.6f}), {-3, 1}, 2, {0.1f, 0.1f, 0.1f, 0.6f});
-    sprite(engine::Sprite::Circle("rock", 1.4f), {-2.8f, 1.1f}, 3, {0.5f, 0.5f, 0.45f, 1});
-    auto& hero = sprite(engine::Sprite::Circle("hero", 0.8f), {0, -1}, 5, {1, 1, 1, 1});
+        Sprite(engine::Sprite::Ellipse("bird", {1.2f, 0.6f}), {-3, 1}, 2, {0.1f, 0.1f, 0.1f, 0.6f});
+    Sprite(engine::Sprite::Circle("rock", 1.4f), {-2.8f, 1.1f}, 3, {0.5f, 0.5f, 0.45f, 1});
+    auto& hero = Sprite(engine::Sprite::Circle("hero", 0.8f), {0, -1}, 5, {1, 1, 1, 1});
 
-    auto frame = [&] {
-        engine::SceneRenderer::Render(window->renderer());
-        std::vector<uint8_t> rgba;
-        int w = 0, h = 0;
-        std::string error;
-        EXPECT_TRUE(window->renderer().ReadFrame(rgba, w, h, error)) << error;
-        window->Present();
-        return rgba;
-    };
+    auto frame = [&] { return DrawnFrame(*window); };
     // The same scene drawn by a window that has kept nothing.
     auto straight = [&] {
-        window.reset();
-        engine::Window::ShutDown();
-        engine::WindowSettings settings;
-        settings.offscreen = true;
-        std::string error;
-        window = engine::Window::Open(settings, error);
-        EXPECT_TRUE(window) << error;
+        ReopenOffscreenWindow(window);
         return frame();
     };
     struct Step {

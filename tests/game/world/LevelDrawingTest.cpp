@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/platform/Window.h"
-#include "engine/render/SceneRenderer.h"
 #include "game/world/BackGroundMove.h"
 #include "support/GamePlayFixture.h"
+#include "support/WindowFrames.h"
 
 namespace leverleap::testing {
 namespace {
@@ -51,24 +51,8 @@ protected:
         engine::Window::ShutDown();
         GamePlayTest::TearDown();
     }
-    void Open() {
-        window.reset();
-        engine::Window::ShutDown();
-        engine::WindowSettings settings;
-        settings.offscreen = true;
-        std::string error;
-        window = engine::Window::Open(settings, error);
-        ASSERT_TRUE(window) << error;
-    }
-    std::vector<uint8_t> Frame() {
-        engine::SceneRenderer::Render(window->renderer());
-        std::vector<uint8_t> rgba;
-        int w = 0, h = 0;
-        std::string error;
-        EXPECT_TRUE(window->renderer().ReadFrame(rgba, w, h, error)) << error;
-        window->Present();
-        return rgba;
-    }
+    void Open() { ReopenOffscreenWindow(window); }
+    std::vector<uint8_t> Frame() { return DrawnFrame(*window); }
     std::unique_ptr<engine::Window> window;
 };
 
