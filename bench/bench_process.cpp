@@ -16,6 +16,9 @@
 namespace {
 
 using leverleap::bench::ChildRun;
+using leverleap::bench::PeakRun;
+using leverleap::bench::ResidentHighWaterMb;
+using leverleap::bench::RunForPeakMemory;
 using leverleap::bench::RunGame;
 using leverleap::bench::TempFolder;
 
@@ -24,9 +27,9 @@ using leverleap::bench::TempFolder;
 const std::vector<std::string> kOffscreenWindow = {"SDL_VIDEODRIVER=offscreen",
                                                    "SDL_AUDIODRIVER=dummy"};
 
+// Times each run; then runs once more, untimed, to read the peak resident memory.
 void Measure(benchmark::State& state, const std::vector<std::string>& args,
              const std::vector<std::string>& env) {
-    double peak = 0;
     for (auto _ : state) {
         ChildRun run = RunGame(args, env);
         if (run.exitStatus != 0) {
@@ -34,9 +37,17 @@ void Measure(benchmark::State& state, const std::vector<std::string>& args,
             return;
         }
         state.SetIterationTime(run.seconds);
-        peak = std::max(peak, run.peakRssMb);
     }
-    state.counters["peak_rss_MB"] = peak;
+    PeakRun peak = RunForPeakMemory(args, env);
+    if (peak.exitStatus != 0) {
+        state.SkipWithError("the game's run for its peak memory failed");
+        return;
+    }
+    if (!peak.peakMb) {
+        state.SkipWithError("the game's run could not be traced to its exit for its peak memory");
+        return;
+    }
+    state.counters["peak_rss_MB"] = *peak.peakMb;
 }
 
 std::vector<std::string> WithProfile(std::vector<std::string> args, const TempFolder& profile) {
@@ -44,7 +55,9 @@ std::vector<std::string> WithProfile(std::vector<std::string> args, const TempFo
     return args;
 }
 
-// The floor: starting and reaping a process that does nothing.
+// The floor: starting and reaping a process that does nothing. Its peak memory, read as the
+// game's is, is the measure's own floor: about a megabyte, whatever this program holds
+// (`bench_rss_MB`), as the memory a child inherits is not counted.
 void BM_SpawnOfAnEmptyProcess(benchmark::State& state) {
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
@@ -59,6 +72,13 @@ void BM_SpawnOfAnEmptyProcess(benchmark::State& state) {
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
+    PeakRun peak = RunForPeakMemory({}, {}, "/bin/true");
+    if (!peak.peakMb) {
+        state.SkipWithError("/bin/true could not be traced to its exit for its peak memory");
+        return;
+    }
+    state.counters["peak_rss_MB"] = *peak.peakMb;
+    state.counters["bench_rss_MB"] = ResidentHighWaterMb(getpid()).value_or(0);
 }
 BENCHMARK(BM_SpawnOfAnEmptyProcess)->UseManualTime()->Unit(benchmark::kMillisecond);
 

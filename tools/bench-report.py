@@ -38,6 +38,10 @@ def ns(v):
     return f"{v:,.1f} ns"
 
 
+def mb(v):
+    return f"{v:,.1f} MB"
+
+
 def times(v):
     return f"{v:,.2f} ×"
 
@@ -175,8 +179,14 @@ FIGURES += [
       "BM_StartToFirstHomeFrameHeadless", ("time", "ms"), ms, le(100, "≤ 100 ms")),
     F("Start to the first home frame, in the window (offscreen driver)", "bench_process",
       "BM_StartToFirstHomeFrameInTheWindow", ("time", "ms"), ms, le(300, "≤ 300 ms")),
-    F("Peak resident memory, headless level run (MB)", "bench_process",
-      "BM_HeadlessLevelRun", "peak_rss_MB", lambda v: f"{v:.1f} MB", le(40, "≤ 40 MB")),
+    F("Peak resident memory, headless level run", "bench_process",
+      "BM_HeadlessLevelRun", "peak_rss_MB", mb, le(40, "≤ 40 MB")),
+    F("Peak resident memory, level run in the window (offscreen driver)", "bench_process",
+      "BM_LevelRunInTheWindow", "peak_rss_MB", mb),
+    F("… the measure's floor: `/bin/true` measured the same way", "bench_process",
+      "BM_SpawnOfAnEmptyProcess", "peak_rss_MB", mb),
+    F("… the benchmark program's own peak, which the measure leaves out", "bench_process",
+      "BM_SpawnOfAnEmptyProcess", "bench_rss_MB", mb),
 ]
 
 # The window's pacing: the game played in a real window (SDL's software renderer, no vsync)
