@@ -36,7 +36,8 @@ constexpr int kDefaultFrameRate = 100;
 
 // The time from each frame's start to the next one's, and the time the frame's drawing
 // took on this thread (the scene and interface passes handing their shapes to the renderer,
-// before the present), written to a file at the end of the run when asked for
+// and the renderer handing them on to the driver, before the present), written to a file at the end
+// of the run when asked for
 // (--frame-times): "period_ms draw_ms", one frame a line.
 class FramePeriods {
 public:
@@ -150,6 +151,7 @@ int Play(const RunSettings& run, engine::Window& window) {
             const double drawStart = engine::Window::Now();
             engine::SceneRenderer::Render(window.renderer());
             DrawSavingNotice(window.renderer());
+            window.renderer().Flush();
             periods.AddDraw(engine::Window::Now() - drawStart);
             if (!o.screenshotFile.empty() && !shotTaken && o.atFrame &&
                 engine::Time::frameCount == *o.atFrame) {

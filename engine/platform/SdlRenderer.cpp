@@ -32,6 +32,14 @@ void SdlRenderer::SetBlend(int mode) {
     SDL_SetRenderDrawBlendMode(m_renderer, static_cast<SDL_BlendMode>(mode));
 }
 
+void SdlRenderer::DrawPendingTriangles() {
+    if (m_pending.empty()) return;
+    SetBlend(m_pendingBlend);
+    SDL_RenderGeometry(m_renderer, nullptr, m_pending.data(), static_cast<int>(m_pending.size()),
+                       nullptr, 0);
+    m_pending.clear();
+}
+
 SdlRenderer::~SdlRenderer() {
     for (auto& [key, text] : m_texts) SDL_DestroyTexture(text.texture);
     for (auto& [key, layer] : m_layers) SDL_DestroyTexture(layer.texture);
@@ -69,6 +77,7 @@ void SdlRenderer::DropFrameTexture() {
 }
 
 bool SdlRenderer::ShowFrameAt(FrameSize frame, Rect placement) {
+    DrawPendingTriangles();
     const FrameSize window = windowSize();
     if (frame == window && placement.x == 0 && placement.y == 0 &&
         placement.width == static_cast<float>(window.width) &&
@@ -94,6 +103,7 @@ bool SdlRenderer::ShowFrameAt(FrameSize frame, Rect placement) {
 // The clear waits for the frame's first drawing: a kept copy shown first covers the whole
 // frame, and a full-frame fill under it would be work nobody sees.
 void SdlRenderer::Clear(Color c) {
+    DrawPendingTriangles();
     SDL_SetRenderTarget(m_renderer, m_frameTexture);
     SDL_RenderSetClipRect(m_renderer, nullptr);
     m_clear = {Channel(c.r), Channel(c.g), Channel(c.b)};
@@ -113,6 +123,7 @@ void SdlRenderer::ClearIfPending() {
 }
 
 void SdlRenderer::DrawKept(uint64_t key, bool keep, const std::function<void()>& draw) {
+    DrawPendingTriangles();
     const FrameSize size = frameSize();
     auto show = [&] {
         SDL_RenderSetClipRect(m_renderer, nullptr);
@@ -150,6 +161,7 @@ void SdlRenderer::DrawKept(uint64_t key, bool keep, const std::function<void()>&
     SDL_SetRenderDrawColor(m_renderer, m_clear.r, m_clear.g, m_clear.b, 255);
     SDL_RenderClear(m_renderer);
     draw();
+    DrawPendingTriangles();
     SDL_SetRenderTarget(m_renderer, m_frameTexture);
     m_keptKey = key;
     show();
@@ -157,6 +169,7 @@ void SdlRenderer::DrawKept(uint64_t key, bool keep, const std::function<void()>&
 
 void SdlRenderer::DrawLayer(uint64_t layer, uint64_t key, Rect box, Vec2 at,
                             const std::function<void(Vec2)>& draw) {
+    DrawPendingTriangles();
     constexpr int kLargest = 8192;  // pixels a side: larger layers are drawn straight
     const int x0 = static_cast<int>(std::floor(box.x)), y0 = static_cast<int>(std::floor(box.y));
     const int x1 = static_cast<int>(std::ceil(box.xMax())),
@@ -199,6 +212,7 @@ void SdlRenderer::DrawLayer(uint64_t layer, uint64_t key, Rect box, Vec2 at,
         SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
         SDL_RenderClear(m_renderer);
         draw({-static_cast<float>(x0), -static_cast<float>(y0)});
+        DrawPendingTriangles();
         SDL_SetRenderTarget(m_renderer, target);
         SDL_RenderSetClipRect(m_renderer, nullptr);
         copy.key = key;
@@ -219,16 +233,16 @@ void SdlRenderer::FillTriangles(const std::vector<Vec2>& points, Color c) {
     // An opaque shape blended looks the same as one written over, but the software
     // renderer blends a triangle by filling a scratch surface the size of its box and
     // blitting that: for the sky and the hills, a full screen of blending per triangle.
-    SetBlend(colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    std::vector<SDL_Vertex>& vertices = m_vertices;
-    vertices.resize(points.size() - points.size() % 3);
-    for (size_t i = 0; i < vertices.size(); ++i)
-        vertices[i] = {{points[i].x, points[i].y}, colour, {0, 0}};
-    SDL_RenderGeometry(m_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                       nullptr, 0);
+    const int blend = colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (blend != m_pendingBlend) DrawPendingTriangles();
+    m_pendingBlend = blend;
+    const size_t count = points.size() - points.size() % 3;
+    for (size_t i = 0; i < count; ++i)
+        m_pending.push_back({{points[i].x, points[i].y}, colour, {0, 0}});
 }
 
 void SdlRenderer::DrawText(std::string_view utf8, int pixelSize, Vec2 topLeft, Color c) {
+    DrawPendingTriangles();
     if (utf8.empty()) return;
     Font* font = Font::Get(pixelSize);
     if (!font) return;
@@ -258,6 +272,7 @@ void SdlRenderer::DrawText(std::string_view utf8, int pixelSize, Vec2 topLeft, C
 }
 
 void SdlRenderer::SetClip(std::optional<Rect> clip) {
+    DrawPendingTriangles();
     if (!clip) {
         SDL_RenderSetClipRect(m_renderer, nullptr);
         return;
@@ -270,7 +285,14 @@ void SdlRenderer::SetClip(std::optional<Rect> clip) {
     SDL_RenderSetClipRect(m_renderer, &r);
 }
 
+void SdlRenderer::Flush() {
+    DrawPendingTriangles();
+    ClearIfPending();
+    SDL_RenderFlush(m_renderer);
+}
+
 void SdlRenderer::Present() {
+    DrawPendingTriangles();
     ClearIfPending();
     if (m_frameTexture) {
         SDL_SetRenderTarget(m_renderer, nullptr);
@@ -302,6 +324,7 @@ void SdlRenderer::Present() {
 
 bool SdlRenderer::ReadFrame(std::vector<uint8_t>& rgba, int& width, int& height,
                             std::string& error) {
+    DrawPendingTriangles();
     Vec2 size = outputSize();
     width = static_cast<int>(size.x);
     height = static_cast<int>(size.y);

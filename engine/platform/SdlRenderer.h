@@ -30,6 +30,10 @@ public:
     void DrawText(std::string_view utf8, int pixelSize, Vec2 topLeft, Color colour) override;
     void SetClip(std::optional<Rect> clip) override;
     void Present() override;
+    /// Hands what the frame has drawn so far to the driver now. SDL may queue drawing until
+    /// the present; flushed first, the drawing's own time on this thread (for OpenGL, the
+    /// submission) is told apart from the present's wait for the display.
+    void Flush();
     /// Keeps one copy, in a texture the frame's size: the backdrop of a still view is drawn
     /// once and then copied, one full-frame copy a frame.
     void DrawKept(uint64_t key, bool keep, const std::function<void()>& draw) override;
@@ -65,6 +69,7 @@ private:
         long lastUsed = 0;
     };
     void SetBlend(int mode);
+    void DrawPendingTriangles();
     FrameSize windowSize() const;
     void DropFrameTexture();
     void DropKept();
@@ -73,7 +78,12 @@ private:
 
     SDL_Renderer* m_renderer;
     int m_blend = -1;  // the draw blend mode last set, so unchanged ones cost nothing
-    std::vector<SDL_Vertex> m_vertices;  // kept between draws: no allocation per shape
+    // Filled triangles that follow each other with the same blending are drawn as one
+    // geometry call, each vertex with its shape's colour: on OpenGL one draw call instead of
+    // one per shape. Anything else drawn, and any change of target or clip, draws them
+    // first, so the order of what is drawn is the order it was asked for.
+    std::vector<SDL_Vertex> m_pending;  // kept between frames: no allocation per shape
+    int m_pendingBlend = -1;            // the blending m_pending is drawn with
     // Captions are drawn white once and tinted per draw; unused ones go after a few frames.
     std::map<std::pair<int, std::string>, CachedText> m_texts;
     long m_frame = 0;

@@ -109,6 +109,53 @@ TEST_F(SdlRendererTest, TranslucentShapesBlendOnceInsideTheClip) {
     }
 }
 
+// Filled shapes that follow each other are handed to SDL together; what they cover still
+// shows in the order drawn, each with its own blending, each under the clip it was drawn
+// with, text over them in its place, and none of them leaks into a kept layer's copy.
+TEST_F(SdlRendererTest, ShapesDrawnTogetherKeepTheirOrderBlendingAndClip) {
+    auto& renderer = window->renderer();
+    const Color ground{0.2f, 0.4f, 0.6f, 1};
+    const Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, white{1, 1, 1, 0.5f};
+    auto box = [&](Vec2 centre, Vec2 size) {
+        return At(engine::Sprite::Rectangle("r", size).Triangles(), centre);
+    };
+    renderer.Clear(ground);
+    renderer.FillTriangles(box({200, 200}, {200, 200}), red);
+    renderer.FillTriangles(box({250, 200}, {100, 100}), green);  // over the red, opaque
+    renderer.FillTriangles(box({150, 200}, {100, 100}), white);  // over the red, blended
+    renderer.FillTriangles(box({200, 300}, {60, 60}), red);      // opaque again, after
+    renderer.SetClip(engine::Rect{600, 0, 680, 720});
+    renderer.FillTriangles(box({600, 500}, {200, 100}), green);  // only its right half shows
+    renderer.SetClip(std::nullopt);
+    renderer.FillTriangles(box({900, 500}, {100, 100}), red);
+    // Where the layer's own pixels are: drawn into its copy, it would show in the copy.
+    renderer.FillTriangles(box({25, 25}, {50, 50}), red);
+    renderer.DrawLayer(7, 1, engine::Rect{0, 0, 50, 50}, {1000, 100}, [&](Vec2 shift) {
+        renderer.FillTriangles(box({shift.x + 25, shift.y + 25}, {50, 50}), green);
+    });
+    renderer.FillTriangles(box({1100, 125}, {50, 50}), red);  // after the layer
+
+    ExpectNear(Pixel(120, 120), red, "the first box where nothing covers it");
+    ExpectNear(Pixel(260, 200), green, "an opaque box over it");
+    ExpectNear(Pixel(140, 200), {1, 0.5f, 0.5f, 1}, "a translucent box blended over it once");
+    ExpectNear(Pixel(200, 300), red, "an opaque box after the translucent one");
+    ExpectNear(Pixel(560, 500), ground, "a shape outside the clip it was drawn with");
+    ExpectNear(Pixel(640, 500), green, "the same shape inside the clip");
+    ExpectNear(Pixel(900, 500), red, "a shape drawn after the clip was lifted");
+    ExpectNear(Pixel(25, 25), red, "a shape drawn just before the layer, on the frame");
+    ExpectNear(Pixel(1025, 125), green, "the layer's copy, shown where it stands");
+    ExpectNear(Pixel(1100, 125), red, "a shape drawn after the layer, on the frame");
+    renderer.Present();
+    // The same layer again from its copy, elsewhere: a copy that took the red shape drawn
+    // before it would show red.
+    renderer.Clear(ground);
+    renderer.DrawLayer(7, 1, engine::Rect{0, 0, 50, 50}, {1050, 100}, [&](Vec2) {
+        ADD_FAILURE() << "the layer's copy should be shown, not drawn again";
+    });
+    ExpectNear(Pixel(1075, 125), green, "the layer's copy holds the layer's shapes only");
+    renderer.Present();
+}
+
 // The level's way of drawing: a backdrop of negative orders (an opaque sky, a translucent
 // halo, a hill) under what moves (order 0). Drawn straight, drawn into the kept copy and
 // shown, then shown from the copy: the same frame, pixel for pixel; and a backdrop that
