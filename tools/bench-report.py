@@ -189,17 +189,29 @@ FIGURES += [
       "BM_SpawnOfAnEmptyProcess", "bench_rss_MB", mb),
 ]
 
-# The window's pacing: the game played in a real window (SDL's software renderer, no vsync)
-# on a private virtual screen, not a Google Benchmark program; each of the 5 runs gives the
-# median and p99 of its frame periods after the 20th.
+# The window's pacing: the game played in a real window on a private virtual screen, not a
+# Google Benchmark program; each of the 5 runs gives the median and p99 of its frame periods
+# and drawing times after the 20th frame. With SDL's software renderer (no vsync), and with
+# OpenGL (Mesa's, on the CPU), whose drawing time is the main thread's submission: the
+# scene and interface passes and SDL's queue handed to the driver, before the present.
 PACING = "window_pacing"
 PACING_SECONDS = 6
+PACING_RENDERERS = {
+    "GamePlayScreen": {"SDL_RENDER_DRIVER": "software", "SDL_RENDER_VSYNC": "0"},
+    # Named, a driver turns SDL's batching off unless asked for; a player's window has it.
+    "GamePlayScreen, OpenGL": {"SDL_RENDER_DRIVER": "opengl", "SDL_RENDER_BATCHING": "1"},
+}
 FIGURES += [
     F("Window frame period without vsync, 1280 × 720, GamePlayScreen: median", PACING,
       "GamePlayScreen", "period_median_ms", ms),
     F("… p99 (target frame 10 ms)", PACING, "GamePlayScreen", "period_p99_ms", ms,
       le(12.0, "≤ 12 ms (1.2 × the target)")),
     F("… drawing, p99", PACING, "GamePlayScreen", "draw_p99_ms", ms),
+    F("OpenGL window (Mesa's software OpenGL), 1280 × 720, GamePlayScreen: the main thread's "
+      "submission a frame, median", PACING, "GamePlayScreen, OpenGL", "draw_median_ms", ms,
+      le(1.0, "≤ 1 ms")),
+    F("… p99", PACING, "GamePlayScreen, OpenGL", "draw_p99_ms", ms),
+    F("… frame period, p99", PACING, "GamePlayScreen, OpenGL", "period_p99_ms", ms),
 ]
 
 UNIT = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
@@ -216,10 +228,22 @@ def percentile(values, fraction):
 
 
 def run_pacing(build):
-    """Plays GamePlayScreen in a window on a private Xvfb screen, 5 times; the rows' figures
-    are the medians of the runs'. Without Xvfb, the reason the figures are missing."""
+    """Plays GamePlayScreen in a window on a private Xvfb screen, 5 times with each renderer;
+    the rows' figures are the medians of the runs'. Without Xvfb, the reason the figures are
+    missing."""
     if not shutil.which("Xvfb"):
         return {"__why__": "no Xvfb"}
+    results = {}
+    for name, renderer in PACING_RENDERERS.items():
+        runs = run_pacing_with(build, renderer)
+        if not runs:
+            return {}
+        results[name] = {k: percentile([r[k] for r in runs], 0.5) for k in runs[0]}
+    return results
+
+
+def run_pacing_with(build, renderer):
+    """The 5 runs' figures with one renderer's settings; empty when a run failed."""
     runs = []
     with tempfile.TemporaryDirectory() as scratch:
         read, write = os.pipe()
@@ -231,8 +255,7 @@ def run_pacing(build):
         with os.fdopen(read) as f:
             display = f.readline().strip()
         try:
-            env = dict(os.environ, DISPLAY=f":{display}", SDL_RENDER_DRIVER="software",
-                       SDL_RENDER_VSYNC="0", SDL_AUDIODRIVER="dummy")
+            env = dict(os.environ, DISPLAY=f":{display}", SDL_AUDIODRIVER="dummy", **renderer)
             for i in range(REPETITIONS):
                 times = os.path.join(scratch, f"frames-{i}.txt")
                 out = subprocess.run(
@@ -243,17 +266,18 @@ def run_pacing(build):
                 if out.returncode != 0 or not os.path.exists(times):
                     print(f"bench-report: the window run failed: {out.stderr.strip()}",
                           file=sys.stderr)
-                    return {}
+                    return []
                 with open(times) as f:
                     frames = [tuple(map(float, line.split())) for line in f][20:]
                 periods, draws = [p for p, _ in frames], [d for _, d in frames]
                 runs.append({"period_median_ms": percentile(periods, 0.5),
                              "period_p99_ms": percentile(periods, 0.99),
+                             "draw_median_ms": percentile(draws, 0.5),
                              "draw_p99_ms": percentile(draws, 0.99)})
         finally:
             xvfb.terminate()
             xvfb.wait()
-    return {"GamePlayScreen": {k: percentile([r[k] for r in runs], 0.5) for k in runs[0]}}
+    return runs
 
 
 def run_program(build, program):
@@ -295,8 +319,9 @@ def figure_value(results, f):
 
 def bench_text(f):
     if f["program"] == PACING:
-        return (f"`leverleap --scene {f['bench']} --seconds {PACING_SECONDS} --frame-times` "
-                f"on Xvfb (`{f['value']}`)")
+        driver = PACING_RENDERERS[f["bench"]]["SDL_RENDER_DRIVER"]
+        return (f"`leverleap --scene GamePlayScreen --seconds {PACING_SECONDS} --frame-times` "
+                f"on Xvfb, `SDL_RENDER_DRIVER={driver}` (`{f['value']}`)")
     if isinstance(f["bench"], tuple):
         return f"`{f['program']}`: `{f['bench'][1]}` ÷ `{f['bench'][2]}`"
     counter = "" if isinstance(f["value"], tuple) else f" (`{f['value']}`)"
