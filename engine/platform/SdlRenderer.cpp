@@ -50,6 +50,7 @@ SdlRenderer::~SdlRenderer() {
 void SdlRenderer::DropKept() {
     if (m_kept) SDL_DestroyTexture(m_kept);
     m_kept = nullptr;
+    m_layersInKept.clear();
 }
 
 FrameSize SdlRenderer::frameSize() const {
@@ -132,6 +133,9 @@ void SdlRenderer::DrawKept(uint64_t key, bool keep, const std::function<void()>&
     if (m_kept && m_keptKey == key && m_keptSize == size) {
         m_clearPending = false;  // the copy, opaque, covers the whole frame
         show();
+        for (uint64_t layer : m_layersInKept)
+            if (auto found = m_layers.find(layer); found != m_layers.end())
+                found->second.lastUsed = m_frame;
         return;
     }
     if (!keep || !SDL_RenderTargetSupported(m_renderer)) {
@@ -160,7 +164,10 @@ void SdlRenderer::DrawKept(uint64_t key, bool keep, const std::function<void()>&
     SDL_RenderSetClipRect(m_renderer, nullptr);
     SDL_SetRenderDrawColor(m_renderer, m_clear.r, m_clear.g, m_clear.b, 255);
     SDL_RenderClear(m_renderer);
+    m_layersInKept.clear();
+    m_drawingKept = true;
     draw();
+    m_drawingKept = false;
     DrawPendingTriangles();
     SDL_SetRenderTarget(m_renderer, m_frameTexture);
     m_keptKey = key;
@@ -170,6 +177,7 @@ void SdlRenderer::DrawKept(uint64_t key, bool keep, const std::function<void()>&
 void SdlRenderer::DrawLayer(uint64_t layer, uint64_t key, Rect box, Vec2 at,
                             const std::function<void(Vec2)>& draw) {
     DrawPendingTriangles();
+    if (m_drawingKept) m_layersInKept.push_back(layer);
     constexpr int kLargest = 8192;  // pixels a side: larger layers are drawn straight
     const int x0 = static_cast<int>(std::floor(box.x)), y0 = static_cast<int>(std::floor(box.y));
     const int x1 = static_cast<int>(std::ceil(box.xMax())),

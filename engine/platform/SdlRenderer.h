@@ -97,6 +97,10 @@ private:
     FrameSize m_keptSize;
     Uint8Colour m_clear;
     std::map<uint64_t, KeptLayerCopy> m_layers;
+    // The layers drawn into the frame's kept copy when it was last drawn: while that copy is
+    // shown they are on the screen too, so their copies are kept for when the view moves on.
+    std::vector<uint64_t> m_layersInKept;
+    bool m_drawingKept = false;   // DrawKept's draw is running into m_kept
     bool m_clearPending = false;  // Clear was asked for and nothing drawn since
 };
 

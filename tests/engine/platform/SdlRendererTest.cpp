@@ -156,6 +156,40 @@ TEST_F(SdlRendererTest, ShapesDrawnTogetherKeepTheirOrderBlendingAndClip) {
     renderer.Present();
 }
 
+// A still view shows its backdrop from the frame's kept copy and draws none of its layers;
+// their copies stay kept all the while, so the first frame of a move shows each layer from
+// its copy rather than drawing it again (in the browser, a layer two screens wide drawn
+// again took tens of milliseconds).
+TEST_F(SdlRendererTest, ALayerShownInsideTheStillFramesCopyIsStillKeptWhenTheViewMoves) {
+    auto& renderer = window->renderer();
+    const Color sky{0.5f, 0.7f, 0.9f, 1}, hill{0.3f, 0.6f, 0.3f, 1};
+    const engine::Rect box{0, 0, 200, 100};
+    int layerDraws = 0;
+    auto frame = [&](uint64_t frameKey, bool still, Vec2 at) {
+        renderer.Clear(sky);
+        renderer.DrawKept(frameKey, still, [&] {
+            renderer.DrawLayer(7, 1, box, at, [&](Vec2 shift) {
+                ++layerDraws;
+                renderer.FillTriangles(At(engine::Sprite::Rectangle("hill", {200, 100}).Triangles(),
+                                          {shift.x + 100, shift.y + 50}),
+                                       hill);
+            });
+        });
+    };
+    frame(1, true, {100, 100});
+    renderer.Present();
+    for (int i = 0; i < 10; ++i) {  // still: the frame's copy, no layer drawn
+        frame(1, true, {100, 100});
+        renderer.Present();
+    }
+    ASSERT_EQ(layerDraws, 1);
+    frame(2, false, {340, 300});  // the view moves on
+    EXPECT_EQ(layerDraws, 1) << "the layer was drawn again instead of shown from its copy";
+    ExpectNear(Pixel(440, 350), hill, "the layer where it now stands");
+    ExpectNear(Pixel(150, 150), sky, "nothing left where it stood");
+    renderer.Present();
+}
+
 // The level's way of drawing: a backdrop of negative orders (an opaque sky, a translucent
 // halo, a hill) under what moves (order 0). Drawn straight, drawn into the kept copy and
 // shown, then shown from the copy: the same frame, pixel for pixel; and a backdrop that
