@@ -27,9 +27,12 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/services/EventLog.h"
+#include "engine/store/SettingsStore.h"
+#include "game/hero/Player.h"
 #include "game/scenes/GameScenes.h"
 
 namespace {
@@ -175,20 +178,29 @@ double ThreadCpuMicros() {
 }
 
 // What one frame of an attempt did, for the listing of the slowest frames: its times, the
-// physics steps it ran, and the bodies, joints and objects it made (or removed).
+// physics steps it ran, the bodies, joints and objects it made (or removed), the event-log
+// lines it wrote, whether the finger went down or up in it and whether the hero died in it.
 struct FrameNote {
     int frame = 0;
     double us = 0, cpuUs = 0;
     long steps = 0, events = 0;
     int bodies = 0, bodiesMade = 0, joints = 0, jointsMade = 0, objectsMade = 0;
+    bool press = false, release = false, death = false;
 
-    /// The same frame played again: the same steps, bodies, joints, objects and events.
+    /// The same frame played again: the same steps, bodies, joints, objects, events, input
+    /// and death.
     bool SameFrameAs(const FrameNote& o) const {
         return frame == o.frame && steps == o.steps && events == o.events && bodies == o.bodies &&
                bodiesMade == o.bodiesMade && joints == o.joints && jointsMade == o.jointsMade &&
-               objectsMade == o.objectsMade;
+               objectsMade == o.objectsMade && press == o.press && release == o.release &&
+               death == o.death;
     }
 };
+
+bool HeroIsDead() {
+    const Player* player = Player::instance.get();
+    return player && player->isDie;
+}
 
 // Game objects and components in the loaded scenes.
 int CountObjects() {
@@ -207,23 +219,28 @@ int SlowestToList() {
     return n ? std::max(0, std::atoi(n)) : 0;
 }
 
+void PrintFrame(const char* prefix, int level, Shot shot, const FrameNote& f) {
+    std::fprintf(stderr,
+                 "%slevel %d %s frame %4d: %7.1f us (cpu %7.1f) steps %ld bodies %d (%+d) "
+                 "joints %d (%+d) objects %+d events %ld%s%s%s\n",
+                 prefix, level, shot == Shot::Short ? "short" : "lands", f.frame, f.us, f.cpuUs,
+                 f.steps, f.bodies, f.bodiesMade, f.joints, f.jointsMade, f.objectsMade, f.events,
+                 f.press ? " press" : "", f.release ? " release" : "", f.death ? " death" : "");
+}
+
 void ListSlowest(int level, Shot shot, std::vector<FrameNote> notes, int n) {
     std::sort(notes.begin(), notes.end(),
               [](const FrameNote& a, const FrameNote& b) { return a.cpuUs > b.cpuUs; });
     notes.resize(std::min(notes.size(), static_cast<size_t>(n)));
-    for (const FrameNote& f : notes)
-        std::fprintf(stderr,
-                     "level %d %s frame %4d: %7.1f us (cpu %7.1f) steps %ld bodies %d (%+d) "
-                     "joints %d (%+d) objects %+d\n",
-                     level, shot == Shot::Short ? "short" : "lands", f.frame, f.us, f.cpuUs,
-                     f.steps, f.bodies, f.bodiesMade, f.joints, f.jointsMade, f.objectsMade);
+    for (const FrameNote& f : notes) PrintFrame("", level, shot, f);
 }
 
 // The frames of one attempt at a level, appended to frames (wall clock) and cpu (the
 // thread's CPU time); with record given, what each frame did and its times too.
+// listSlowest lists the attempt's slowest frames when LEVERLEAP_BENCH_SLOWEST asks for them.
 void PlayAttempt(ToolRun& tool, int level, Shot shot, FrameTimes& frames, FrameTimes& cpu,
-                 std::vector<FrameNote>* record = nullptr) {
-    const int slowest = SlowestToList();
+                 std::vector<FrameNote>* record = nullptr, bool listSlowest = true) {
+    const int slowest = listSlowest ? SlowestToList() : 0;
     const bool noting = slowest || record;
     std::vector<FrameNote> notes;
     constexpr double kAttemptSeconds = 9.0;
@@ -244,6 +261,7 @@ void PlayAttempt(ToolRun& tool, int level, Shot shot, FrameTimes& frames, FrameT
             note.bodiesMade = engine::Physics2D::bodyCount();
             note.jointsMade = engine::Physics2D::jointCount();
             note.objectsMade = CountObjects();
+            note.death = HeroIsDead();
         }
         const double cpuStart = ThreadCpuMicros();
         const double us = FrameTimes::Measure([&] { tool.Step(); });
@@ -263,6 +281,9 @@ void PlayAttempt(ToolRun& tool, int level, Shot shot, FrameTimes& frames, FrameT
             note.joints = engine::Physics2D::jointCount();
             note.jointsMade = note.joints - note.jointsMade;
             note.objectsMade = CountObjects() - note.objectsMade;
+            note.press = engine::Input::GetMouseButtonDown(0);
+            note.release = engine::Input::GetMouseButtonUp(0);
+            note.death = !note.death && HeroIsDead();
             notes.push_back(note);
         }
     }
@@ -272,36 +293,41 @@ void PlayAttempt(ToolRun& tool, int level, Shot shot, FrameTimes& frames, FrameT
 
 // The simulation is deterministic: every replay of an attempt plays the same frames, and a
 // frame's least time over the replays is its own cost with the machine's interruptions (the
-// scheduler, the other engineers' builds) taken out. The replays are checked to be the same
-// frames (their count, and each one's steps, bodies, joints, objects and events); if they
-// are not, there is no least time to report and the error says where they part.
+// scheduler, the other engineers' builds) taken out. Every play of an attempt starts from the
+// profile as it stood before the first, so that each plays what a first play plays (Level 1's
+// tutorial among it). The replays are checked to be the same frames (their count, and each
+// one's steps, bodies, joints, objects, events, input and death); if they are not, there is
+// no least time to report and the error says where they part.
 constexpr int kReplays = 5;
 
 struct LeastTimes {
     FrameTimes wall, cpu;
-    std::string error;  // empty when the replays were the same frames
+    std::vector<FrameNote> frames;  // what each frame did, with its least times
+    std::string error;              // empty when the replays were the same frames
 };
+
+// Puts the profile back as it was: every key and value of before, and nothing else.
+void RestoreProfile(const engine::SettingsMap& before) {
+    engine::SettingsStore::DeleteAll();
+    for (const auto& [key, value] : before) engine::SettingsStore::Set(key, value);
+    engine::SettingsStore::EndFrame();
+}
 
 LeastTimes PlayReplays(ToolRun& tool, int level, Shot shot) {
     LeastTimes least;
     std::vector<FrameNote> first, again;
-    std::vector<double> wall, cpu;
-    // The first play of a level may log what only a first play logs (the profile keeps it):
-    // the replays are the plays after it, each the same as the last. So Level 1's replays
-    // come after its tutorial is done, and the tutorial's frames are only in the raw figures.
+    const engine::SettingsMap profile = engine::SettingsStore::values();
+    // The first play, untimed, warms the caches; the replays after it are timed.
     for (int replay = -1; replay < kReplays; ++replay) {
+        RestoreProfile(profile);
         // A level load outside a frame keeps the fixed-step clock's phase where the last
         // attempt left it, and a replay started so would step on other frames: a load at
         // the end of a frame (untimed) starts the clock afresh, as a retry does in play.
         engine::SceneManager::LoadScene(kGamePlayScreen);
         tool.Step();
         FrameTimes unusedWall, unusedCpu;
-        PlayAttempt(tool, level, shot, unusedWall, unusedCpu, replay > 0 ? &again : &first);
-        if (replay <= 0) {
-            wall.clear(), cpu.clear();
-            for (const FrameNote& f : first) wall.push_back(f.us), cpu.push_back(f.cpuUs);
-            continue;
-        }
+        PlayAttempt(tool, level, shot, unusedWall, unusedCpu, replay > 0 ? &again : &first, false);
+        if (replay <= 0) continue;
         const std::string which = "level " + std::to_string(level) +
                                   (shot == Shot::Short ? " short" : " lands") + ", replay " +
                                   std::to_string(replay + 1) + ": ";
@@ -315,20 +341,25 @@ LeastTimes PlayReplays(ToolRun& tool, int level, Shot shot) {
                 const FrameNote &a = first[i], &b = again[i];
                 least.error = which + "frame " + std::to_string(i) +
                               " did other work (steps, events, bodies made, joints made, "
-                              "objects made: " +
+                              "objects made, press, release, death: " +
                               std::to_string(a.steps) + "/" + std::to_string(b.steps) + ", " +
                               std::to_string(a.events) + "/" + std::to_string(b.events) + ", " +
                               std::to_string(a.bodiesMade) + "/" + std::to_string(b.bodiesMade) +
                               ", " + std::to_string(a.jointsMade) + "/" +
                               std::to_string(b.jointsMade) + ", " + std::to_string(a.objectsMade) +
-                              "/" + std::to_string(b.objectsMade) + ")";
+                              "/" + std::to_string(b.objectsMade) + ", " + std::to_string(a.press) +
+                              "/" + std::to_string(b.press) + ", " + std::to_string(a.release) +
+                              "/" + std::to_string(b.release) + ", " + std::to_string(a.death) +
+                              "/" + std::to_string(b.death) + ")";
                 return least;
             }
-            wall[i] = std::min(wall[i], again[i].us);
-            cpu[i] = std::min(cpu[i], again[i].cpuUs);
+            first[i].us = std::min(first[i].us, again[i].us);
+            first[i].cpuUs = std::min(first[i].cpuUs, again[i].cpuUs);
         }
     }
-    for (size_t i = 0; i < wall.size(); ++i) least.wall.Add(wall[i]), least.cpu.Add(cpu[i]);
+    // The first play's own times are left out: the replay after it sets them.
+    for (const FrameNote& f : first) least.wall.Add(f.us), least.cpu.Add(f.cpuUs);
+    least.frames = std::move(first);
     return least;
 }
 
@@ -394,30 +425,48 @@ void BM_WorstFrameEveryLevel(benchmark::State& state) {
 BENCHMARK(BM_WorstFrameEveryLevel)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Every shipped level, both shots, each attempt replayed kReplays times: the figures of each
-// frame's least time over the replays (wall clock, and the thread's CPU time with cpu_).
+// frame's least time over the replays (wall clock, and the thread's CPU time with cpu_). With
+// LEVERLEAP_BENCH_SLOWEST=N, the N frames of all with the greatest least CPU time, and what
+// happened in them, on standard error.
+struct LeastFrame {
+    int level = 0;
+    Shot shot = Shot::Lands;
+    FrameNote note;
+};
+
 void BM_LeastFrameEveryLevel(benchmark::State& state) {
     ToolRun tool(LEVERLEAP_CONTENT_DIR, "");
     if (!tool.ok()) return state.SkipWithError(tool.error().c_str());
     engine::Log::logEnabled = false;
     double worst = 0, worstRatio = 0, cpuWorst = 0, cpuWorstRatio = 0;
-    int worstLevel = 0;
+    int worstLevel = 0, cpuWorstLevel = 0;
     FrameTimes all;
+    const size_t slowest = static_cast<size_t>(SlowestToList());
+    std::vector<LeastFrame> kept;  // the slowest so far, when listing
     for (auto _ : state)
         for (int level = 1, last = bench::ShippedLevels(); level <= last; ++level)
             for (Shot shot : {Shot::Lands, Shot::Short}) {
                 const LeastTimes least = PlayReplays(tool, level, shot);
                 if (!least.error.empty()) return state.SkipWithError(least.error.c_str());
                 if (least.wall.max() > worst) worst = least.wall.max(), worstLevel = level;
-                cpuWorst = std::max(cpuWorst, least.cpu.max());
+                if (least.cpu.max() > cpuWorst) cpuWorst = least.cpu.max(), cpuWorstLevel = level;
                 worstRatio = std::max(worstRatio, least.wall.p99() / least.wall.median());
                 cpuWorstRatio = std::max(cpuWorstRatio, least.cpu.p99() / least.cpu.median());
                 for (double us : least.wall.values()) all.Add(us);
+                if (!slowest) continue;
+                for (const FrameNote& f : least.frames) kept.push_back({level, shot, f});
+                std::sort(kept.begin(), kept.end(), [](const LeastFrame& a, const LeastFrame& b) {
+                    return a.note.cpuUs > b.note.cpuUs;
+                });
+                kept.resize(std::min(kept.size(), slowest));
             }
+    for (const LeastFrame& f : kept) PrintFrame("least of replays: ", f.level, f.shot, f.note);
     all.Report(state, "least_");
     state.counters["least_worst_us"] = worst;
     state.counters["least_worst_level"] = worstLevel;
     state.counters["least_worst_attempt_p99_per_median"] = worstRatio;
     state.counters["least_cpu_worst_us"] = cpuWorst;
+    state.counters["least_cpu_worst_level"] = cpuWorstLevel;
     state.counters["least_cpu_worst_attempt_p99_per_median"] = cpuWorstRatio;
     state.counters["replays"] = kReplays;
 }
