@@ -32,6 +32,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/services/EventLog.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/ui/EventSystem.h"
 #include "game/hero/Player.h"
 #include "game/scenes/GameScenes.h"
 
@@ -244,6 +245,11 @@ void PlayAttempt(ToolRun& tool, int level, Shot shot, FrameTimes& frames, FrameT
     const bool noting = slowest || record;
     std::vector<FrameNote> notes;
     constexpr double kAttemptSeconds = 9.0;
+    // An attempt may end with the finger still down (a charge held when its time ran out):
+    // each one starts with it up, as a new attempt in play does, else the next attempt's
+    // presses would be taken for the same held press and it would take no shot at all.
+    engine::Input::Reset();
+    engine::EventSystem::Reset();
     tool.LoadLevel(level);
     tool.Step();  // the scene's first frame, its load
     BotPilot pilot;
