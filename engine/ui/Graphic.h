@@ -2,6 +2,7 @@
 // The base of everything an interface draws: a colour, and whether it catches the pointer.
 
 #include <optional>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -21,6 +22,15 @@ struct DrawContext {
 
 class Graphic : public Component {
 public:
+    Graphic();
+    ~Graphic() override;
+    Graphic(const Graphic&) = delete;
+    Graphic& operator=(const Graphic&) = delete;
+
+    /// Every graphic that exists, in no particular order: what the pointer's hit test reads
+    /// instead of walking every interface object.
+    static const std::vector<Graphic*>& all();
+
     /// Multiplied with the tint of a button that targets this graphic; the alpha fades it.
     Color color = Color::white();
     /// Off: the pointer passes through to what lies below.
