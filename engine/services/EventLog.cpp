@@ -1,5 +1,6 @@
 #include "engine/services/EventLog.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstdio>
 #include <memory>
@@ -121,6 +122,92 @@ std::string IsoMilliseconds(const DateTime& t) {
     std::snprintf(ms, sizeof ms, ".%03d", t.millisecond);
     return t.ToIso() + ms;
 }
+// Invalid UTF-8 in a parameter must not lose the line: it is replaced.
+std::string Dump(const nlohmann::ordered_json& value) {
+    return value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+// A string as JSON writes it: quoted as it stands when it holds only printable ASCII without
+// quotes or backslashes (keys, names, times), else escaped by the dump.
+void AppendQuoted(std::string& text, const std::string& value) {
+    const bool asItStands = std::all_of(value.begin(), value.end(), [](char c) {
+        return c >= 0x20 && c < 0x7f && c != '"' && c != '\\';
+    });
+    if (!asItStands) {
+        text += Dump(value);
+        return;
+    }
+    text += '"';
+    text += value;
+    text += '"';
+}
+
+// A field's value: strings, integers, booleans, null, objects and arrays written directly,
+// floating-point numbers dumped.
+void AppendValue(std::string& text, const nlohmann::ordered_json& value) {
+    if (value.is_object()) {
+        text += '{';
+        for (auto it = value.begin(); it != value.end(); ++it) {
+            if (it != value.begin()) text += ',';
+            AppendQuoted(text, it.key());
+            text += ':';
+            AppendValue(text, it.value());
+        }
+        text += '}';
+    } else if (value.is_array()) {
+        text += '[';
+        for (auto it = value.begin(); it != value.end(); ++it) {
+            if (it != value.begin()) text += ',';
+            AppendValue(text, *it);
+        }
+        text += ']';
+    } else if (value.is_boolean())
+        text += value.get<bool>() ? "true" : "false";
+    else if (value.is_null())
+        text += "null";
+    else if (value.is_string())
+        AppendQuoted(text, value.get_ref<const std::string&>());
+    else if (value.is_number_integer())
+        text += value.is_number_unsigned() ? std::to_string(value.get<uint64_t>())
+                                           : std::to_string(value.get<int64_t>());
+    else
+        text += Dump(value);
+}
+
+// The line {"seq", "frame", "sink", ...fields, "launch", "time"} as one JSON object dumps it,
+// written field by field without building that object (a copy of every field). Fields that
+// reuse one of the line's own keys take its place, as in the object: those lines are built.
+std::string LineText(long seq, long frame, const std::string& sink,
+                     const nlohmann::ordered_json& fields, const std::string& launch,
+                     const std::string& time) {
+    static constexpr std::string_view kOwnKeys[] = {"seq", "frame", "sink", "launch", "time"};
+    const bool plain = fields.is_object() &&
+                       std::none_of(std::begin(kOwnKeys), std::end(kOwnKeys),
+                                    [&](std::string_view key) { return fields.contains(key); });
+    if (!plain) {
+        nlohmann::ordered_json line{{"seq", seq}, {"frame", frame}, {"sink", sink}};
+        for (auto& [key, value] : fields.items()) line[key] = value;
+        // Last, so that every line still begins as it always has.
+        line["launch"] = launch;
+        line["time"] = time;
+        return Dump(line) + "\n";
+    }
+    std::string text =
+        "{\"seq\":" + std::to_string(seq) + ",\"frame\":" + std::to_string(frame) + ",\"sink\":";
+    AppendQuoted(text, sink);
+    for (auto it = fields.begin(); it != fields.end(); ++it) {
+        text += ',';
+        AppendQuoted(text, it.key());
+        text += ':';
+        AppendValue(text, it.value());
+    }
+    text += ",\"launch\":";
+    AppendQuoted(text, launch);
+    text += ",\"time\":";
+    AppendQuoted(text, time);
+    text += "}\n";
+    return text;
+}
 }  // namespace
 
 bool EventLog::Open(const std::string& file, std::string& error) {
@@ -214,14 +301,8 @@ void EventLog::FlushSoon() {
 void EventLog::Append(const std::string& sink, const nlohmann::ordered_json& fields) {
     LogState& s = State();
     if (!s.queue) return;
-    nlohmann::ordered_json line{{"seq", s.seq + 1}, {"frame", Time::frameCount}, {"sink", sink}};
-    for (auto& [key, value] : fields.items()) line[key] = value;
-    // Last, so that every line still begins as it always has.
-    line["launch"] = s.launch;
-    line["time"] = IsoMilliseconds(Clock::Now());
-    // Invalid UTF-8 in a parameter must not lose the line: replace it.
-    std::string text =
-        line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+    std::string text = LineText(s.seq + 1, Time::frameCount, sink, fields, s.launch,
+                                IsoMilliseconds(Clock::Now()));
     ++s.seq;
     Queue& q = *s.queue;
     if (!kWriterThread) {

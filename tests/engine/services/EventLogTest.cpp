@@ -214,6 +214,57 @@ TEST_F(EventLogTest, TheLogIsAppendedToAcrossRunsAndSurvivesBadText) {
     EXPECT_EQ(lines[1]["event"], "quit_game");
 }
 
+// Each line's text is exactly {"seq", "frame", "sink", ...fields, "launch", "time"} dumped as
+// one ordered JSON object: key order, escapes, replaced bad bytes, and a field that reuses
+// one of the line's own keys taking its place.
+TEST_F(EventLogTest, ALinesTextIsItsFieldsDumpedAsOneObjectInOrder) {
+    using Ordered = nlohmann::ordered_json;
+    const std::pair<const char*, Ordered> cases[] = {
+        {"no fields", Ordered::object()},
+        {"typed fields in their order",
+         Ordered{{"event", "level_up"}, {"b", 2}, {"a", 0.25}, {"won", true}, {"none", nullptr}}},
+        {"nested parameters",
+         Ordered{{"event", "x"},
+                 {"params", Ordered{{"z", 1}, {"list", Ordered::array({1, "two"})}}}}},
+        {"numbers of every kind", Ordered{{"neg", -3},
+                                          {"big", uint64_t{18446744073709551615ull}},
+                                          {"f", 1e-7},
+                                          {"whole", 2.0},
+                                          {"empty", Ordered::object()},
+                                          {"none", Ordered::array()}}},
+        {"nested empties and falses",
+         Ordered{{"p", Ordered{{"o", Ordered::object()},
+                               {"a", Ordered::array({false, nullptr, 0.5})}}}}},
+        {"control and delete characters", Ordered{{"c", std::string("a\x01b\x7f")}}},
+        {"escapes in keys and values",
+         Ordered{{"quote\"key", "line\nbreak \\ tab\t"}, {"uni", "caf\u00e9"}}},
+        {"bad bytes in a key and a value", Ordered{{"k\xff", std::string("bad \xfe byte")}}},
+        {"a field reusing the line's own key",
+         Ordered{{"event", "e"}, {"frame", "mine"}, {"time", 1}}},
+    };
+    engine::Clock::SetNow(*engine::DateTime::Parse("2026-12-23T10:00:00"));
+    Open();
+    Step(7);
+    for (const auto& [what, fields] : cases) EventLog::Append("analytics", fields);
+    EventLog::Flush();
+    std::ifstream in(file);
+    std::vector<std::string> texts;
+    for (std::string line; std::getline(in, line);) texts.push_back(line);
+    ASSERT_EQ(texts.size(), std::size(cases));
+    const engine::DateTime now = engine::Clock::Now();
+    char ms[8];
+    std::snprintf(ms, sizeof ms, ".%03d", now.millisecond);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].first);
+        Ordered line{{"seq", static_cast<long>(i + 1)}, {"frame", 7}, {"sink", "analytics"}};
+        for (auto& [key, value] : cases[i].second.items()) line[key] = value;
+        line["launch"] = EventLog::launchId();
+        line["time"] = now.ToIso() + ms;
+        EXPECT_EQ(texts[i], line.dump(-1, ' ', false, Ordered::error_handler_t::replace));
+    }
+    engine::Clock::Reset();
+}
+
 TEST_F(EventLogTest, AnUnopenableLogIsReportedAndWritesNothing) {
     std::string error;
     EXPECT_FALSE(EventLog::Open(dir / "no/such/dir/events.ndjson", error));
