@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -121,6 +122,18 @@ std::string IsoMilliseconds(const DateTime& t) {
     char ms[8];
     std::snprintf(ms, sizeof ms, ".%03d", t.millisecond);
     return t.ToIso() + ms;
+}
+
+// The lines of one moment (a frame's) share its time: it is written out once. On the frame's
+// thread, as every line is queued.
+const std::string& LineTime(const DateTime& t) {
+    static std::optional<DateTime> last;
+    static std::string text;
+    if (!last || !(*last == t)) {
+        text = IsoMilliseconds(t);
+        last = t;
+    }
+    return text;
 }
 // Invalid UTF-8 in a parameter must not lose the line: it is replaced.
 std::string Dump(const nlohmann::ordered_json& value) {
@@ -301,8 +314,8 @@ void EventLog::FlushSoon() {
 void EventLog::Append(const std::string& sink, const nlohmann::ordered_json& fields) {
     LogState& s = State();
     if (!s.queue) return;
-    std::string text = LineText(s.seq + 1, Time::frameCount, sink, fields, s.launch,
-                                IsoMilliseconds(Clock::Now()));
+    std::string text =
+        LineText(s.seq + 1, Time::frameCount, sink, fields, s.launch, LineTime(Clock::Now()));
     ++s.seq;
     Queue& q = *s.queue;
     if (!kWriterThread) {
