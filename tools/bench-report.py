@@ -138,6 +138,8 @@ FIGURES += [
       "least_worst_attempt_p99_per_median", times, le(3, "≤ 3")),
     F("… worst frame in CPU time", "bench_level", "BM_LeastFrameEveryLevel",
       "least_cpu_worst_us", us, le(60, "≤ 60 µs")),
+    F("… the level of that worst frame in CPU time", "bench_level", "BM_LeastFrameEveryLevel",
+      "least_cpu_worst_level", plain),
     F("… the worst attempt's p99 ÷ median in CPU time", "bench_level",
       "BM_LeastFrameEveryLevel", "least_cpu_worst_attempt_p99_per_median", times,
       le(3, "≤ 3")),
