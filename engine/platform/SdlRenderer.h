@@ -62,6 +62,14 @@ private:
         int width = 0, height = 0;
         long lastUsed = 0;
     };
+    // A frame-sized texture of one opaque colour, copied with an alpha to blend a
+    // translucent upright rectangle: the software renderer's blitter blends a copy three
+    // times as fast as it fills a blended rectangle, and eight times as fast as triangles.
+    struct ColourFill {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        long lastUsed = 0;
+    };
     struct KeptLayerCopy {
         SDL_Texture* texture = nullptr;
         uint64_t key = 0;
@@ -70,6 +78,7 @@ private:
     };
     void SetBlend(int mode);
     void DrawPendingTriangles();
+    bool BlendRectangle(int x, int y, int width, int height, uint32_t rgb, uint8_t alpha);
     FrameSize windowSize() const;
     void DropFrameTexture();
     void DropKept();
@@ -77,6 +86,7 @@ private:
     FrameSize frameSize() const;
 
     SDL_Renderer* m_renderer;
+    bool m_software = false;  // SDL's software renderer, which fills every pixel itself
     int m_blend = -1;  // the draw blend mode last set, so unchanged ones cost nothing
     // Filled triangles that follow each other with the same blending are drawn as one
     // geometry call, each vertex with its shape's colour: on OpenGL one draw call instead of
@@ -97,6 +107,7 @@ private:
     FrameSize m_keptSize;
     Uint8Colour m_clear;
     std::map<uint64_t, KeptLayerCopy> m_layers;
+    std::map<uint32_t, ColourFill> m_fills;  // by 0xRRGGBB; unused ones go after a few frames
     // The layers drawn into the frame's kept copy when it was last drawn: while that copy is
     // shown they are on the screen too, so their copies are kept for when the view moves on.
     std::vector<uint64_t> m_layersInKept;

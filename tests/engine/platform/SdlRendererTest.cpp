@@ -190,6 +190,49 @@ TEST_F(SdlRendererTest, ALayerShownInsideTheStillFramesCopyIsStillKeptWhenTheVie
     renderer.Present();
 }
 
+// An upright rectangle on whole pixels (a cover over the screen as it fades), in any order of
+// its corners, blends once over exactly its box and inside the clip; two triangles on its
+// corners that overlap rather than tile it blend twice where they overlap.
+TEST_F(SdlRendererTest, TranslucentRectanglesBlendOnceOverTheirBoxInsideTheClip) {
+    const Color ground{0.2f, 0.4f, 0.6f, 1};
+    const Color paint{1, 1, 1, 0.5f};
+    const Color once{0.6f, 0.7f, 0.8f, 1}, twice{0.8f, 0.85f, 0.9f, 1};
+    const Vec2 a{100, 200}, b{500, 200}, c{500, 420}, d{100, 420};  // clockwise from top-left
+    struct Case {
+        const char* name;
+        std::vector<Vec2> points;
+    };
+    const Case tiling[] = {
+        {"two halves by one diagonal", {a, b, c, a, c, d}},
+        {"two halves by the other", {a, b, d, b, c, d}},
+        {"corners in other orders", {d, b, a, c, d, b}},
+    };
+    auto& renderer = window->renderer();
+    for (const Case& k : tiling) {
+        renderer.Clear(ground);
+        renderer.SetClip(engine::Rect{0, 0, 1280, 400});  // the box's bottom rows are outside
+        renderer.FillTriangles(k.points, paint);
+        renderer.SetClip(std::nullopt);
+        const std::string what = k.name;
+        ExpectNear(Pixel(100, 200), once, what + ": its top-left pixel");
+        ExpectNear(Pixel(499, 399), once, what + ": its last pixel inside the clip");
+        ExpectNear(Pixel(300, 300), once, what + ": inside, on the diagonals");
+        ExpectNear(Pixel(99, 300), ground, what + ": left of it");
+        ExpectNear(Pixel(500, 300), ground, what + ": right of it");
+        ExpectNear(Pixel(300, 199), ground, what + ": above it");
+        ExpectNear(Pixel(300, 400), ground, what + ": below the clip");
+        renderer.Present();
+    }
+    // {a, b, c} and {a, b, d} share the top edge: both cover the quarter around the box's
+    // middle below it, only one the corners' quarters beside it.
+    renderer.Clear(ground);
+    renderer.FillTriangles({a, b, c, a, b, d}, paint);
+    ExpectNear(Pixel(300, 250), twice, "overlapping: where both lie");
+    ExpectNear(Pixel(120, 400), once, "overlapping: near the bottom-left corner");
+    ExpectNear(Pixel(480, 400), once, "overlapping: near the bottom-right corner");
+    renderer.Present();
+}
+
 // The level's way of drawing: a backdrop of negative orders (an opaque sky, a translucent
 // halo, a hill) under what moves (order 0). Drawn straight, drawn into the kept copy and
 // shown, then shown from the copy: the same frame, pixel for pixel; and a backdrop that
