@@ -237,6 +237,17 @@ void SdlRenderer::DrawLayer(uint64_t layer, uint64_t key, Rect box, Vec2 at,
     ClearIfPending();
     KeptLayerCopy& copy = m_layers[layer];
     copy.lastUsed = m_frame;
+    // A key that changed since the layer's last frame (the view's scale while it zooms, or
+    // a tile swapped) is drawn straight: a copy is made when the layer is first seen and
+    // once a new key has held for a frame, so a layer whose key changes every frame costs
+    // its drawing, not a copy's as well.
+    const bool steady = !copy.seen || copy.lastKey == key;
+    copy.seen = true;
+    copy.lastKey = key;
+    if (!held && !steady) {
+        DrawStraight(x0, y0, x1 - x0, y1 - y0, origin, draw);
+        return;
+    }
     if (!held) {
         if (copy.texture && (copy.width != x1 - x0 || copy.height != y1 - y0)) {
             SDL_DestroyTexture(copy.texture);
@@ -267,6 +278,7 @@ void SdlRenderer::DrawLayer(uint64_t layer, uint64_t key, Rect box, Vec2 at,
         DrawPendingTriangles();
         SDL_SetRenderTarget(m_renderer, target);
         SDL_RenderSetClipRect(m_renderer, nullptr);
+        ++m_layerCopiesDrawn;
         copy.key = key;
         copy.x = x0;
         copy.y = y0;
@@ -276,6 +288,23 @@ void SdlRenderer::DrawLayer(uint64_t layer, uint64_t key, Rect box, Vec2 at,
     const SDL_Rect to{static_cast<int>(origin.x) + copy.x, static_cast<int>(origin.y) + copy.y,
                       copy.width, copy.height};
     SDL_RenderCopy(m_renderer, copy.texture, nullptr, &to);
+}
+
+// The layer's shapes drawn into the frame with the points a copy of its box would be drawn
+// with, the box's corner placed by the viewport: SDL adds the viewport's whole pixels after
+// rounding each point, so the pixels are those the copy would show there.
+void SdlRenderer::DrawStraight(int x, int y, int width, int height, Vec2 origin,
+                               const std::function<void(Vec2)>& draw) {
+    if (SDL_RenderIsClipEnabled(m_renderer)) {  // a clip would move with the viewport
+        draw(origin);
+        return;
+    }
+    const SDL_Rect view{static_cast<int>(origin.x) + x, static_cast<int>(origin.y) + y, width,
+                        height};
+    SDL_RenderSetViewport(m_renderer, &view);
+    draw({-static_cast<float>(x), -static_cast<float>(y)});
+    DrawPendingTriangles();
+    SDL_RenderSetViewport(m_renderer, nullptr);
 }
 
 // A copy of a texture of the colour, blended with the alpha; false when the renderer cannot

@@ -37,8 +37,10 @@ public:
     /// Keeps one copy, in a texture the frame's size: the backdrop of a still view is drawn
     /// once and then copied, one full-frame copy a frame.
     void DrawKept(uint64_t key, bool keep, const std::function<void()>& draw) override;
-    /// Keeps one copy per layer, in a see-through texture the size of its box; copies
-    /// unused for a few frames are let go.
+    /// Keeps one copy per layer, in a see-through texture the size of its box, made when the
+    /// layer is first seen and once a new key has held for a frame (while it changes every
+    /// frame, the layer is drawn straight, with the pixels a copy would show); copies unused for a
+    /// few frames are let go.
     void DrawLayer(uint64_t layer, uint64_t key, Rect box, Vec2 at,
                    const std::function<void(Vec2)>& draw) override;
 
@@ -52,6 +54,9 @@ public:
     /// The frame drawn so far as opaque RGBA bytes, row by row from the top; false with
     /// error set.
     bool ReadFrame(std::vector<uint8_t>& rgba, int& width, int& height, std::string& error);
+
+    /// How many times a layer's copy has been drawn, since the renderer was made.
+    long layerCopiesDrawn() const { return m_layerCopiesDrawn; }
 
 private:
     struct Uint8Colour {
@@ -74,10 +79,14 @@ private:
         SDL_Texture* texture = nullptr;
         uint64_t key = 0;
         int x = 0, y = 0, width = 0, height = 0;  // its box in the layer's pixels
+        uint64_t lastKey = 0;                     // the layer's key in the last frame it was drawn
+        bool seen = false;
         long lastUsed = 0;
     };
     void SetBlend(int mode);
     void DrawPendingTriangles();
+    void DrawStraight(int x, int y, int width, int height, Vec2 origin,
+                      const std::function<void(Vec2)>& draw);
     bool BlendRectangle(int x, int y, int width, int height, uint32_t rgb, uint8_t alpha);
     FrameSize windowSize() const;
     void DropFrameTexture();
@@ -87,7 +96,7 @@ private:
 
     SDL_Renderer* m_renderer;
     bool m_software = false;  // SDL's software renderer, which fills every pixel itself
-    int m_blend = -1;  // the draw blend mode last set, so unchanged ones cost nothing
+    int m_blend = -1;         // the draw blend mode last set, so unchanged ones cost nothing
     // Filled triangles that follow each other with the same blending are drawn as one
     // geometry call, each vertex with its shape's colour: on OpenGL one draw call instead of
     // one per shape. Anything else drawn, and any change of target or clip, draws them
@@ -111,7 +120,8 @@ private:
     // The layers drawn into the frame's kept copy when it was last drawn: while that copy is
     // shown they are on the screen too, so their copies are kept for when the view moves on.
     std::vector<uint64_t> m_layersInKept;
-    bool m_drawingKept = false;   // DrawKept's draw is running into m_kept
+    bool m_drawingKept = false;  // DrawKept's draw is running into m_kept
+    long m_layerCopiesDrawn = 0;
     bool m_clearPending = false;  // Clear was asked for and nothing drawn since
 };
 

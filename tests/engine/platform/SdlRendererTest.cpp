@@ -6,6 +6,7 @@
 // copy looks as it does drawn wherever it stands, and is drawn again when its key changes.
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
@@ -361,6 +362,70 @@ TEST_F(SdlRendererTest, ALayerFromItsKeptCopyLooksAsDrawnWhereverItStands) {
         renderer.Clear(sky);
         renderer.FillTriangles(place(hills, step.at), step.hill);
         renderer.FillTriangles(place(disc, step.at), step.sun);
+        const auto drawn = read();
+        renderer.Present();
+        EXPECT_TRUE(kept == drawn) << step.what;
+    }
+}
+
+// A layer is drawn into its copy when first seen; while its key changes every frame (the
+// view zooming, so the layer's pixels scale) it is drawn straight, no copy made; once its
+// key has held for a frame its copy is drawn again, then shown while the key holds. Every
+// frame is the one drawing anew gives, pixel for pixel.
+TEST_F(SdlRendererTest, ALayerIsKeptOnceItsKeyHoldsAndDrawnStraightWhileItChanges) {
+    engine::SdlRenderer& renderer = window->renderer();
+    std::vector<Vec2> hills =
+        engine::Sprite::Polygon("hills", {{-300, 0}, {-180, 90}, {-60, 30}, {80, 140}, {300, 0}})
+            .Triangles();
+    for (Vec2& p : hills) p = {p.x, -p.y};
+    const std::vector<Vec2> disc = At(engine::Sprite::Circle("disc", 60).Triangles(), {0, -40});
+    const Color sky{0.5f, 0.7f, 0.9f, 1}, green{0.3f, 0.6f, 0.3f, 1}, yellow{1, 0.9f, 0.4f, 1};
+    struct Step {
+        float scale;  // of the layer's pixels: the key
+        Vec2 at;
+        long copies;  // copies drawn so far
+        const char* what;
+    };
+    const Step steps[] = {
+        {1.00f, {400.3f, 500}, 1, "first seen: its copy drawn"},
+        {1.13f, {402.6f, 498.5f}, 1, "zooming: straight"},
+        {1.29f, {405.2f, 497}, 1, "still zooming: straight"},
+        {1.29f, {405.2f, 497}, 2, "held for a frame: its copy drawn"},
+        {1.29f, {380.7f, 510.2f}, 2, "moved: from the copy"},
+        {1.47f, {380.7f, 510.2f}, 2, "zooming again: straight"},
+        {1.47f, {90.4f, 300}, 3, "held, partly off the frame: copied again"},
+    };
+    auto read = [&] {
+        std::vector<uint8_t> rgba;
+        int w = 0, h = 0;
+        std::string error;
+        EXPECT_TRUE(renderer.ReadFrame(rgba, w, h, error)) << error;
+        return rgba;
+    };
+    auto place = [](const std::vector<Vec2>& points, float scale, Vec2 shift) {
+        std::vector<Vec2> out;
+        for (Vec2 p : points) out.push_back(p * scale + shift);
+        return out;
+    };
+    for (const Step& step : steps) {
+        const float k = step.scale;
+        const engine::Rect box{-302 * k, -144 * k, 604 * k, 148 * k};
+        uint64_t key;
+        std::memcpy(&key, &k, sizeof k);
+        const Vec2 at{std::round(step.at.x), std::round(step.at.y)};
+        renderer.Clear(sky);
+        renderer.DrawLayer(7, key, box, step.at, [&](Vec2 shift) {
+            renderer.FillTriangles(place(hills, k, shift), green);
+            renderer.FillTriangles(place(disc, k, shift), yellow);
+        });
+        const auto kept = read();
+        renderer.Present();
+        EXPECT_EQ(renderer.layerCopiesDrawn(), step.copies) << step.what;
+        // Drawn anew, as a layer is drawn into its copy: around the copy's corner.
+        const Vec2 corner{std::floor(box.x), std::floor(box.y)};
+        renderer.Clear(sky);
+        renderer.FillTriangles(place(place(hills, k, -corner), 1, at + corner), green);
+        renderer.FillTriangles(place(place(disc, k, -corner), 1, at + corner), yellow);
         const auto drawn = read();
         renderer.Present();
         EXPECT_TRUE(kept == drawn) << step.what;
