@@ -314,29 +314,49 @@ bool SdlRenderer::BlendRectangle(int x, int y, int width, int height, uint32_t r
     width = std::min(width, frame.width - x);
     height = std::min(height, frame.height - y);
     if (x < 0 || y < 0 || width <= 0 || height <= 0) return false;  // the filler clips it
-    ColourFill& fill = m_fills[rgb];
+    auto found = m_fills.find(rgb);
+    if (found == m_fills.end()) {
+        // A colour's texture that no shape has used this frame takes the new colour: a
+        // colour that changes from frame to frame fills one texture again rather than
+        // making one a frame.
+        ColourFill spare;
+        for (auto other = m_fills.begin(); other != m_fills.end(); ++other)
+            if (other->second.lastUsed != m_frame) {
+                spare = other->second;
+                m_fills.erase(other);
+                break;
+            }
+        spare.filled = false;
+        found = m_fills.emplace(rgb, spare).first;
+    }
+    ColourFill& fill = found->second;
     fill.lastUsed = m_frame;
     if (!fill.texture || fill.width < width || fill.height < height) {
         if (fill.texture) SDL_DestroyTexture(fill.texture);
-        fill.width = std::max(fill.width, frame.width);
-        fill.height = std::max(fill.height, frame.height);
+        fill.width = std::max(fill.width, width);
+        fill.height = std::max(fill.height, height);
         // No alpha of its own: the blitter's fast path blends one alpha for the whole copy.
         fill.texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGB888,
                                          SDL_TEXTUREACCESS_STREAMING, fill.width, fill.height);
-        void* pixels = nullptr;
-        int pitch = 0;
-        if (!fill.texture || SDL_LockTexture(fill.texture, nullptr, &pixels, &pitch) != 0) {
-            if (fill.texture) SDL_DestroyTexture(fill.texture);
-            m_fills.erase(rgb);
-            return false;
-        }
+        fill.filled = false;
+        if (fill.texture) SDL_SetTextureBlendMode(fill.texture, SDL_BLENDMODE_BLEND);
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!fill.texture ||
+        (!fill.filled && SDL_LockTexture(fill.texture, nullptr, &pixels, &pitch) != 0)) {
+        if (fill.texture) SDL_DestroyTexture(fill.texture);
+        m_fills.erase(found);
+        return false;
+    }
+    if (!fill.filled) {
         for (int row = 0; row < fill.height; ++row) {
             auto* line = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) +
                                                      static_cast<ptrdiff_t>(row) * pitch);
             std::fill(line, line + fill.width, rgb);
         }
         SDL_UnlockTexture(fill.texture);
-        SDL_SetTextureBlendMode(fill.texture, SDL_BLENDMODE_BLEND);
+        fill.filled = true;
     }
     DrawPendingTriangles();
     SDL_SetTextureAlphaMod(fill.texture, alpha);

@@ -67,13 +67,14 @@ private:
         int width = 0, height = 0;
         long lastUsed = 0;
     };
-    // A frame-sized texture of one opaque colour, copied with an alpha to blend a
+    // A texture of one opaque colour, copied with an alpha to blend a
     // translucent upright rectangle: the software renderer's blitter blends a copy three
     // times as fast as it fills a blended rectangle, and eight times as fast as triangles.
     struct ColourFill {
         SDL_Texture* texture = nullptr;
-        int width = 0, height = 0;
+        int width = 0, height = 0;  // as large as the largest rectangle it has blended
         long lastUsed = 0;
+        bool filled = false;  // holds its colour
     };
     struct KeptLayerCopy {
         SDL_Texture* texture = nullptr;

@@ -232,6 +232,22 @@ TEST_F(SdlRendererTest, TranslucentRectanglesBlendOnceOverTheirBoxInsideTheClip)
     ExpectNear(Pixel(120, 400), once, "overlapping: near the bottom-left corner");
     ExpectNear(Pixel(480, 400), once, "overlapping: near the bottom-right corner");
     renderer.Present();
+    // Colours that change from frame to frame, two in each frame, each blend their own
+    // colour (a texture a colour left unused takes the next new one).
+    const Color colours[] = {{1, 0, 0, 0.5f}, {0, 0, 1, 0.5f}, {0, 1, 0, 0.5f}, {1, 0, 0, 0.5f}};
+    const Vec2 e{600, 200}, f{900, 200}, g{900, 420}, h{600, 420};
+    for (size_t k = 0; k + 1 < std::size(colours); ++k) {
+        const Color first = colours[k], second = colours[k + 1];
+        renderer.Clear(ground);
+        renderer.FillTriangles({a, b, c, a, c, d}, first);
+        renderer.FillTriangles({e, f, g, e, g, h}, second);
+        auto over = [&](Color top) {
+            return Color{(ground.r + top.r) / 2, (ground.g + top.g) / 2, (ground.b + top.b) / 2, 1};
+        };
+        ExpectNear(Pixel(300, 300), over(first), "the first rectangle's colour");
+        ExpectNear(Pixel(750, 300), over(second), "the second rectangle's colour");
+        renderer.Present();
+    }
 }
 
 // The level's way of drawing: a backdrop of negative orders (an opaque sky, a translucent
