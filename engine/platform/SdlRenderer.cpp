@@ -6,6 +6,8 @@
 #endif
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/render/Font.h"
@@ -20,10 +22,51 @@ constexpr long kLayerFramesKept = 3;
 Uint8 Channel(float v) {
     return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.0f));
 }
+
+// Whether six points are two triangles that tile an upright rectangle with its corners on
+// whole pixels (in any order of their corners), and if so its box: the triangle filler
+// covers exactly the pixels of that box, once each.
+bool UprightRectangle(const std::vector<Vec2>& points, SDL_Rect& box) {
+    constexpr float kSnap = 1e-3f;
+    if (points.size() != 6) return false;
+    float x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
+    for (Vec2 p : points) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    const float corners[] = {x0, x1, y0, y1};
+    for (float v : corners)
+        if (!(std::fabs(v - std::round(v)) < kSnap) || std::fabs(v) > 1e6f) return false;
+    if (!(x1 - x0 >= 1) || !(y1 - y0 >= 1)) return false;
+    // Each triangle takes three different corners (bit 0: right, bit 1: bottom) and leaves
+    // one out; the two tile the box when the corners they leave out are opposite.
+    int missing[2];
+    for (int t = 0; t < 2; ++t) {
+        int seen = 0;
+        for (int k = 0; k < 3; ++k) {
+            const Vec2 p = points[static_cast<size_t>(t * 3 + k)];
+            const bool left = std::fabs(p.x - x0) < kSnap, right = std::fabs(p.x - x1) < kSnap;
+            const bool top = std::fabs(p.y - y0) < kSnap, bottom = std::fabs(p.y - y1) < kSnap;
+            if (!(left || right) || !(top || bottom)) return false;
+            seen |= 1 << ((right ? 1 : 0) | (bottom ? 2 : 0));
+        }
+        if (std::popcount(static_cast<unsigned>(seen)) != 3) return false;
+        missing[t] = std::countr_zero(static_cast<unsigned>(~seen & 0xf));
+    }
+    if ((missing[0] ^ missing[1]) != 3) return false;
+    box = {static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
+           static_cast<int>(std::lround(x1 - x0)), static_cast<int>(std::lround(y1 - y0))};
+    return true;
+}
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : m_renderer(renderer) {
     SetBlend(SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    m_software = SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
+                 std::string_view(info.name) == "software";
 }
 
 void SdlRenderer::SetBlend(int mode) {
@@ -43,6 +86,7 @@ void SdlRenderer::DrawPendingTriangles() {
 SdlRenderer::~SdlRenderer() {
     for (auto& [key, text] : m_texts) SDL_DestroyTexture(text.texture);
     for (auto& [key, layer] : m_layers) SDL_DestroyTexture(layer.texture);
+    for (auto& [key, fill] : m_fills) SDL_DestroyTexture(fill.texture);
     DropKept();
     DropFrameTexture();
 }
@@ -193,6 +237,17 @@ void SdlRenderer::DrawLayer(uint64_t layer, uint64_t key, Rect box, Vec2 at,
     ClearIfPending();
     KeptLayerCopy& copy = m_layers[layer];
     copy.lastUsed = m_frame;
+    // A key that changed since the layer's last frame (the view's scale while it zooms, or
+    // a tile swapped) is drawn straight: a copy is made when the layer is first seen and
+    // once a new key has held for a frame, so a layer whose key changes every frame costs
+    // its drawing, not a copy's as well.
+    const bool steady = !copy.seen || copy.lastKey == key;
+    copy.seen = true;
+    copy.lastKey = key;
+    if (!held && !steady) {
+        DrawStraight(x0, y0, x1 - x0, y1 - y0, origin, draw);
+        return;
+    }
     if (!held) {
         if (copy.texture && (copy.width != x1 - x0 || copy.height != y1 - y0)) {
             SDL_DestroyTexture(copy.texture);
@@ -223,6 +278,7 @@ void SdlRenderer::DrawLayer(uint64_t layer, uint64_t key, Rect box, Vec2 at,
         DrawPendingTriangles();
         SDL_SetRenderTarget(m_renderer, target);
         SDL_RenderSetClipRect(m_renderer, nullptr);
+        ++m_layerCopiesDrawn;
         copy.key = key;
         copy.x = x0;
         copy.y = y0;
@@ -234,10 +290,91 @@ void SdlRenderer::DrawLayer(uint64_t layer, uint64_t key, Rect box, Vec2 at,
     SDL_RenderCopy(m_renderer, copy.texture, nullptr, &to);
 }
 
+// The layer's shapes drawn into the frame with the points a copy of its box would be drawn
+// with, the box's corner placed by the viewport: SDL adds the viewport's whole pixels after
+// rounding each point, so the pixels are those the copy would show there.
+void SdlRenderer::DrawStraight(int x, int y, int width, int height, Vec2 origin,
+                               const std::function<void(Vec2)>& draw) {
+    if (SDL_RenderIsClipEnabled(m_renderer)) {  // a clip would move with the viewport
+        draw(origin);
+        return;
+    }
+    const SDL_Rect view{static_cast<int>(origin.x) + x, static_cast<int>(origin.y) + y, width,
+                        height};
+    SDL_RenderSetViewport(m_renderer, &view);
+    draw({-static_cast<float>(x), -static_cast<float>(y)});
+    DrawPendingTriangles();
+    SDL_RenderSetViewport(m_renderer, nullptr);
+}
+
+// A copy of a texture of the colour, blended with the alpha; false when the renderer cannot
+// make one.
+bool SdlRenderer::BlendRectangle(int x, int y, int width, int height, uint32_t rgb, uint8_t alpha) {
+    const FrameSize frame = frameSize();
+    width = std::min(width, frame.width - x);
+    height = std::min(height, frame.height - y);
+    if (x < 0 || y < 0 || width <= 0 || height <= 0) return false;  // the filler clips it
+    auto found = m_fills.find(rgb);
+    if (found == m_fills.end()) {
+        // A colour's texture that no shape has used this frame takes the new colour: a
+        // colour that changes from frame to frame fills one texture again rather than
+        // making one a frame.
+        ColourFill spare;
+        for (auto other = m_fills.begin(); other != m_fills.end(); ++other)
+            if (other->second.lastUsed != m_frame) {
+                spare = other->second;
+                m_fills.erase(other);
+                break;
+            }
+        spare.filled = false;
+        found = m_fills.emplace(rgb, spare).first;
+    }
+    ColourFill& fill = found->second;
+    fill.lastUsed = m_frame;
+    if (!fill.texture || fill.width < width || fill.height < height) {
+        if (fill.texture) SDL_DestroyTexture(fill.texture);
+        fill.width = std::max(fill.width, width);
+        fill.height = std::max(fill.height, height);
+        // No alpha of its own: the blitter's fast path blends one alpha for the whole copy.
+        fill.texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGB888,
+                                         SDL_TEXTUREACCESS_STREAMING, fill.width, fill.height);
+        fill.filled = false;
+        if (fill.texture) SDL_SetTextureBlendMode(fill.texture, SDL_BLENDMODE_BLEND);
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!fill.texture ||
+        (!fill.filled && SDL_LockTexture(fill.texture, nullptr, &pixels, &pitch) != 0)) {
+        if (fill.texture) SDL_DestroyTexture(fill.texture);
+        m_fills.erase(found);
+        return false;
+    }
+    if (!fill.filled) {
+        for (int row = 0; row < fill.height; ++row) {
+            auto* line = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) +
+                                                     static_cast<ptrdiff_t>(row) * pitch);
+            std::fill(line, line + fill.width, rgb);
+        }
+        SDL_UnlockTexture(fill.texture);
+        fill.filled = true;
+    }
+    DrawPendingTriangles();
+    SDL_SetTextureAlphaMod(fill.texture, alpha);
+    const SDL_Rect from{0, 0, width, height}, to{x, y, width, height};
+    return SDL_RenderCopy(m_renderer, fill.texture, &from, &to) == 0;
+}
+
 void SdlRenderer::FillTriangles(const std::vector<Vec2>& points, Color c) {
     if (points.size() < 3) return;
     ClearIfPending();
     SDL_Color colour{Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+    // On the software renderer, a translucent upright rectangle (a cover over the whole
+    // screen as it fades) is a blended copy of a texture of its colour.
+    SDL_Rect box;
+    if (m_software && colour.a > 0 && colour.a < 255 && UprightRectangle(points, box) &&
+        BlendRectangle(box.x, box.y, box.w, box.h,
+                       (uint32_t{colour.r} << 16) | (uint32_t{colour.g} << 8) | colour.b, colour.a))
+        return;
     // An opaque shape blended looks the same as one written over, but the software
     // renderer blends a triangle by filling a scratch surface the size of its box and
     // blitting that: for the sky and the hills, a full screen of blending per triangle.
@@ -316,6 +453,14 @@ void SdlRenderer::Present() {
         if (m_frame - it->second.lastUsed > kTextFramesKept) {
             SDL_DestroyTexture(it->second.texture);
             it = m_texts.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = m_fills.begin(); it != m_fills.end();) {
+        if (m_frame - it->second.lastUsed > kTextFramesKept) {
+            SDL_DestroyTexture(it->second.texture);
+            it = m_fills.erase(it);
         } else {
             ++it;
         }

@@ -37,8 +37,10 @@ public:
     /// Keeps one copy, in a texture the frame's size: the backdrop of a still view is drawn
     /// once and then copied, one full-frame copy a frame.
     void DrawKept(uint64_t key, bool keep, const std::function<void()>& draw) override;
-    /// Keeps one copy per layer, in a see-through texture the size of its box; copies
-    /// unused for a few frames are let go.
+    /// Keeps one copy per layer, in a see-through texture the size of its box, made when the
+    /// layer is first seen and once a new key has held for a frame (while it changes every
+    /// frame, the layer is drawn straight, with the pixels a copy would show); copies unused for a
+    /// few frames are let go.
     void DrawLayer(uint64_t layer, uint64_t key, Rect box, Vec2 at,
                    const std::function<void(Vec2)>& draw) override;
 
@@ -53,6 +55,9 @@ public:
     /// error set.
     bool ReadFrame(std::vector<uint8_t>& rgba, int& width, int& height, std::string& error);
 
+    /// How many times a layer's copy has been drawn, since the renderer was made.
+    long layerCopiesDrawn() const { return m_layerCopiesDrawn; }
+
 private:
     struct Uint8Colour {
         uint8_t r = 0, g = 0, b = 0;
@@ -62,14 +67,28 @@ private:
         int width = 0, height = 0;
         long lastUsed = 0;
     };
+    // A texture of one opaque colour, copied with an alpha to blend a
+    // translucent upright rectangle: the software renderer's blitter blends a copy three
+    // times as fast as it fills a blended rectangle, and eight times as fast as triangles.
+    struct ColourFill {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;  // as large as the largest rectangle it has blended
+        long lastUsed = 0;
+        bool filled = false;  // holds its colour
+    };
     struct KeptLayerCopy {
         SDL_Texture* texture = nullptr;
         uint64_t key = 0;
         int x = 0, y = 0, width = 0, height = 0;  // its box in the layer's pixels
+        uint64_t lastKey = 0;                     // the layer's key in the last frame it was drawn
+        bool seen = false;
         long lastUsed = 0;
     };
     void SetBlend(int mode);
     void DrawPendingTriangles();
+    void DrawStraight(int x, int y, int width, int height, Vec2 origin,
+                      const std::function<void(Vec2)>& draw);
+    bool BlendRectangle(int x, int y, int width, int height, uint32_t rgb, uint8_t alpha);
     FrameSize windowSize() const;
     void DropFrameTexture();
     void DropKept();
@@ -77,7 +96,8 @@ private:
     FrameSize frameSize() const;
 
     SDL_Renderer* m_renderer;
-    int m_blend = -1;  // the draw blend mode last set, so unchanged ones cost nothing
+    bool m_software = false;  // SDL's software renderer, which fills every pixel itself
+    int m_blend = -1;         // the draw blend mode last set, so unchanged ones cost nothing
     // Filled triangles that follow each other with the same blending are drawn as one
     // geometry call, each vertex with its shape's colour: on OpenGL one draw call instead of
     // one per shape. Anything else drawn, and any change of target or clip, draws them
@@ -97,10 +117,12 @@ private:
     FrameSize m_keptSize;
     Uint8Colour m_clear;
     std::map<uint64_t, KeptLayerCopy> m_layers;
+    std::map<uint32_t, ColourFill> m_fills;  // by 0xRRGGBB; unused ones go after a few frames
     // The layers drawn into the frame's kept copy when it was last drawn: while that copy is
     // shown they are on the screen too, so their copies are kept for when the view moves on.
     std::vector<uint64_t> m_layersInKept;
-    bool m_drawingKept = false;   // DrawKept's draw is running into m_kept
+    bool m_drawingKept = false;  // DrawKept's draw is running into m_kept
+    long m_layerCopiesDrawn = 0;
     bool m_clearPending = false;  // Clear was asked for and nothing drawn since
 };
 

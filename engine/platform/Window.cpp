@@ -137,7 +137,13 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     // the window surface is plain memory the software renderer draws into, and going
     // through a GPU texture would only load the system's OpenGL for nothing.
     const bool software = driver == "offscreen" || driver == "dummy";
-    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Asked for the software renderer (SDL_RENDER_DRIVER=software), or left with it below:
+    // SDL would show its frames through an OpenGL texture where it can, on a machine with
+    // no GPU through Mesa's software OpenGL, 4 to 5 ms a 1280 x 720 frame; the display
+    // server's shared memory takes it in under 1 ms.
+    const char* renderDriver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (software || (renderDriver && std::string_view(renderDriver) == "software"))
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     std::unique_ptr<Window> w(new Window());
     w->m_handles = std::make_unique<Handles>();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -159,9 +165,11 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     Uint32 rendererFlags =
         software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
     w->m_handles->renderer = SDL_CreateRenderer(w->m_handles->window, -1, rendererFlags);
-    if (!w->m_handles->renderer && !software)
+    if (!w->m_handles->renderer && !software) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         w->m_handles->renderer =
             SDL_CreateRenderer(w->m_handles->window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!w->m_handles->renderer) {
         error = std::string("cannot draw in the window (") + SDL_GetError() + ")";
         return nullptr;

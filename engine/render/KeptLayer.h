@@ -3,7 +3,8 @@
 // (a backdrop that travels with the view, a parallax layer of scenery): the renderer draws
 // them once into a kept copy in the layer's own pixels and shows that copy wherever the
 // layer stands, drawing again only when what is under the layer changes (a tile swapped or
-// moved within the layer, a colour, a shape) or the view's scale does.
+// moved within the layer, a colour, a shape) or the view's scale does; while that changes
+// every frame (the view zooming), the layer is drawn straight.
 
 #include "engine/core/Component.h"
 

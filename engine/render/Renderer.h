@@ -49,7 +49,9 @@ public:
     /// pixels plus `shift`; `box` is where they fall in those pixels, in whole pixels, and
     /// `key` names what they are. When the copy holds `key`, it is shown with the layer's
     /// origin at `at` (whole pixels) instead of drawing; otherwise `draw` runs into a new
-    /// copy of `box`, shown the same way. The copy holds opaque shapes only: the caller
+    /// copy of `box`, shown the same way, or, for a key new since the layer's last frame (the
+    /// view's scale while it zooms), into the frame with the pixels such a copy would show,
+    /// no copy kept. The copy holds opaque shapes only: the caller
     /// draws a layer with see-through parts straight. A renderer that keeps no copies (this
     /// default) draws straight, at `at`.
     virtual void DrawLayer(uint64_t layer, uint64_t key, Rect box, Vec2 at,

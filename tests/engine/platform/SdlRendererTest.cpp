@@ -6,6 +6,7 @@
 // copy looks as it does drawn wherever it stands, and is drawn again when its key changes.
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
@@ -190,6 +191,65 @@ TEST_F(SdlRendererTest, ALayerShownInsideTheStillFramesCopyIsStillKeptWhenTheVie
     renderer.Present();
 }
 
+// An upright rectangle on whole pixels (a cover over the screen as it fades), in any order of
+// its corners, blends once over exactly its box and inside the clip; two triangles on its
+// corners that overlap rather than tile it blend twice where they overlap.
+TEST_F(SdlRendererTest, TranslucentRectanglesBlendOnceOverTheirBoxInsideTheClip) {
+    const Color ground{0.2f, 0.4f, 0.6f, 1};
+    const Color paint{1, 1, 1, 0.5f};
+    const Color once{0.6f, 0.7f, 0.8f, 1}, twice{0.8f, 0.85f, 0.9f, 1};
+    const Vec2 a{100, 200}, b{500, 200}, c{500, 420}, d{100, 420};  // clockwise from top-left
+    struct Case {
+        const char* name;
+        std::vector<Vec2> points;
+    };
+    const Case tiling[] = {
+        {"two halves by one diagonal", {a, b, c, a, c, d}},
+        {"two halves by the other", {a, b, d, b, c, d}},
+        {"corners in other orders", {d, b, a, c, d, b}},
+    };
+    auto& renderer = window->renderer();
+    for (const Case& k : tiling) {
+        renderer.Clear(ground);
+        renderer.SetClip(engine::Rect{0, 0, 1280, 400});  // the box's bottom rows are outside
+        renderer.FillTriangles(k.points, paint);
+        renderer.SetClip(std::nullopt);
+        const std::string what = k.name;
+        ExpectNear(Pixel(100, 200), once, what + ": its top-left pixel");
+        ExpectNear(Pixel(499, 399), once, what + ": its last pixel inside the clip");
+        ExpectNear(Pixel(300, 300), once, what + ": inside, on the diagonals");
+        ExpectNear(Pixel(99, 300), ground, what + ": left of it");
+        ExpectNear(Pixel(500, 300), ground, what + ": right of it");
+        ExpectNear(Pixel(300, 199), ground, what + ": above it");
+        ExpectNear(Pixel(300, 400), ground, what + ": below the clip");
+        renderer.Present();
+    }
+    // {a, b, c} and {a, b, d} share the top edge: both cover the quarter around the box's
+    // middle below it, only one the corners' quarters beside it.
+    renderer.Clear(ground);
+    renderer.FillTriangles({a, b, c, a, b, d}, paint);
+    ExpectNear(Pixel(300, 250), twice, "overlapping: where both lie");
+    ExpectNear(Pixel(120, 400), once, "overlapping: near the bottom-left corner");
+    ExpectNear(Pixel(480, 400), once, "overlapping: near the bottom-right corner");
+    renderer.Present();
+    // Colours that change from frame to frame, two in each frame, each blend their own
+    // colour (a texture a colour left unused takes the next new one).
+    const Color colours[] = {{1, 0, 0, 0.5f}, {0, 0, 1, 0.5f}, {0, 1, 0, 0.5f}, {1, 0, 0, 0.5f}};
+    const Vec2 e{600, 200}, f{900, 200}, g{900, 420}, h{600, 420};
+    for (size_t k = 0; k + 1 < std::size(colours); ++k) {
+        const Color first = colours[k], second = colours[k + 1];
+        renderer.Clear(ground);
+        renderer.FillTriangles({a, b, c, a, c, d}, first);
+        renderer.FillTriangles({e, f, g, e, g, h}, second);
+        auto over = [&](Color top) {
+            return Color{(ground.r + top.r) / 2, (ground.g + top.g) / 2, (ground.b + top.b) / 2, 1};
+        };
+        ExpectNear(Pixel(300, 300), over(first), "the first rectangle's colour");
+        ExpectNear(Pixel(750, 300), over(second), "the second rectangle's colour");
+        renderer.Present();
+    }
+}
+
 // The level's way of drawing: a backdrop of negative orders (an opaque sky, a translucent
 // halo, a hill) under what moves (order 0). Drawn straight, drawn into the kept copy and
 // shown, then shown from the copy: the same frame, pixel for pixel; and a backdrop that
@@ -318,6 +378,70 @@ TEST_F(SdlRendererTest, ALayerFromItsKeptCopyLooksAsDrawnWhereverItStands) {
         renderer.Clear(sky);
         renderer.FillTriangles(place(hills, step.at), step.hill);
         renderer.FillTriangles(place(disc, step.at), step.sun);
+        const auto drawn = read();
+        renderer.Present();
+        EXPECT_TRUE(kept == drawn) << step.what;
+    }
+}
+
+// A layer is drawn into its copy when first seen; while its key changes every frame (the
+// view zooming, so the layer's pixels scale) it is drawn straight, no copy made; once its
+// key has held for a frame its copy is drawn again, then shown while the key holds. Every
+// frame is the one drawing anew gives, pixel for pixel.
+TEST_F(SdlRendererTest, ALayerIsKeptOnceItsKeyHoldsAndDrawnStraightWhileItChanges) {
+    engine::SdlRenderer& renderer = window->renderer();
+    std::vector<Vec2> hills =
+        engine::Sprite::Polygon("hills", {{-300, 0}, {-180, 90}, {-60, 30}, {80, 140}, {300, 0}})
+            .Triangles();
+    for (Vec2& p : hills) p = {p.x, -p.y};
+    const std::vector<Vec2> disc = At(engine::Sprite::Circle("disc", 60).Triangles(), {0, -40});
+    const Color sky{0.5f, 0.7f, 0.9f, 1}, green{0.3f, 0.6f, 0.3f, 1}, yellow{1, 0.9f, 0.4f, 1};
+    struct Step {
+        float scale;  // of the layer's pixels: the key
+        Vec2 at;
+        long copies;  // copies drawn so far
+        const char* what;
+    };
+    const Step steps[] = {
+        {1.00f, {400.3f, 500}, 1, "first seen: its copy drawn"},
+        {1.13f, {402.6f, 498.5f}, 1, "zooming: straight"},
+        {1.29f, {405.2f, 497}, 1, "still zooming: straight"},
+        {1.29f, {405.2f, 497}, 2, "held for a frame: its copy drawn"},
+        {1.29f, {380.7f, 510.2f}, 2, "moved: from the copy"},
+        {1.47f, {380.7f, 510.2f}, 2, "zooming again: straight"},
+        {1.47f, {90.4f, 300}, 3, "held, partly off the frame: copied again"},
+    };
+    auto read = [&] {
+        std::vector<uint8_t> rgba;
+        int w = 0, h = 0;
+        std::string error;
+        EXPECT_TRUE(renderer.ReadFrame(rgba, w, h, error)) << error;
+        return rgba;
+    };
+    auto place = [](const std::vector<Vec2>& points, float scale, Vec2 shift) {
+        std::vector<Vec2> out;
+        for (Vec2 p : points) out.push_back(p * scale + shift);
+        return out;
+    };
+    for (const Step& step : steps) {
+        const float k = step.scale;
+        const engine::Rect box{-302 * k, -144 * k, 604 * k, 148 * k};
+        uint64_t key;
+        std::memcpy(&key, &k, sizeof k);
+        const Vec2 at{std::round(step.at.x), std::round(step.at.y)};
+        renderer.Clear(sky);
+        renderer.DrawLayer(7, key, box, step.at, [&](Vec2 shift) {
+            renderer.FillTriangles(place(hills, k, shift), green);
+            renderer.FillTriangles(place(disc, k, shift), yellow);
+        });
+        const auto kept = read();
+        renderer.Present();
+        EXPECT_EQ(renderer.layerCopiesDrawn(), step.copies) << step.what;
+        // Drawn anew, as a layer is drawn into its copy: around the copy's corner.
+        const Vec2 corner{std::floor(box.x), std::floor(box.y)};
+        renderer.Clear(sky);
+        renderer.FillTriangles(place(place(hills, k, -corner), 1, at + corner), green);
+        renderer.FillTriangles(place(place(disc, k, -corner), 1, at + corner), yellow);
         const auto drawn = read();
         renderer.Present();
         EXPECT_TRUE(kept == drawn) << step.what;

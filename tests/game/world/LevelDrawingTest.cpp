@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
 #include "game/world/BackGroundMove.h"
+#include "game/world/CameraZoom.h"
 #include "support/GamePlayFixture.h"
 #include "support/WindowFrames.h"
 
@@ -106,6 +108,57 @@ TEST_F(LevelDrawingTest, FramesShownFromWhatIsKeptLookAsDrawnAnew) {
         for (int i = 0; i < 2; ++i) BackGroundMove::instance->CheckBackGround(1000);
         check("a tile swapped", true);
     }
+}
+
+// The view zooming onto the hero after a fall scales every layer each frame: each frame of
+// the zoom is drawn straight, with no copy made, and looks as the same frame drawn again
+// from the copies made once it holds, and as a fresh window draws it; once the zoom ends
+// the copies are kept and shown.
+TEST_F(LevelDrawingTest, AZoomsFramesLookAsDrawnAnewAndMakeNoCopies) {
+    PastTheTutorial(49);
+    LoadLevel();
+    Open();
+    Frame();
+    Frame();  // the layers' copies made while the view stands
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_TRUE(camera);
+    auto* zoom = camera->GetComponent<CameraZoom>();
+    ASSERT_TRUE(zoom);
+    zoom->CamZoom();
+    const float before = camera->orthographicSize;
+    int zooming = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        const float size = camera->orthographicSize;
+        Step();
+        const bool scaled = camera->orthographicSize != size;
+        zooming += scaled ? 1 : 0;
+        const long copies = window->renderer().layerCopiesDrawn();
+        const auto straight = Frame();
+        if (scaled) {
+            EXPECT_EQ(window->renderer().layerCopiesDrawn(), copies) << "while zooming";
+        }
+        // Drawn again with nothing changed: the copies are made, then shown.
+        const auto kept = Frame();
+        const auto shown = Frame();
+        EXPECT_TRUE(straight == kept);
+        EXPECT_TRUE(straight == shown);
+        if (frame == 5) {
+            Open();
+            EXPECT_TRUE(Frame() == straight) << "a fresh window";
+        }
+    }
+    EXPECT_LT(camera->orthographicSize, before);
+    EXPECT_GT(zooming, 5) << "the view's scale changed frame after frame";
+    // The zoom over: frames shown from the copies, none drawn again.
+    Step();
+    Frame();
+    const long copies = window->renderer().layerCopiesDrawn();
+    for (int frame = 0; frame < 5; ++frame) {
+        Step();
+        Frame();
+    }
+    EXPECT_EQ(window->renderer().layerCopiesDrawn(), copies) << "after the zoom";
 }
 
 }  // namespace
