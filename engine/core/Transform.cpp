@@ -12,8 +12,14 @@ std::vector<Transform*>& Transform::Moved() {
     return *moved;
 }
 
+std::vector<Transform*>& Transform::WatchedChanges() {
+    static auto* changed = new std::vector<Transform*>();
+    return *changed;
+}
+
 Transform::~Transform() {
     if (m_movedSlot >= 0) Moved()[static_cast<size_t>(m_movedSlot)] = nullptr;
+    if (m_watchedSlot >= 0) WatchedChanges()[static_cast<size_t>(m_watchedSlot)] = nullptr;
 }
 
 void Transform::NoteMoved() {
@@ -30,6 +36,22 @@ void Transform::TakeMoved(std::vector<Transform*>& out) {
     out.swap(Moved());
     for (Transform* t : out)
         if (t) t->m_movedSlot = -1;
+}
+
+void Transform::WatchChanges() {
+    for (Transform* t = this; t && !t->m_watched; t = t->m_parent) t->m_watched = true;
+}
+
+void Transform::NoteWatchedChange() {
+    m_watchedSlot = static_cast<int>(WatchedChanges().size());
+    WatchedChanges().push_back(this);
+}
+
+void Transform::TakeWatchedChanges(std::vector<Transform*>& out) {
+    out.clear();
+    out.swap(WatchedChanges());
+    for (Transform* t : out)
+        if (t) t->m_watchedSlot = -1;
 }
 
 void Transform::SetLocalEulerAngles(Vec3 degrees) {
@@ -95,6 +117,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     DetachFromParent();
     if (parent) {
         m_parent = parent;
+        if (m_watched) parent->WatchChanges();
         Touch();
         parent->m_children.push_back(this);
         Scene::MoveSubtree(*m_gameObject, parent->gameObject().scene());

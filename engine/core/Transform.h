@@ -90,6 +90,17 @@ public:
     /// children too) and starts a new list; a transform destroyed meanwhile reads nullptr.
     static void TakeMoved(std::vector<Transform*>& out);
 
+    /// Marks this transform and every one above it (and, should it move under another
+    /// parent, those above it there) so that each change of a marked transform lists it
+    /// once until the next TakeWatchedChanges: a reader that cares about a few subtrees (the
+    /// physics world's colliders) learns which of them changed without visiting the rest.
+    /// A mark stays for the transform's life.
+    void WatchChanges();
+    bool watchesChanges() const { return m_watched; }
+    /// Hands over the marked transforms changed since the last call, each once, and starts a
+    /// new list; a transform destroyed meanwhile reads nullptr.
+    static void TakeWatchedChanges(std::vector<Transform*>& out);
+
 private:
     friend class GameObject;
     friend class Scene;
@@ -97,12 +108,15 @@ private:
     void Touch() {
         m_changedAt = ++s_changeCount;
         if (s_watchingMoves && m_movedSlot < 0) NoteMoved();
+        if (m_watched && m_watchedSlot < 0) NoteWatchedChange();
     }
     void NoteMoved();
+    void NoteWatchedChange();
     static inline uint64_t s_changeCount = 0;
     static inline bool s_watchingMoves = false;
     // Never freed: a transform may be destroyed after every static at exit.
     static std::vector<Transform*>& Moved();
+    static std::vector<Transform*>& WatchedChanges();
 
     GameObject* m_gameObject;
     Vec3 m_localPosition;
@@ -112,7 +126,9 @@ private:
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
     uint64_t m_changedAt = 0;
-    int m_movedSlot = -1;  // where it stands in s_moved, -1 when not listed
+    int m_movedSlot = -1;    // where it stands in s_moved, -1 when not listed
+    int m_watchedSlot = -1;  // likewise in the list of watched changes
+    bool m_watched = false;
 };
 
 }  // namespace engine

@@ -117,5 +117,37 @@ TEST_F(TransformTest, WhatMovedIsHandedOverOnceAndADestroyedOneReadsNull) {
     (void)still;
 }
 
+// Watching a transform watches those above it: a change of any of them is handed over once,
+// a change elsewhere not at all; moved under another parent, it has the new parents watched.
+TEST_F(TransformTest, WatchedChangesAreThoseOnAndAboveAWatchedTransform) {
+    auto& grand = Make("grand").transform();
+    auto& parent = Make("parent", &grand).transform();
+    auto& leaf = Make("leaf", &parent).transform();
+    auto& sibling = Make("sibling", &parent).transform();
+    auto& other = Make("other").transform();
+    leaf.WatchChanges();
+    EXPECT_TRUE(grand.watchesChanges() && parent.watchesChanges());
+    EXPECT_FALSE(sibling.watchesChanges() || other.watchesChanges());
+    std::vector<engine::Transform*> changed;
+    engine::Transform::TakeWatchedChanges(changed);
+
+    grand.SetPosition({1, 0, 0});
+    leaf.SetLocalPosition({2, 0, 0});
+    leaf.SetLocalScale({2, 2, 1});
+    sibling.SetPosition({3, 0, 0});
+    other.SetEulerAngles({0, 0, 30});
+    engine::Transform::TakeWatchedChanges(changed);
+    EXPECT_EQ(changed, (std::vector<engine::Transform*>{&grand, &leaf}));
+    engine::Transform::TakeWatchedChanges(changed);
+    EXPECT_TRUE(changed.empty()) << "nothing changed since";
+
+    parent.SetParent(&other);
+    EXPECT_TRUE(other.watchesChanges());
+    engine::Transform::TakeWatchedChanges(changed);
+    other.SetPosition({0, 4, 0});
+    engine::Transform::TakeWatchedChanges(changed);
+    EXPECT_EQ(changed, (std::vector<engine::Transform*>{&other}));
+}
+
 }  // namespace
 }  // namespace leverleap::testing
