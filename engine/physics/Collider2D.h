@@ -82,6 +82,7 @@ protected:
     virtual std::unique_ptr<b2Shape> MakeShape(const Vec2* points, int count) const = 0;
 
 private:
+    friend class PhysicsWorld;
     Rigidbody2D* FindBody() const;
     void ReshapeIfMoved();
 
@@ -100,6 +101,8 @@ private:
     Vec2 m_keys[kMaxKeys];
     int m_keyCount = 0;
     uint64_t m_lookedAt = 0;  // Transform::changeCount() when the pose and shape were last read
+    uint64_t m_joinedAt = 0;  // when it last joined the world, in the world's count of joins
+    uint64_t m_listedAt = 0;  // the world's count of listings when it was last listed
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -70,6 +71,9 @@ void PhysicsWorld::Unregister(Rigidbody2D& body) {
 }
 void PhysicsWorld::Register(Collider2D& collider) {
     m_colliders.push_back(&collider);
+    collider.m_joinedAt = ++m_joins;
+    // Its transform and those above it report their changes: see ListCollidersToLook.
+    collider.transform().WatchChanges();
 }
 void PhysicsWorld::Unregister(Collider2D& collider) {
     std::erase(m_colliders, &collider);
@@ -81,12 +85,47 @@ void PhysicsWorld::Step(float dt) {
     // By index throughout: following a transform never adds or removes bodies, but a
     // collider that moved to another body is made again in place.
     for (size_t i = 0; i < m_bodies.size(); ++i) m_bodies[i]->SyncFromTransform(dt);
-    for (size_t i = 0; i < m_colliders.size(); ++i) m_colliders[i]->SyncShape();
+    // Only colliders whose transform or one above it changed can have moved; the others
+    // are not visited at all (in a large level, nearly all of them are static and still).
+    ListCollidersToLook();
+    for (Collider2D* c : m_toLook) c->SyncShape();
+    m_toLook.clear();
     m_contacts.SetInStep(true);
     m_world->Step(dt, kVelocityIterations, kPositionIterations);
     m_contacts.SetInStep(false);
     for (size_t i = 0; i < m_bodies.size(); ++i) m_bodies[i]->SyncToTransform();
     m_contacts.Dispatch();
+}
+
+void PhysicsWorld::ListCollidersToLook() {
+    m_toLook.clear();
+    ++m_lists;
+    Transform::TakeWatchedChanges(m_changed);
+    for (Transform* t : m_changed)
+        if (t) ListCollidersUnder(*t);
+    // A collider made again while others are looked at joins anew; the rest keep their order.
+    std::sort(m_toLook.begin(), m_toLook.end(), [](const Collider2D* a, const Collider2D* b) {
+        return a->m_joinedAt < b->m_joinedAt;
+    });
+}
+
+void PhysicsWorld::ListCollidersUnder(Transform& changed) {
+    // Every transform on or above a collider in the world is watched, so the colliders
+    // under a changed one lie on its watched descendants.
+    m_visit.clear();
+    m_visit.push_back(&changed);
+    while (!m_visit.empty()) {
+        Transform* t = m_visit.back();
+        m_visit.pop_back();
+        for (const auto& component : t->gameObject().components())
+            if (auto* c = dynamic_cast<Collider2D*>(component.get());
+                c && c->fixture() && c->m_listedAt != m_lists) {
+                c->m_listedAt = m_lists;
+                m_toLook.push_back(c);
+            }
+        for (Transform* child : t->children())
+            if (child->watchesChanges()) m_visit.push_back(child);
+    }
 }
 
 void PhysicsWorld::Reset() {

@@ -73,11 +73,21 @@ public:
 
 private:
     PhysicsWorld();
+    /// Lists the colliders that may have moved: those on or under the transforms changed
+    /// since the last step, in the order they joined the world.
+    void ListCollidersToLook();
+    void ListCollidersUnder(Transform& changed);
     std::unique_ptr<b2World> m_world;
     ContactEvents m_contacts;
     std::vector<Rigidbody2D*> m_bodies;    // in the order they were made
     std::vector<Collider2D*> m_colliders;  // likewise
     long m_steps = 0;
+    uint64_t m_joins = 0;
+    uint64_t m_lists = 0;  // colliders listed to look at, a count never reset
+    // Kept from step to step so that a step allocates nothing once they have grown.
+    std::vector<Transform*> m_changed;
+    std::vector<Transform*> m_visit;
+    std::vector<Collider2D*> m_toLook;
 };
 
 }  // namespace engine

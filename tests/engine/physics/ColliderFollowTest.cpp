@@ -102,5 +102,34 @@ TEST_F(ColliderFollowTest, EveryChangeAboveOrOnTheColliderIsFollowedAtTheNextSte
     }
 }
 
+// What a collider's object is moved under later carries it as its old parents did: here its
+// parent goes under a new object, which moves a step afterwards.
+TEST_F(ColliderFollowTest, ACollidersNewParentsMovesAreFollowed) {
+    Build();
+    engine::GameObject& other = engine::GameObject::Create("other");
+    built.push_back(&other);
+    parent->transform().SetParent(&other.transform());
+    StepPhysics();
+    EXPECT_NEAR(NearFace(), -0.5f, 1e-4f);
+    other.transform().SetPosition({3, 0, 0});
+    StepPhysics();
+    EXPECT_NEAR(NearFace(), 2.5f, 1e-4f);
+}
+
+// A collider made again in a step (re-parented) does not hold back the next one in the world:
+// the step follows both.
+TEST_F(ColliderFollowTest, AColliderMadeAgainDoesNotDelayTheNextOne) {
+    Build();
+    auto& next = MakeBox("next", {0, 10}, {1, 1});
+    engine::GameObject& other = engine::GameObject::Create("other");
+    built.push_back(&other);
+    built.push_back(&next.gameObject());
+    StepPhysics();
+    box->transform().SetParent(&other.transform());  // made again at the step
+    next.transform().SetPosition({3, 10, 0});
+    Physics2D::Step(engine::Time::fixedDeltaTime);  // one step, no frame around it
+    EXPECT_NEAR(NearFace(10), 2.5f, 1e-4f);
+}
+
 }  // namespace
 }  // namespace leverleap::testing
