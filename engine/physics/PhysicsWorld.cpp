@@ -82,11 +82,12 @@ void PhysicsWorld::Unregister(Collider2D& collider) {
 void PhysicsWorld::Step(float dt) {
     ++m_steps;
     m_world->SetGravity(ToB2(Physics2D::gravity));
-    // By index throughout: following a transform never adds or removes bodies, but a
-    // collider that moved to another body is made again in place.
+    // By index: following a transform never adds or removes bodies.
     for (size_t i = 0; i < m_bodies.size(); ++i) m_bodies[i]->SyncFromTransform(dt);
     // Only colliders whose transform or one above it changed can have moved; the others
     // are not visited at all (in a large level, nearly all of them are static and still).
+    // A collider that moved to another body is made again: it leaves the world's list and
+    // joins it anew, while the list looked at here stays as it was.
     ListCollidersToLook();
     for (Collider2D* c : m_toLook) c->SyncShape();
     m_toLook.clear();
