@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -71,12 +70,19 @@ void PhysicsWorld::Unregister(Rigidbody2D& body) {
 }
 void PhysicsWorld::Register(Collider2D& collider) {
     m_colliders.push_back(&collider);
+    m_collidersOn.emplace(&collider.transform(), &collider);
     collider.m_joinedAt = ++m_joins;
     // Its transform and those above it report their changes: see ListCollidersToLook.
     collider.transform().WatchChanges();
 }
 void PhysicsWorld::Unregister(Collider2D& collider) {
     std::erase(m_colliders, &collider);
+    auto [from, to] = m_collidersOn.equal_range(&collider.transform());
+    for (auto it = from; it != to; ++it)
+        if (it->second == &collider) {
+            m_collidersOn.erase(it);
+            break;
+        }
 }
 
 void PhysicsWorld::Step(float dt) {
@@ -118,9 +124,9 @@ void PhysicsWorld::ListCollidersUnder(Transform& changed) {
     while (!m_visit.empty()) {
         Transform* t = m_visit.back();
         m_visit.pop_back();
-        for (const auto& component : t->gameObject().components())
-            if (auto* c = dynamic_cast<Collider2D*>(component.get());
-                c && c->fixture() && c->m_listedAt != m_lists) {
+        auto [from, to] = m_collidersOn.equal_range(t);
+        for (auto it = from; it != to; ++it)
+            if (Collider2D* c = it->second; c->m_listedAt != m_lists) {
                 c->m_listedAt = m_lists;
                 m_toLook.push_back(c);
             }
@@ -133,6 +139,7 @@ void PhysicsWorld::Reset() {
     for (Collider2D* c : m_colliders) c->ForgetFixture();
     for (Rigidbody2D* b : m_bodies) b->ForgetBody();
     m_colliders.clear();
+    m_collidersOn.clear();
     m_bodies.clear();
     m_contacts.Clear();
     m_world = std::make_unique<b2World>(ToB2(Physics2D::gravity));

@@ -6,6 +6,7 @@
 #include <box2d/box2d.h>
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -81,6 +82,7 @@ private:
     ContactEvents m_contacts;
     std::vector<Rigidbody2D*> m_bodies;    // in the order they were made
     std::vector<Collider2D*> m_colliders;  // likewise
+    std::unordered_multimap<const Transform*, Collider2D*> m_collidersOn;  // by their transform
     long m_steps = 0;
     uint64_t m_joins = 0;
     uint64_t m_lists = 0;  // colliders listed to look at, a count never reset
