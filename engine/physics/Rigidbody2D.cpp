@@ -218,10 +218,14 @@ void Rigidbody2D::RememberPose() {
     m_syncAngle = pose.angle;
     m_bodyPos = FromB2(m_body->GetPosition());
     m_bodyAngle = m_body->GetAngle();
+    m_lookedAt = Transform::changeCount();
 }
 
 void Rigidbody2D::SyncFromTransform(float dt) {
     if (!m_body || !m_body->IsEnabled()) return;
+    // Nothing moved the object or one above it: its pose is the one last read.
+    if (!transform().ChangedSince(m_lookedAt)) return;
+    m_lookedAt = Transform::changeCount();
     Pose2D now = ReadPose(transform());
     if (now.position == m_syncPos && now.angle == m_syncAngle) return;
     // The body's angle runs on past a full turn; the transform's wraps.

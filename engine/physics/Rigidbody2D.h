@@ -2,6 +2,8 @@
 // A 2D rigid body: the object's transform follows it, and it follows the transform when code
 // moves the object.
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -112,6 +114,9 @@ private:
     float m_syncAngle = 0;  // radians
     Vec2 m_bodyPos;
     float m_bodyAngle = 0;  // radians
+    // Transform::changeCount() when the transform's pose was last read: a transform that
+    // has not changed since, nor any above it, is not read again.
+    uint64_t m_lookedAt = 0;
     bool m_simulated = true;
     bool m_driven = false;  // a kinematic body travelling to its transform this step
     Vec2 m_userVelocity;

@@ -91,6 +91,31 @@ TEST_F(RigidbodyTest, ABodyFollowsItsTransformWhenCodeMovesIt) {
     EXPECT_TRUE(Physics2D::Raycast({10, 25}, {0, -1}));
 }
 
+// The transform is read only when it or one above it changed; a body asleep is no exception.
+TEST_F(RigidbodyTest, ASleepingBodyMovedByCodeIsCarriedThere) {
+    MakeBox("ground", {0, -0.5f}, {20, 1});
+    Rigidbody2D& rb = MakeBody("box", {0, 0.5f});
+    StepSeconds(3);
+    ASSERT_FALSE(rb.IsAwake()) << "it came to rest on the ground";
+    rb.transform().SetPosition({5, 4, 0});
+    Step(2);
+    EXPECT_NEAR(rb.position().x, 5, 1e-4);
+    EXPECT_NEAR(rb.position().y, 4, 0.01);
+    EXPECT_TRUE(Physics2D::Raycast({5, 8}, {0, -1}).point.y > 3);
+}
+
+TEST_F(RigidbodyTest, ABodyFollowsWhenAnObjectAboveItIsMoved) {
+    engine::GameObject& holder = Make("holder");
+    Rigidbody2D& rb = MakeBody("box", {0, 0});
+    rb.transform().SetParent(&holder.transform());
+    rb.SetGravityScale(0);
+    Step(2);
+    holder.transform().SetPosition({7, 3, 0});
+    Step(2);
+    EXPECT_NEAR(rb.position().x, 7, 1e-4);
+    EXPECT_NEAR(rb.position().y, 3, 1e-4);
+}
+
 TEST_F(RigidbodyTest, ATweenedKinematicLeverThrowsWhatStandsOnIt) {
     // A 2 x 0.2 lever turning about its centre; a box resting on its right end.
     engine::BoxCollider2D& lever = MakeBox("lever", {0, 0}, {2, 0.2f});
