@@ -50,6 +50,10 @@ void FrameLoop::TakeSnapshot() {
 }
 
 void FrameLoop::ListComponents() {
+    // Listings are named across every frame loop, so a place noted by another is not taken
+    // for one of this walk's.
+    static unsigned long long listings = 0;
+    m_listing = ++listings;
     m_entries.clear();
     m_firstEntry.clear();
     m_unstarted = m_updates = m_lateUpdates = 0;
@@ -57,6 +61,8 @@ void FrameLoop::ListComponents() {
         m_firstEntry.push_back(m_entries.size());
         for (auto& c : m_objects[k]->components()) {
             const unsigned char hooks = c->overriddenHooks();
+            c->m_walkListing = m_listing;
+            c->m_walkIndex = m_entries.size();
             m_entries.push_back({c.get(), k, hooks, c->hasStarted()});
             m_unstarted += c->hasStarted() ? 0 : 1;
             m_updates += (hooks & Component::kUpdateHook) ? 1 : 0;
@@ -85,6 +91,20 @@ void FrameLoop::Walk(Any any, Wants wants, Visit visit) {
     }
 }
 
+// Routines run in the walk's order, as if every component were visited; only the owners
+// are. A routine started during the step waits for the next one wherever its component
+// stands, so the owners are taken once, at the start; the frame's components stay where
+// they are until its end, whatever the routines add or destroy.
+void FrameLoop::TickRoutines() {
+    if (Component::routineOwnerCount() == 0) return;
+    if (Scene::contentVersion() != m_listVersion) ListComponents();
+    m_owners.clear();
+    for (Component* c : Component::routineOwners())
+        if (c->m_walkListing == m_listing) m_owners.push_back(c->m_walkIndex);
+    std::sort(m_owners.begin(), m_owners.end());
+    for (size_t i : m_owners) m_entries[i].component->TickRoutines();
+}
+
 void FrameLoop::RunComponents() {
     if (Scene::contentVersion() != m_snapshotVersion) TakeSnapshot();
     Walk([this] { return m_unstarted > 0; }, [](const Entry& e) { return !e.started; },
@@ -104,8 +124,7 @@ void FrameLoop::RunComponents() {
              Component& c = *e.component;
              if (c.isActiveAndEnabled() && c.hasStarted()) c.Invoke("Update", [&] { c.Update(); });
          });
-    Walk([] { return Component::routineOwnerCount() > 0; }, [](const Entry&) { return true; },
-         [](Entry& e) { e.component->TickRoutines(); });
+    TickRoutines();
     tween::Step();
     Walk([this] { return m_lateUpdates > 0; },
          [](const Entry& e) { return e.started && (e.hooks & Component::kLateUpdateHook); },

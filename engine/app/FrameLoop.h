@@ -60,6 +60,7 @@ private:
     void ListComponents();
     template <class Any, class Wants, class Visit>
     void Walk(Any any, Wants wants, Visit visit);
+    void TickRoutines();
 
     // The objects the frame walks, taken from the scenes when they last changed, and their
     // components in walking order; both are kept from frame to frame while nothing is added,
@@ -68,6 +69,8 @@ private:
     std::vector<size_t> m_firstEntry;  // per object, where its components begin in m_entries
     std::vector<Entry> m_entries;
     unsigned long long m_snapshotVersion = ~0ull, m_listVersion = ~0ull;
+    unsigned long long m_listing = 0;  // names the last listing, noted on its components
+    std::vector<size_t> m_owners;      // the routine owners' places in m_entries, this step
     size_t m_unstarted = 0, m_updates = 0, m_lateUpdates = 0;
 
     double m_accumulator = 0;

@@ -10,7 +10,19 @@
 namespace engine {
 
 Component::~Component() {
-    if (!m_routines.empty()) --s_routineOwners;
+    if (!m_routines.empty()) LeaveRoutineOwners();
+}
+
+void Component::JoinRoutineOwners() {
+    m_ownerSlot = s_routineOwners.size();
+    s_routineOwners.push_back(this);
+}
+
+void Component::LeaveRoutineOwners() {
+    Component* last = s_routineOwners.back();
+    s_routineOwners[m_ownerSlot] = last;
+    last->m_ownerSlot = m_ownerSlot;
+    s_routineOwners.pop_back();
 }
 
 Transform& Component::transform() const {
@@ -65,7 +77,7 @@ RoutineId Component::StartRoutine(Routine routine) {
     slot->routine = std::move(routine);
     slot->id = nextId++;
     RoutineSlot& s = *slot;
-    if (m_routines.empty()) ++s_routineOwners;
+    if (m_routines.empty()) JoinRoutineOwners();
     m_routines.push_back(std::move(slot));
     ++m_routinesRunning;
     Invoke("routine", [&] {
@@ -100,7 +112,7 @@ void Component::DropFinishedRoutines() {
     // that call, so nothing is freed while one of them is running.
     if (m_routinesRunning > 0 || m_routines.empty()) return;
     std::erase_if(m_routines, [](const auto& slot) { return slot->cancelled; });
-    if (m_routines.empty()) --s_routineOwners;
+    if (m_routines.empty()) LeaveRoutineOwners();
 }
 
 void Component::ResumeRoutines() {

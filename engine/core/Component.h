@@ -94,12 +94,14 @@ public:
     template <class T>
     static constexpr unsigned char HooksOf();
     /// Components, of every scene, whose list of routines is not empty: the frame loop
-    /// skips its routine step when there are none.
-    static int routineOwnerCount() { return s_routineOwners; }
+    /// skips its routine step when there are none, and visits only these when there are.
+    static int routineOwnerCount() { return static_cast<int>(s_routineOwners.size()); }
+    static const std::vector<Component*>& routineOwners() { return s_routineOwners; }
 
 private:
     friend class GameObject;
     friend class SceneManager;
+    friend class FrameLoop;  // notes each component's place in its walk
     void ReportException(const char* hook, const char* what);
     void StartNow();
     void ResumeRoutines();
@@ -111,7 +113,10 @@ private:
         bool cancelled = false;
     };
 
-    static inline int s_routineOwners = 0;
+    void JoinRoutineOwners();
+    void LeaveRoutineOwners();
+
+    static inline std::vector<Component*> s_routineOwners;
 
     GameObject* m_gameObject = nullptr;
     // A type whose hooks are not known (none is, yet, while it is built) has them all.
@@ -124,6 +129,10 @@ private:
     bool m_destroying = false;
     int m_routinesRunning = 0;  // routines of this component inside resume right now
     std::vector<std::unique_ptr<RoutineSlot>> m_routines;
+    size_t m_ownerSlot = 0;  // where it stands in s_routineOwners while m_routines holds any
+    // Set by the frame loop that last listed it: which listing, and its place in that walk.
+    unsigned long long m_walkListing = 0;
+    size_t m_walkIndex = 0;
 };
 
 // A hook that T does not declare, nor any class between it and Component, is found in

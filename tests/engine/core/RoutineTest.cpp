@@ -229,5 +229,53 @@ TEST_F(RoutineTest, AnExceptionEndsOnlyThatRoutine) {
     EXPECT_EQ(owner.runningRoutineCount(), 0);
 }
 
+// Routines are resumed in the order of the objects and their components, whatever order
+// they were started in; one started during the step waits for the next, wherever its
+// component stands; a component added during the step to an object already passed leaves
+// the rest of the step's order as it was.
+TEST_F(RoutineTest, RoutinesResumeInTheObjectsOrderWhateverTheOrderTheyWereStartedIn) {
+    Owner& a = owner;
+    Owner& b = Make("b").AddComponent<Owner>();
+    Owner& c = Make("c").AddComponent<Owner>();
+    std::vector<std::string> seen;  // a name each time its routine is started or resumed
+    auto polled = [&](const char* name) -> Routine {
+        co_await WaitUntil([&seen, name] {
+            seen.emplace_back(name);
+            return false;
+        });
+    };
+    Step();
+    c.StartRoutine(polled("c"));
+    a.StartRoutine(polled("a"));
+    b.StartRoutine(polled("b"));
+    seen.clear();
+    Step();
+    EXPECT_EQ(seen, (std::vector<std::string>{"a", "b", "c"})) << "started c, a, b";
+
+    Owner& c2 = c.gameObject().AddComponent<Owner>();
+    auto starter = [&]() -> Routine {
+        co_await NextFrame();
+        c2.StartRoutine(polled("c2"));  // further on
+        a.StartRoutine(polled("a2"));   // already passed
+    };
+    auto adder = [&]() -> Routine {
+        co_await NextFrame();
+        co_await NextFrame();
+        b.gameObject().AddComponent<Owner>().StartRoutine(polled("b2"));  // passed
+    };
+    b.StartRoutine(starter());
+    c.StartRoutine(adder());
+    const std::vector<std::vector<std::string>> steps = {
+        {"a", "b", "c2", "a2", "c"},
+        {"a", "a2", "b", "c", "b2", "c2"},
+        {"a", "a2", "b", "b2", "c", "c2"},
+    };
+    for (const auto& expected : steps) {
+        seen.clear();
+        Step();
+        EXPECT_EQ(seen, expected);
+    }
+}
+
 }  // namespace
 }  // namespace leverleap::testing
