@@ -18,6 +18,13 @@
 #include <string>
 #include <vector>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define LEVERLEAP_TOGGLE_COLLECT() CALLGRIND_TOGGLE_COLLECT
+#else
+#define LEVERLEAP_TOGGLE_COLLECT() ((void)0)
+#endif
+
 #include "FrameTimes.h"
 #include "LevelSetup.h"
 #include "WorldCopy.h"
@@ -236,6 +243,13 @@ void ListSlowest(int level, Shot shot, std::vector<FrameNote> notes, int n) {
     for (const FrameNote& f : notes) PrintFrame("", level, shot, f);
 }
 
+// With LEVERLEAP_BENCH_COLLECT_FRAME=N in the environment, callgrind (started with
+// --collect-atstart=no) counts only the frames of index N of the attempts.
+int FrameToCollect() {
+    const char* n = std::getenv("LEVERLEAP_BENCH_COLLECT_FRAME");
+    return n ? std::atoi(n) : -1;
+}
+
 // The frames of one attempt at a level, appended to frames (wall clock) and cpu (the
 // thread's CPU time); with record given, what each frame did and its times too.
 // listSlowest lists the attempt's slowest frames when LEVERLEAP_BENCH_SLOWEST asks for them.
@@ -243,6 +257,7 @@ void PlayAttempt(ToolRun& tool, int level, Shot shot, FrameTimes& frames, FrameT
                  std::vector<FrameNote>* record = nullptr, bool listSlowest = true) {
     const int slowest = listSlowest ? SlowestToList() : 0;
     const bool noting = slowest || record;
+    const int collectFrame = FrameToCollect();
     std::vector<FrameNote> notes;
     constexpr double kAttemptSeconds = 9.0;
     // An attempt may end with the finger still down (a charge held when its time ran out):
@@ -269,8 +284,11 @@ void PlayAttempt(ToolRun& tool, int level, Shot shot, FrameTimes& frames, FrameT
             note.objectsMade = CountObjects();
             note.death = HeroIsDead();
         }
+        const bool collect = i == collectFrame;
+        if (collect) LEVERLEAP_TOGGLE_COLLECT();
         const double cpuStart = ThreadCpuMicros();
         const double us = FrameTimes::Measure([&] { tool.Step(); });
+        if (collect) LEVERLEAP_TOGGLE_COLLECT();
         const double cpuUs = ThreadCpuMicros() - cpuStart;
         // The attempt ends where the next scene loads (a retry, the next level): the load
         // is the scene benchmark's figure, not a frame of this attempt.

@@ -45,9 +45,10 @@ void DiePlayer::ApplyRagDoll() {
     if (AnimationController* anim = AnimationController::instance.get()) anim->HeroBecameRagdoll();
     if (animPlayer) animPlayer->SetEnabled(false);
     if (auto* body = GetComponent<Rigidbody2D>()) {
-        // Destroyed at the end of the frame; until then nothing may launch it (Player
-        // checks the ragdoll's flag).
-        Destroy(*body);
+        // Out of the world until he gets up (no contacts, not thrown); kept, so that
+        // neither the blow nor the get-up makes or removes a component. Nothing may launch
+        // him meanwhile (Player checks the ragdoll's flag).
+        body->SetSimulated(false);
     }
     if (player && player->boxPlayer) player->boxPlayer->SetEnabled(false);
     ragdoll->Apply();
@@ -85,10 +86,17 @@ Routine DiePlayer::Restore() {
 }
 
 void DiePlayer::AddRigidbody() {
-    auto& body = gameObject().AddComponent<Rigidbody2D>();
-    body.SetFreezeRotation(true);
-    body.SetGravityScale(Player::kGravityScale);
-    if (player) player->rb = body;
+    // His body as it was made: taken back in where the ragdoll left him, at rest, and
+    // dynamic again whatever the blow made of it.
+    Rigidbody2D* body = GetComponent<Rigidbody2D>();
+    if (!body) body = &gameObject().AddComponent<Rigidbody2D>();
+    body->SetBodyType(RigidbodyType2D::Dynamic);
+    body->SetFreezeRotation(true);
+    body->SetGravityScale(Player::kGravityScale);
+    body->SetSimulated(true);
+    body->SetVelocity({0, 0});
+    body->SetAngularVelocity(0);
+    if (player) player->rb = *body;
 }
 
 DiePlayer::Finisher DiePlayer::FinisherFor(int r) {

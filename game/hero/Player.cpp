@@ -185,8 +185,8 @@ float Player::MassTutorialAddForce(float angleDegrees, float a, float b) {
 
 void Player::JumpPlayer(int force) {
     stopArrow = true;
-    // The ragdoll owns the hero until he is back on his feet, and his body is gone from the
-    // end of the blow's frame: no launch then, nor its trail, its sound or a foot made
+    // The ragdoll owns the hero until he is back on his feet, and his own body is out of
+    // the world from the blow on: no launch then, nor its trail, its sound or a foot made
     // ready to judge a landing again.
     Rigidbody2D* body = rb.get();
     if (!body || (ragdoll && ragdoll->applied)) return;

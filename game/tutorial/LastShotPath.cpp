@@ -90,31 +90,53 @@ void LastShotPath::LateUpdate() {
 
 void LastShotPath::Show(const Shot& shot) {
     Hide();
-    for (size_t i = 0; i + 1 < shot.path.size(); ++i) {
-        GameObject& dot = GameObject::Create("LastShotDot", &transform());
+    if (shot.path.empty()) return;
+    // The dots and the cross of an earlier showing wait hidden and are shown again, so that
+    // neither the showing nor the launch that hides it makes or removes objects.
+    std::erase_if(m_dots, [](const Ref<GameObject>& dot) { return !dot; });
+    std::erase_if(m_cross, [](const Ref<GameObject>& bar) { return !bar; });
+    const size_t dots = shot.path.size() - 1;
+    if (dots > m_dots.size() || m_cross.size() != 2) {
+        // The cross is drawn over every dot (equal orders draw in the order made): the new
+        // dots are made before it, so it is made again after them.
+        for (auto& bar : m_cross)
+            if (bar) Destroy(*bar);
+        m_cross.clear();
+        while (m_dots.size() < dots) {
+            GameObject& dot = GameObject::Create("LastShotDot", &transform());
+            auto& sprite = dot.AddComponent<SpriteRenderer>();
+            sprite.sprite = Sprite::Circle("last shot dot", 0.11f);
+            sprite.color = kDot;
+            sprite.sortingOrder = kOrder;
+            m_dots.emplace_back(dot);
+        }
+        for (float degrees : {45.0f, -45.0f}) {
+            GameObject& bar = GameObject::Create("LastShotEnd", &transform());
+            bar.transform().SetLocalEulerAngles({0, 0, degrees});
+            auto& sprite = bar.AddComponent<SpriteRenderer>();
+            sprite.sprite = Sprite::Rectangle("last shot end", {0.4f, 0.08f});
+            sprite.color = kCross;
+            sprite.sortingOrder = kOrder;
+            m_cross.emplace_back(bar);
+        }
+    }
+    for (size_t i = 0; i < dots; ++i) {
+        GameObject& dot = *m_dots[i];
         dot.transform().SetPosition({shot.path[i].x, shot.path[i].y, 0});
-        auto& sprite = dot.AddComponent<SpriteRenderer>();
-        sprite.sprite = Sprite::Circle("last shot dot", 0.11f);
-        sprite.color = kDot;
-        sprite.sortingOrder = kOrder;
+        dot.SetActive(true);
         shown.emplace_back(dot);
     }
     const Vec2 end = shot.path.back();
-    for (float degrees : {45.0f, -45.0f}) {
-        GameObject& bar = GameObject::Create("LastShotEnd", &transform());
-        bar.transform().SetPosition({end.x, end.y + 0.1f, 0});
-        bar.transform().SetLocalEulerAngles({0, 0, degrees});
-        auto& sprite = bar.AddComponent<SpriteRenderer>();
-        sprite.sprite = Sprite::Rectangle("last shot end", {0.4f, 0.08f});
-        sprite.color = kCross;
-        sprite.sortingOrder = kOrder;
+    for (auto& bar : m_cross) {
+        bar->transform().SetPosition({end.x, end.y + 0.1f, 0});
+        bar->SetActive(true);
         shown.emplace_back(bar);
     }
 }
 
 void LastShotPath::Hide() {
     for (auto& object : shown)
-        if (object) Destroy(*object);
+        if (object) object->SetActive(false);
     shown.clear();
 }
 

@@ -54,6 +54,9 @@ private:
     float m_flight = 0;
     /// The flight being sampled; begun by Launched, handed to last by Died.
     Shot m_current;
+    /// Every dot made so far, in the order made, and the cross's two bars, made after the
+    /// dots; hidden while not shown.
+    std::vector<engine::Ref<engine::GameObject>> m_dots, m_cross;
 };
 
 }  // namespace leverleap

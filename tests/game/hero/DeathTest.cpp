@@ -86,6 +86,26 @@ TEST_F(DeathTest, AHeroLyingOnTheGroundGetsUpOnItNotInsideIt) {
     EXPECT_FALSE(die().posMap->gameObject().activeSelf()) << "no lever holds him up any more";
 }
 
+// A spike's blow makes his body kinematic as the ragdoll takes him, and he was flying: he
+// gets up on a body as it was made, dynamic, at rest, in the simulation, falling as before.
+TEST_F(DeathTest, HeGetsUpOnADynamicBodyAtRestWhateverTheBlowMadeOfHisOwn) {
+    player().rb->SetVelocity({3, 4});
+    die().RagDollAfterDie();
+    player().rb->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    Step();
+    StepSeconds(2.6);
+    ASSERT_FALSE(ragdoll().applied) << "back on his feet";
+    engine::Rigidbody2D* body = player().rb.get();
+    ASSERT_TRUE(body);
+    EXPECT_EQ(body, player().GetComponent<engine::Rigidbody2D>());
+    EXPECT_TRUE(body->simulated());
+    EXPECT_EQ(body->bodyType(), engine::RigidbodyType2D::Dynamic);
+    EXPECT_TRUE(body->freezeRotation());
+    EXPECT_EQ(body->gravityScale(), Player::kGravityScale);
+    EXPECT_LT(body->velocity().magnitude(), 0.5f) << "not still flying as before the blow";
+    EXPECT_EQ(body->angularVelocity(), 0);
+}
+
 TEST_F(DeathTest, TheRagdollStopsTheFlightAnimationForTheRun) {
     auto& anim = *AnimationController::instance;
     player().rb->SetVelocity({0, 3});

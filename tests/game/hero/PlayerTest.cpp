@@ -87,8 +87,8 @@ INSTANTIATE_TEST_SUITE_P(Factor, LaunchTest,
                                            LaunchCase{-5, 0.5f, 1, 1}, LaunchCase{0, 0, 1, 1},
                                            LaunchCase{5, 0, 1, 1}));
 
-// The weight strikes after a blow: in the frame of the blow, while his old body still
-// exists, or a frame later, once it is gone. Neither launches him.
+// The weight strikes after a blow: in the frame of the blow or a frame later. His own body
+// is out of the simulation from the blow on, and neither launches him or the ragdoll.
 class NoLaunchAfterABlow : public GamePlayTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(NoLaunchAfterABlow, WhileTheRagdollHasTheHero) {
@@ -100,11 +100,12 @@ TEST_P(NoLaunchAfterABlow, WhileTheRagdollHasTheHero) {
     hero.diePlayer->RagDollAfterDie();
     ASSERT_TRUE(hero.ragdoll->applied);
     Step(framesAfter);
-    EXPECT_EQ(hero.GetComponent<engine::Rigidbody2D>() == nullptr, framesAfter > 0)
-        << "his body goes at the end of the blow's frame";
+    engine::Rigidbody2D* own = hero.GetComponent<engine::Rigidbody2D>();
+    EXPECT_TRUE(!own || !own->simulated()) << "his own body is out of the simulation";
     engine::Rigidbody2D* root = hero.ragdoll->RootRigidbody();
     ASSERT_NE(root, nullptr);
     const engine::Vec2 thrown = root->velocity();
+    const engine::Vec2 ownBefore = own ? own->velocity() : engine::Vec2{};
     const engine::Vec3 at = hero.transform().position();
     hero.leftFoot->checkLerver = true;  // the blow came from a lever
     const size_t plays = engine::Audio::nullDevice()->plays().size();
@@ -112,7 +113,11 @@ TEST_P(NoLaunchAfterABlow, WhileTheRagdollHasTheHero) {
     EXPECT_EQ(root->velocity(), thrown) << "the ragdoll is not launched either";
     Step();
     EXPECT_TRUE(hero.stopArrow);
-    EXPECT_FALSE(hero.GetComponent<engine::Rigidbody2D>());
+    own = hero.GetComponent<engine::Rigidbody2D>();
+    EXPECT_TRUE(!own || !own->simulated()) << "his own body is not taken in by the launch";
+    if (own) {
+        EXPECT_EQ(own->velocity(), ownBefore) << "nor is it launched";
+    }
     EXPECT_LT((hero.transform().position() - at).magnitude(), 0.05f) << "no launch moved him";
     EXPECT_FALSE(hero.particle->trail->activeSelf()) << "no trail behind a thrown body";
     for (size_t i = plays; i < engine::Audio::nullDevice()->plays().size(); ++i)

@@ -1,7 +1,10 @@
 // After a death the next attempt shows the failed shot faintly, from the lever it left,
 // until the next launch; a landing forgets it.
 
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/profile/GameDataController.h"
 #include "game/tutorial/LastShotPath.h"
 #include "support/GamePlayFixture.h"
 
@@ -48,6 +51,61 @@ TEST_F(LastShotPathTest, TheFailedShotShowsFaintlyInTheNextAttemptUntilItsLaunch
     Release();
     StepSeconds(0.8);
     EXPECT_TRUE(path().shown.empty()) << "gone after the next launch";
+}
+
+// The dots and the cross in the scene, in its order (equal sorting orders draw so), and
+// whether each is seen.
+std::vector<std::pair<std::string, bool>> PathObjects() {
+    std::vector<std::pair<std::string, bool>> found;
+    for (engine::Scene* scene : engine::SceneManager::LoadedScenes())
+        if (scene)
+            for (const auto& o : scene->objects())
+                if (o->name == "LastShotDot" || o->name == "LastShotEnd")
+                    found.emplace_back(o->name, o->activeInHierarchy());
+    return found;
+}
+
+// Shots of 3, 6 and 2 samples shown in turn, each aim from the lever it left, each hidden
+// by a launch: each shows its own dots and nothing of the others', the cross over them.
+TEST_F(LastShotPathTest, EachShowingShowsItsOwnDotsUnderItsCrossAndALaunchHidesThemAll) {
+    PastTheTutorial();
+    LoadLevel();
+    StepSeconds(1.5);
+    ASSERT_TRUE(game().isAllowInitWeight);
+    ASSERT_TRUE(player().leverOnPlayer);
+    const float lever = player().leverOnPlayer->position().x;
+    for (int samples : {3, 6, 2}) {
+        SCOPED_TRACE(samples);
+        LastShotPath::Shot shot{GameDataController::dataController->GetWave(), lever, {}};
+        for (int i = 0; i < samples; ++i) shot.path.push_back({lever + i * 0.5f, 1.0f - i * 0.1f});
+        LastShotPath::last = shot;
+        game().isAllowInitWeight = false;  // a new aim
+        Step();
+        game().isAllowInitWeight = true;
+        Step();
+        ASSERT_EQ(path().shown.size(), static_cast<size_t>(samples - 1 + 2));
+        int seenDots = 0, seenBars = 0;
+        for (const auto& [name, seen] : PathObjects()) {
+            if (!seen) continue;
+            if (name == "LastShotDot") {
+                EXPECT_EQ(seenBars, 0) << "a dot drawn over the cross";
+                ++seenDots;
+            } else {
+                ++seenBars;
+            }
+        }
+        EXPECT_EQ(seenDots, samples - 1) << "the dots of this shot, none of an earlier one";
+        EXPECT_EQ(seenBars, 2);
+        for (int i = 0; i + 1 < samples; ++i)
+            EXPECT_EQ(path().shown[i]->transform().position().xy(), shot.path[i]);
+        EXPECT_EQ(path().shown.back()->transform().position().xy(),
+                  shot.path.back() + engine::Vec2(0, 0.1f));
+        path().Launched(lever);
+        Step();
+        for (const auto& [name, seen] : PathObjects())
+            EXPECT_FALSE(seen) << name << " after a launch";
+        EXPECT_TRUE(path().shown.empty());
+    }
 }
 
 TEST_F(LastShotPathTest, ALandingForgetsTheShot) {
