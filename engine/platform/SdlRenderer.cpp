@@ -65,8 +65,12 @@ bool UprightRectangle(const std::vector<Vec2>& points, SDL_Rect& box) {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : m_renderer(renderer) {
     SetBlend(SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
-    m_software = SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
-                 std::string_view(info.name) == "software";
+    const bool known = SDL_GetRendererInfo(renderer, &info) == 0;
+    m_software = known && info.name && std::string_view(info.name) == "software";
+    if (known && info.max_texture_width > 0)
+        m_largestCopy = std::min(m_largestCopy, info.max_texture_width);
+    if (known && info.max_texture_height > 0)
+        m_largestCopy = std::min(m_largestCopy, info.max_texture_height);
 }
 
 void SdlRenderer::SetBlend(int mode) {
@@ -222,14 +226,23 @@ void SdlRenderer::DrawLayer(uint64_t layer, uint64_t key, Rect box, Vec2 at,
                             const std::function<void(Vec2)>& draw) {
     DrawPendingTriangles();
     if (m_drawingKept) m_layersInKept.push_back(layer);
-    constexpr int kLargest = 8192;  // pixels a side: larger layers are drawn straight
-    const int x0 = static_cast<int>(std::floor(box.x)), y0 = static_cast<int>(std::floor(box.y));
-    const int x1 = static_cast<int>(std::ceil(box.xMax())),
-              y1 = static_cast<int>(std::ceil(box.yMax()));
     const Vec2 origin{std::round(at.x), std::round(at.y)};
+    const int ox = static_cast<int>(origin.x), oy = static_cast<int>(origin.y);
+    const FrameSize frame = frameSize();
+    // The box in whole pixels, and the part of it on the frame, in the layer's own pixels.
+    const int x0 = static_cast<int>(std::floor(std::max(box.x, -1e7f))),
+              y0 = static_cast<int>(std::floor(std::max(box.y, -1e7f)));
+    const int x1 = static_cast<int>(std::ceil(std::min(box.xMax(), 1e7f))),
+              y1 = static_cast<int>(std::ceil(std::min(box.yMax(), 1e7f)));
+    const int vx0 = std::max(x0, -ox), vx1 = std::min(x1, frame.width - ox);
+    const int vy0 = std::max(y0, -oy), vy1 = std::min(y1, frame.height - oy);
+    if (vx1 <= vx0 || vy1 <= vy0) return;  // nothing of it on the frame
     auto found = m_layers.find(layer);
-    const bool held = found != m_layers.end() && found->second.texture && found->second.key == key;
-    if (!held && (x1 <= x0 || y1 <= y0 || x1 - x0 > kLargest || y1 - y0 > kLargest ||
+    const bool held = found != m_layers.end() && found->second.texture &&
+                      found->second.key == key && found->second.x <= vx0 &&
+                      found->second.y <= vy0 && found->second.x + found->second.width >= vx1 &&
+                      found->second.y + found->second.height >= vy1;
+    if (!held && (frame.width > m_largestCopy || frame.height > m_largestCopy ||
                   !SDL_RenderTargetSupported(m_renderer))) {
         draw(origin);
         return;
@@ -249,19 +262,49 @@ void SdlRenderer::DrawLayer(uint64_t layer, uint64_t key, Rect box, Vec2 at,
         return;
     }
     if (!held) {
-        if (copy.texture && (copy.width != x1 - x0 || copy.height != y1 - y0)) {
+        // The copy covers the part on the frame and a margin around it, a quarter of the
+        // frame a side (less where that would pass the largest copy made): a layer wider
+        // than the view (a backdrop of tiles) keeps a texture of about one and a half views
+        // rather than its whole width, and is drawn again once the view leaves that part.
+        // Travelling on from a copy, the margin lies mostly ahead.
+        auto marginOf = [&](int side) {
+            return std::max(0, std::min(side / 4, (m_largestCopy - side) / 2));
+        };
+        auto cover = [&](int v0, int v1, int lo, int hi, int side, int was0, int was1, bool had) {
+            const int margin = marginOf(side);
+            int before = margin, after = margin;
+            if (had && v1 > was1) before = margin / 4, after = 2 * margin - before;
+            if (had && v0 < was0) after = margin / 4, before = 2 * margin - after;
+            return std::pair{std::max(lo, v0 - before), std::min(hi, v1 + after)};
+        };
+        const bool had = copy.texture != nullptr;
+        const auto [cx0, cx1] =
+            cover(vx0, vx1, x0, x1, frame.width, copy.x, copy.x + copy.width, had);
+        const auto [cy0, cy1] =
+            cover(vy0, vy1, y0, y1, frame.height, copy.y, copy.y + copy.height, had);
+        const int width = cx1 - cx0, height = cy1 - cy0;
+        // A texture that holds the new part is drawn into again, not made anew.
+        if (copy.texture && (copy.textureWidth < width || copy.textureHeight < height)) {
             SDL_DestroyTexture(copy.texture);
             copy.texture = nullptr;
         }
         if (!copy.texture) {
+            // As large as any part the frame's size asks for, so that those that follow fit.
+            const int w = std::max(width,
+                                   std::min(x1 - x0, frame.width + 2 * marginOf(frame.width))),
+                      h = std::max(height,
+                                   std::min(y1 - y0, frame.height + 2 * marginOf(frame.height)));
             copy.texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888,
-                                             SDL_TEXTUREACCESS_TARGET, x1 - x0, y1 - y0);
+                                             SDL_TEXTUREACCESS_TARGET, w, h);
             if (!copy.texture) {
                 m_layers.erase(layer);
                 draw(origin);
                 return;
             }
             SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_BLEND);
+            copy.textureWidth = w;
+            copy.textureHeight = h;
+            ++m_layerTexturesMade;
         }
         SDL_Texture* target = SDL_GetRenderTarget(m_renderer);
         if (SDL_SetRenderTarget(m_renderer, copy.texture) != 0) {
@@ -274,20 +317,35 @@ void SdlRenderer::DrawLayer(uint64_t layer, uint64_t key, Rect box, Vec2 at,
         SDL_RenderSetClipRect(m_renderer, nullptr);
         SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
         SDL_RenderClear(m_renderer);
+        // Drawn around the box's corner, every point at or right of and below it, and
+        // placed by the viewport: SDL takes a point's whole pixels towards zero before adding
+        // the viewport's, so the pixels are those of the whole box's copy, whatever part of
+        // it this copy holds.
+        const SDL_Rect view{x0 - cx0, y0 - cy0, x1 - x0, y1 - y0};
+        SDL_RenderSetViewport(m_renderer, &view);
         draw({-static_cast<float>(x0), -static_cast<float>(y0)});
         DrawPendingTriangles();
+        SDL_RenderSetViewport(m_renderer, nullptr);
         SDL_SetRenderTarget(m_renderer, target);
         SDL_RenderSetClipRect(m_renderer, nullptr);
         ++m_layerCopiesDrawn;
         copy.key = key;
-        copy.x = x0;
-        copy.y = y0;
-        copy.width = x1 - x0;
-        copy.height = y1 - y0;
+        copy.x = cx0;
+        copy.y = cy0;
+        copy.width = width;
+        copy.height = height;
     }
-    const SDL_Rect to{static_cast<int>(origin.x) + copy.x, static_cast<int>(origin.y) + copy.y,
-                      copy.width, copy.height};
-    SDL_RenderCopy(m_renderer, copy.texture, nullptr, &to);
+    // Only the part on the frame is copied.
+    const SDL_Rect from{vx0 - copy.x, vy0 - copy.y, vx1 - vx0, vy1 - vy0};
+    const SDL_Rect to{ox + vx0, oy + vy0, vx1 - vx0, vy1 - vy0};
+    SDL_RenderCopy(m_renderer, copy.texture, &from, &to);
+}
+
+long SdlRenderer::layerCopyPixels() const {
+    long pixels = 0;
+    for (const auto& [name, copy] : m_layers)
+        if (copy.texture) pixels += static_cast<long>(copy.textureWidth) * copy.textureHeight;
+    return pixels;
 }
 
 // The layer's shapes drawn into the frame with the points a copy of its box would be drawn

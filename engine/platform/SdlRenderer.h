@@ -37,10 +37,13 @@ public:
     /// Keeps one copy, in a texture the frame's size: the backdrop of a still view is drawn
     /// once and then copied, one full-frame copy a frame.
     void DrawKept(uint64_t key, bool keep, const std::function<void()>& draw) override;
-    /// Keeps one copy per layer, in a see-through texture the size of its box, made when the
-    /// layer is first seen and once a new key has held for a frame (while it changes every
-    /// frame, the layer is drawn straight, with the pixels a copy would show); copies unused for a
-    /// few frames are let go.
+    /// Keeps one copy per layer, in a see-through texture of the part of its box on the
+    /// frame and a margin around it (at most 4,096 pixels a side, or the renderer's largest
+    /// texture if smaller), made when the layer is first seen, once a new key has held for a
+    /// frame (while it changes every frame, the layer is drawn straight, with the pixels a
+    /// copy would show), and when the frame shows a part of it the copy does not hold: drawn
+    /// again into the same texture while the part fits. A layer off the frame draws nothing;
+    /// copies unused for a few frames are let go.
     void DrawLayer(uint64_t layer, uint64_t key, Rect box, Vec2 at,
                    const std::function<void(Vec2)>& draw) override;
 
@@ -57,6 +60,10 @@ public:
 
     /// How many times a layer's copy has been drawn, since the renderer was made.
     long layerCopiesDrawn() const { return m_layerCopiesDrawn; }
+    /// How many textures have been made for layers' copies, since the renderer was made.
+    long layerTexturesMade() const { return m_layerTexturesMade; }
+    /// The pixels of the textures that hold layers' copies now.
+    long layerCopyPixels() const;
 
 private:
     struct Uint8Colour {
@@ -79,7 +86,8 @@ private:
     struct KeptLayerCopy {
         SDL_Texture* texture = nullptr;
         uint64_t key = 0;
-        int x = 0, y = 0, width = 0, height = 0;  // its box in the layer's pixels
+        int x = 0, y = 0, width = 0, height = 0;  // the part it holds, in the layer's pixels
+        int textureWidth = 0, textureHeight = 0;  // at least the part's size
         uint64_t lastKey = 0;                     // the layer's key in the last frame it was drawn
         bool seen = false;
         long lastUsed = 0;
@@ -123,6 +131,8 @@ private:
     std::vector<uint64_t> m_layersInKept;
     bool m_drawingKept = false;  // DrawKept's draw is running into m_kept
     long m_layerCopiesDrawn = 0;
+    long m_layerTexturesMade = 0;
+    int m_largestCopy = 4096;     // pixels a side of a layer's copy: what phones' WebGL takes
     bool m_clearPending = false;  // Clear was asked for and nothing drawn since
 };
 

@@ -448,5 +448,76 @@ TEST_F(SdlRendererTest, ALayerIsKeptOnceItsKeyHoldsAndDrawnStraightWhileItChange
     }
 }
 
+// A layer far wider than the frame (a backdrop of tiles) keeps a copy of the part on the
+// frame and a margin, not of its whole width: it is drawn again, into the same texture, only
+// once the frame shows a part the copy does not hold, and a layer wholly off the frame draws
+// nothing. Every frame is the one drawing it straight gives, pixel for pixel.
+TEST_F(SdlRendererTest, AWideLayersCopyHoldsThePartInViewAndIsDrawnAgainWhenTheViewLeavesIt) {
+    engine::SdlRenderer& renderer = window->renderer();
+    const Color sky{0.5f, 0.7f, 0.9f, 1}, ground{0.3f, 0.6f, 0.3f, 1}, rock{0.5f, 0.45f, 0.4f, 1};
+    // Hills of every height along 6,000 pixels, and a rock every 500, in the layer's pixels.
+    std::vector<Vec2> hills, rocks;
+    for (int x = 0; x < 6000; x += 100) {
+        const float top = static_cast<float>(40 + (x * 7) % 260);
+        const float l = static_cast<float>(x), r = static_cast<float>(x + 100);
+        for (Vec2 p : std::initializer_list<Vec2>{{l, 300}, {r, 300}, {l + 50, 300 - top}})
+            hills.push_back(p);
+        if (x % 500 == 0)
+            for (Vec2 p :
+                 At(engine::Sprite::Rectangle("rock", {30, 30}).Triangles(), {l + 20, 280}))
+                rocks.push_back(p);
+    }
+    const engine::Rect box{-1, -1, 6002, 302};
+    const Vec2 frame = renderer.outputSize();
+    struct Step {
+        float x;        // where the layer's origin stands, across
+        long copies;    // copies drawn so far
+        long textures;  // textures made for them so far
+        const char* what;
+    };
+    const Step steps[] = {
+        {0, 1, 1, "first seen: the part in view and a margin drawn"},
+        {-200, 1, 1, "moved within the margin: from the copy"},
+        {-1000, 2, 1, "the view left the copy's part: drawn again"},
+        {-1400, 2, 1, "on the same way, within the margin ahead: from the copy"},
+        {-4800, 3, 1, "near the far end: drawn again"},
+        {-3000, 4, 1, "back the other way: drawn again"},
+        {2000, 4, 1, "wholly off the frame: nothing drawn"},
+        {-2999, 5, 2, "back in view after some frames: its copy let go, drawn anew"},
+    };
+    auto read = [&] {
+        std::vector<uint8_t> rgba;
+        int w = 0, h = 0;
+        std::string error;
+        EXPECT_TRUE(renderer.ReadFrame(rgba, w, h, error)) << error;
+        return rgba;
+    };
+    auto place = [](const std::vector<Vec2>& points, Vec2 shift) {
+        std::vector<Vec2> out;
+        for (Vec2 p : points) out.push_back(p + shift);
+        return out;
+    };
+    for (const Step& step : steps) {
+        const Vec2 at{step.x, 200};
+        renderer.Clear(sky);
+        renderer.DrawLayer(7, 1, box, at, [&](Vec2 shift) {
+            renderer.FillTriangles(place(hills, shift), ground);
+            renderer.FillTriangles(place(rocks, shift), rock);
+        });
+        const auto kept = read();
+        renderer.Present();
+        EXPECT_EQ(renderer.layerCopiesDrawn(), step.copies) << step.what;
+        // No wider than the frame and a half, and a texture drawn into again and again.
+        EXPECT_LE(renderer.layerCopyPixels(), static_cast<long>(frame.x * 1.5f) * 302) << step.what;
+        EXPECT_EQ(renderer.layerTexturesMade(), step.textures) << step.what;
+        renderer.Clear(sky);
+        renderer.FillTriangles(place(hills, at), ground);
+        renderer.FillTriangles(place(rocks, at), rock);
+        const auto drawn = read();
+        renderer.Present();
+        EXPECT_TRUE(kept == drawn) << step.what;
+    }
+}
+
 }  // namespace
 }  // namespace leverleap::testing
