@@ -6,9 +6,12 @@
 #include <SDL.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -41,8 +44,24 @@ public:
         const ssize_t got = m_pid > 0 ? read(fds[0], buffer, sizeof buffer - 1) : -1;
         close(fds[0]);
         if (got <= 0) return;
-        const std::string number(buffer);
-        m_display = ":" + number.substr(0, number.find('\n'));
+        const std::string number = std::string(buffer).substr(0, std::string(buffer).find('\n'));
+        // On a busy machine the server may take a while to take connections after it has
+        // named its display: wait until its socket answers, up to 10 s.
+        const std::string socketPath = "/tmp/.X11-unix/X" + number;
+        for (int tries = 0; tries < 200; ++tries) {
+            const int s = socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socketPath.c_str());
+            const bool answered =
+                s >= 0 && connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+            if (s >= 0) close(s);
+            if (answered) {
+                m_display = ":" + number;
+                return;
+            }
+            usleep(50000);
+        }
     }
     ~PrivateXvfb() {
         if (m_pid <= 0) return;
