@@ -14,15 +14,17 @@ Component::~Component() {
 }
 
 void Component::JoinRoutineOwners() {
-    m_ownerSlot = s_routineOwners.size();
-    s_routineOwners.push_back(this);
+    std::vector<Component*>& owners = RoutineOwnerList();
+    m_ownerSlot = owners.size();
+    owners.push_back(this);
 }
 
 void Component::LeaveRoutineOwners() {
-    Component* last = s_routineOwners.back();
-    s_routineOwners[m_ownerSlot] = last;
+    std::vector<Component*>& owners = RoutineOwnerList();
+    Component* last = owners.back();
+    owners[m_ownerSlot] = last;
     last->m_ownerSlot = m_ownerSlot;
-    s_routineOwners.pop_back();
+    owners.pop_back();
 }
 
 Transform& Component::transform() const {

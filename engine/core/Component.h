@@ -95,8 +95,8 @@ public:
     static constexpr unsigned char HooksOf();
     /// Components, of every scene, whose list of routines is not empty: the frame loop
     /// skips its routine step when there are none, and visits only these when there are.
-    static int routineOwnerCount() { return static_cast<int>(s_routineOwners.size()); }
-    static const std::vector<Component*>& routineOwners() { return s_routineOwners; }
+    static int routineOwnerCount() { return static_cast<int>(RoutineOwnerList().size()); }
+    static const std::vector<Component*>& routineOwners() { return RoutineOwnerList(); }
 
 private:
     friend class GameObject;
@@ -116,7 +116,12 @@ private:
     void JoinRoutineOwners();
     void LeaveRoutineOwners();
 
-    static inline std::vector<Component*> s_routineOwners;
+    // Never destroyed: a component that outlives the statics (one freed at exit) may still
+    // leave it.
+    static std::vector<Component*>& RoutineOwnerList() {
+        static auto* owners = new std::vector<Component*>();
+        return *owners;
+    }
 
     GameObject* m_gameObject = nullptr;
     // A type whose hooks are not known (none is, yet, while it is built) has them all.
@@ -129,7 +134,7 @@ private:
     bool m_destroying = false;
     int m_routinesRunning = 0;  // routines of this component inside resume right now
     std::vector<std::unique_ptr<RoutineSlot>> m_routines;
-    size_t m_ownerSlot = 0;  // where it stands in s_routineOwners while m_routines holds any
+    size_t m_ownerSlot = 0;  // its place in RoutineOwnerList while m_routines holds any
     // Set by the frame loop that last listed it: which listing, and its place in that walk.
     unsigned long long m_walkListing = 0;
     size_t m_walkIndex = 0;
