@@ -46,7 +46,7 @@ bool UprightRectangle(const std::vector<Vec2>& points, SDL_Rect& box) {
     for (int t = 0; t < 2; ++t) {
         int seen = 0;
         for (int k = 0; k < 3; ++k) {
-            const Vec2 p = points[static_cast<size_t>(t * 3 + k)];
+            const Vec2 p = points[static_cast<size_t>(t) * 3 + static_cast<size_t>(k)];
             const bool left = std::fabs(p.x - x0) < kSnap, right = std::fabs(p.x - x1) < kSnap;
             const bool top = std::fabs(p.y - y0) < kSnap, bottom = std::fabs(p.y - y1) < kSnap;
             if (!(left || right) || !(top || bottom)) return false;
