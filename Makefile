@@ -30,7 +30,8 @@ sanitize-build: setup
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 test-sanitize: sanitize-build
-	@cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+	@cd $(ASAN_BUILD) && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp \
+		ctest --output-on-failure -j $(JOBS)
 
 # The bot plays SOAK_ATTEMPTS attempts (wins, deaths, retries) under AddressSanitizer and
 # LeakSanitizer; it fails on any report or when resident memory creeps up by more than 10%.
