@@ -19,6 +19,16 @@ constexpr long kTextFramesKept = 3;
 // A layer's copy unused this many frames (its layer gone or out of view) is let go.
 constexpr long kLayerFramesKept = 3;
 
+// Destroys the textures of a map's entries unused for more than `frames` frames.
+template <class Map>
+void LetGoUnused(Map& kept, long frame, long frames) {
+    std::erase_if(kept, [&](auto& entry) {
+        if (frame - entry.second.lastUsed <= frames) return false;
+        SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
+}
+
 Uint8 Channel(float v) {
     return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.0f));
 }
@@ -507,30 +517,9 @@ void SdlRenderer::Present() {
     }
     SDL_RenderPresent(m_renderer);
     ++m_frame;
-    for (auto it = m_texts.begin(); it != m_texts.end();) {
-        if (m_frame - it->second.lastUsed > kTextFramesKept) {
-            SDL_DestroyTexture(it->second.texture);
-            it = m_texts.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (auto it = m_fills.begin(); it != m_fills.end();) {
-        if (m_frame - it->second.lastUsed > kTextFramesKept) {
-            SDL_DestroyTexture(it->second.texture);
-            it = m_fills.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (auto it = m_layers.begin(); it != m_layers.end();) {
-        if (m_frame - it->second.lastUsed > kLayerFramesKept) {
-            SDL_DestroyTexture(it->second.texture);
-            it = m_layers.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    LetGoUnused(m_texts, m_frame, kTextFramesKept);
+    LetGoUnused(m_fills, m_frame, kTextFramesKept);
+    LetGoUnused(m_layers, m_frame, kLayerFramesKept);
 }
 
 bool SdlRenderer::ReadFrame(std::vector<uint8_t>& rgba, int& width, int& height,
