@@ -42,11 +42,24 @@ protected:
         for (Vec2 p : shape) out.push_back({centre.x + p.x, centre.y - p.y});
         return out;
     }
-    Color Pixel(int x, int y) {
+    /// The points scaled by `scale` about the origin, then moved by `shift`.
+    static std::vector<Vec2> Placed(const std::vector<Vec2>& points, Vec2 shift, float scale = 1) {
+        std::vector<Vec2> out;
+        for (Vec2 p : points) out.push_back(p * scale + shift);
+        return out;
+    }
+    /// The frame drawn so far, read back: RGBA, row by row from the top.
+    std::vector<uint8_t> Frame(int* width = nullptr) {
         std::vector<uint8_t> rgba;
         int w = 0, h = 0;
         std::string error;
         EXPECT_TRUE(window->renderer().ReadFrame(rgba, w, h, error)) << error;
+        if (width) *width = w;
+        return rgba;
+    }
+    Color Pixel(int x, int y) {
+        int w = 0;
+        const std::vector<uint8_t> rgba = Frame(&w);
         size_t i = (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
         return {rgba[i] / 255.0f, rgba[i + 1] / 255.0f, rgba[i + 2] / 255.0f, 1};
     }
@@ -355,30 +368,18 @@ TEST_F(SdlRendererTest, ALayerFromItsKeptCopyLooksAsDrawnWhereverItStands) {
         {{437, 502}, 2, grey, white, "its colours changed: drawn again"},
         {{900, 620}, 2, grey, white, "moved again, from the new copy"},
     };
-    auto read = [&] {
-        std::vector<uint8_t> rgba;
-        int w = 0, h = 0;
-        std::string error;
-        EXPECT_TRUE(renderer.ReadFrame(rgba, w, h, error)) << error;
-        return rgba;
-    };
-    auto place = [](const std::vector<Vec2>& points, Vec2 shift) {
-        std::vector<Vec2> out;
-        for (Vec2 p : points) out.push_back(p + shift);
-        return out;
-    };
     for (const Step& step : steps) {
         renderer.Clear(sky);
         renderer.DrawLayer(7, step.key, box, step.at, [&](Vec2 shift) {
-            renderer.FillTriangles(place(hills, shift), step.hill);
-            renderer.FillTriangles(place(disc, shift), step.sun);
+            renderer.FillTriangles(Placed(hills, shift), step.hill);
+            renderer.FillTriangles(Placed(disc, shift), step.sun);
         });
-        const auto kept = read();
+        const auto kept = Frame();
         renderer.Present();
         renderer.Clear(sky);
-        renderer.FillTriangles(place(hills, step.at), step.hill);
-        renderer.FillTriangles(place(disc, step.at), step.sun);
-        const auto drawn = read();
+        renderer.FillTriangles(Placed(hills, step.at), step.hill);
+        renderer.FillTriangles(Placed(disc, step.at), step.sun);
+        const auto drawn = Frame();
         renderer.Present();
         EXPECT_TRUE(kept == drawn) << step.what;
     }
@@ -411,18 +412,6 @@ TEST_F(SdlRendererTest, ALayerIsKeptOnceItsKeyHoldsAndDrawnStraightWhileItChange
         {1.47f, {380.7f, 510.2f}, 2, "zooming again: straight"},
         {1.47f, {90.4f, 300}, 3, "held, partly off the frame: copied again"},
     };
-    auto read = [&] {
-        std::vector<uint8_t> rgba;
-        int w = 0, h = 0;
-        std::string error;
-        EXPECT_TRUE(renderer.ReadFrame(rgba, w, h, error)) << error;
-        return rgba;
-    };
-    auto place = [](const std::vector<Vec2>& points, float scale, Vec2 shift) {
-        std::vector<Vec2> out;
-        for (Vec2 p : points) out.push_back(p * scale + shift);
-        return out;
-    };
     for (const Step& step : steps) {
         const float k = step.scale;
         const engine::Rect box{-302 * k, -144 * k, 604 * k, 148 * k};
@@ -431,18 +420,18 @@ TEST_F(SdlRendererTest, ALayerIsKeptOnceItsKeyHoldsAndDrawnStraightWhileItChange
         const Vec2 at{std::round(step.at.x), std::round(step.at.y)};
         renderer.Clear(sky);
         renderer.DrawLayer(7, key, box, step.at, [&](Vec2 shift) {
-            renderer.FillTriangles(place(hills, k, shift), green);
-            renderer.FillTriangles(place(disc, k, shift), yellow);
+            renderer.FillTriangles(Placed(hills, shift, k), green);
+            renderer.FillTriangles(Placed(disc, shift, k), yellow);
         });
-        const auto kept = read();
+        const auto kept = Frame();
         renderer.Present();
         EXPECT_EQ(renderer.layerCopiesDrawn(), step.copies) << step.what;
         // Drawn anew, as a layer is drawn into its copy: around the copy's corner.
         const Vec2 corner{std::floor(box.x), std::floor(box.y)};
         renderer.Clear(sky);
-        renderer.FillTriangles(place(place(hills, k, -corner), 1, at + corner), green);
-        renderer.FillTriangles(place(place(disc, k, -corner), 1, at + corner), yellow);
-        const auto drawn = read();
+        renderer.FillTriangles(Placed(Placed(hills, -corner, k), at + corner), green);
+        renderer.FillTriangles(Placed(Placed(disc, -corner, k), at + corner), yellow);
+        const auto drawn = Frame();
         renderer.Present();
         EXPECT_TRUE(kept == drawn) << step.what;
     }
@@ -485,35 +474,23 @@ TEST_F(SdlRendererTest, AWideLayersCopyHoldsThePartInViewAndIsDrawnAgainWhenTheV
         {2000, 4, 1, "wholly off the frame: nothing drawn"},
         {-2999, 5, 2, "back in view after some frames: its copy let go, drawn anew"},
     };
-    auto read = [&] {
-        std::vector<uint8_t> rgba;
-        int w = 0, h = 0;
-        std::string error;
-        EXPECT_TRUE(renderer.ReadFrame(rgba, w, h, error)) << error;
-        return rgba;
-    };
-    auto place = [](const std::vector<Vec2>& points, Vec2 shift) {
-        std::vector<Vec2> out;
-        for (Vec2 p : points) out.push_back(p + shift);
-        return out;
-    };
     for (const Step& step : steps) {
         const Vec2 at{step.x, 200};
         renderer.Clear(sky);
         renderer.DrawLayer(7, 1, box, at, [&](Vec2 shift) {
-            renderer.FillTriangles(place(hills, shift), ground);
-            renderer.FillTriangles(place(rocks, shift), rock);
+            renderer.FillTriangles(Placed(hills, shift), ground);
+            renderer.FillTriangles(Placed(rocks, shift), rock);
         });
-        const auto kept = read();
+        const auto kept = Frame();
         renderer.Present();
         EXPECT_EQ(renderer.layerCopiesDrawn(), step.copies) << step.what;
         // No wider than the frame and a half, and a texture drawn into again and again.
         EXPECT_LE(renderer.layerCopyPixels(), static_cast<long>(frame.x * 1.5f) * 302) << step.what;
         EXPECT_EQ(renderer.layerTexturesMade(), step.textures) << step.what;
         renderer.Clear(sky);
-        renderer.FillTriangles(place(hills, at), ground);
-        renderer.FillTriangles(place(rocks, at), rock);
-        const auto drawn = read();
+        renderer.FillTriangles(Placed(hills, at), ground);
+        renderer.FillTriangles(Placed(rocks, at), rock);
+        const auto drawn = Frame();
         renderer.Present();
         EXPECT_TRUE(kept == drawn) << step.what;
     }
